@@ -1,0 +1,59 @@
+#include "engine/core/bindings.hpp"
+
+#include "engine/core/log.hpp"
+
+namespace sky {
+
+Bindings& Bindings::global() {
+  static Bindings b;
+  return b;
+}
+
+const ClassBinding* Bindings::find(const std::string& class_name) const {
+  auto it = classes_.find(class_name);
+  return it == classes_.end() ? nullptr : &it->second;
+}
+
+bool Bindings::call(Behaviour& target, const std::string& op, const OpArgs& args, std::string* error) const {
+  const ClassBinding* cb = find(target.class_name());
+  if (!cb || !cb->ops.count(op)) {
+    const std::string msg = "no operation \"" + op + "\" is bound on " + target.class_name();
+    Log::once("bind-op:" + target.class_name() + "." + op, msg);
+    if (error) *error = msg;
+    return false;
+  }
+  std::string err;
+  if (!cb->ops.at(op)(target, args, err)) {
+    Log::warn(err);
+    if (error) *error = err;
+    return false;
+  }
+  return true;
+}
+
+Value Bindings::read(Behaviour& target, const std::string& field) const {
+  std::string name = field;
+  long index = -1;
+  if (auto open = field.find('['); open != std::string::npos && field.back() == ']') {
+    name = field.substr(0, open);
+    try {
+      index = std::stol(field.substr(open + 1, field.size() - open - 2));
+    } catch (...) {
+      Log::once("bind-index:" + field, "bad index in field \"" + field + "\"");
+      return {};
+    }
+  }
+  const ClassBinding* cb = find(target.class_name());
+  if (!cb || !cb->fields.count(name)) {
+    Log::once("bind-field:" + target.class_name() + "." + name,
+              "no field \"" + name + "\" is bound on " + target.class_name());
+    return {};
+  }
+  Value v = cb->fields.at(name)(target);
+  if (index < 0) return v;
+  const Value::List* l = v.list();
+  if (!l || index >= static_cast<long>(l->size())) return {};
+  return (*l)[static_cast<size_t>(index)];
+}
+
+}  // namespace sky

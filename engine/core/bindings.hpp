@@ -1,0 +1,150 @@
+#pragma once
+// Operations and fields of behaviour classes reachable by the design's names: buttons, calls
+// scheduled by name and scenario scripts use these. Each class declares them once in a static
+// `bind(Binder<T>&)`; the table is filled the first time an instance of the class is created.
+#include <charconv>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/object_ref.hpp"
+#include "engine/core/value.hpp"
+
+namespace sky {
+
+using OpArgs = std::vector<std::string>;
+
+struct ClassBinding {
+  std::string name;
+  // Returns false (and fills `error`) when the arguments do not fit the operation.
+  std::map<std::string, std::function<bool(Behaviour&, const OpArgs&, std::string& error)>> ops;
+  std::map<std::string, std::function<Value(Behaviour&)>> fields;
+};
+
+namespace binding_detail {
+template <class T>
+bool parse_arg(const std::string& s, T& out) {
+  using D = std::decay_t<T>;
+  if constexpr (std::is_same_v<D, std::string>) {
+    out = s;
+    return true;
+  } else if constexpr (std::is_same_v<D, bool>) {
+    if (s == "true" || s == "1") return out = true, true;
+    if (s == "false" || s == "0") return out = false, true;
+    return false;
+  } else if constexpr (std::is_integral_v<D>) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc{} && r.ptr == s.data() + s.size();
+  } else if constexpr (std::is_floating_point_v<D>) {
+    try {
+      size_t used = 0;
+      out = static_cast<D>(std::stod(s, &used));
+      return used == s.size();
+    } catch (...) {
+      return false;
+    }
+  } else {
+    static_assert(sizeof(T) == 0, "bound operations take int, float, bool or text arguments");
+  }
+}
+
+template <class M>
+Value to_value(const M& m) {
+  if constexpr (std::is_same_v<M, bool> || std::is_same_v<M, std::string> || std::is_same_v<M, glm::vec3>) return Value(m);
+  else if constexpr (std::is_integral_v<M>) return Value(static_cast<int64_t>(m));
+  else if constexpr (std::is_floating_point_v<M>) return Value(static_cast<double>(m));
+  else if constexpr (std::is_pointer_v<M>) {
+    using P = std::remove_cv_t<std::remove_pointer_t<M>>;
+    if constexpr (std::is_same_v<P, GameObject>) return Value(const_cast<GameObject*>(m));
+    else if constexpr (std::is_base_of_v<Behaviour, P>) return m ? Value(&m->game_object()) : Value(static_cast<GameObject*>(nullptr));
+    else static_assert(sizeof(M) == 0, "unsupported field pointer type");
+  } else if constexpr (requires { m.get(); typename M::element_type; }) {
+    return to_value(m.get());
+  } else if constexpr (requires { m.get(); }) {  // Ref<T>
+    return to_value(m.get());
+  } else if constexpr (requires { m.begin(); m.end(); m.size(); }) {
+    Value::List l;
+    for (const auto& e : m) l.push_back(to_value(e));
+    return Value(std::move(l));
+  } else {
+    static_assert(sizeof(M) == 0, "unsupported field type");
+  }
+}
+}  // namespace binding_detail
+
+template <class T>
+class Binder {
+ public:
+  explicit Binder(ClassBinding& b) : b_(b) {}
+
+  template <class R, class... A>
+  void op(const std::string& name, R (T::*fn)(A...)) {
+    b_.ops[name] = [fn, name](Behaviour& self, const OpArgs& args, std::string& error) {
+      if (args.size() != sizeof...(A)) {
+        error = name + " takes " + std::to_string(sizeof...(A)) + " argument(s), got " + std::to_string(args.size());
+        return false;
+      }
+      std::tuple<std::decay_t<A>...> parsed;
+      bool ok = true;
+      size_t i = 0;
+      std::apply([&](auto&... a) { ((ok = ok && binding_detail::parse_arg(args[i++], a)), ...); }, parsed);
+      if (!ok) {
+        error = "cannot read the arguments of " + name;
+        return false;
+      }
+      std::apply([&](auto&... a) { (static_cast<T&>(self).*fn)(a...); }, parsed);
+      return true;
+    };
+  }
+
+  template <class M>
+  void field(const std::string& name, M T::*member) {
+    b_.fields[name] = [member](Behaviour& self) { return binding_detail::to_value(static_cast<T&>(self).*member); };
+  }
+
+  // A computed field (a property in the design's words).
+  template <class F>
+  void field_fn(const std::string& name, F getter) {
+    b_.fields[name] = [getter](Behaviour& self) { return binding_detail::to_value(getter(static_cast<T&>(self))); };
+  }
+
+ private:
+  ClassBinding& b_;
+};
+
+class Bindings {
+ public:
+  static Bindings& global();
+
+  const ClassBinding* find(const std::string& class_name) const;
+  template <class T>
+  void ensure(const std::string& class_name) {
+    if (class_name.empty() || classes_.count(class_name)) return;
+    auto& cb = classes_[class_name];
+    cb.name = class_name;
+    if constexpr (requires(Binder<T>& b) { T::bind(b); }) {
+      Binder<T> b(cb);
+      T::bind(b);
+    }
+  }
+
+  // Calls `op` on `target`; an unknown name is logged once and does nothing.
+  bool call(Behaviour& target, const std::string& op, const OpArgs& args = {}, std::string* error = nullptr) const;
+  // Reads a field: "name" or "name[index]". Unknown names give an empty value (and log once).
+  Value read(Behaviour& target, const std::string& field) const;
+
+ private:
+  std::map<std::string, ClassBinding> classes_;
+};
+
+template <class T>
+void ensure_bindings(const std::string& class_name) {
+  Bindings::global().ensure<T>(class_name);
+}
+
+}  // namespace sky

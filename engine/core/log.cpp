@@ -1,0 +1,66 @@
+#include "engine/core/log.hpp"
+
+#include <cstdio>
+#include <mutex>
+#include <set>
+
+namespace sky {
+namespace {
+struct LogState {
+  std::mutex mutex;  // continuations of async services may log from worker threads
+  bool enabled = true;
+  Log::Sink sink;
+  std::set<std::string, std::less<>> once_keys;
+};
+LogState& state() {
+  static LogState s;
+  return s;
+}
+const char* level_name(LogLevel l) {
+  switch (l) {
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+  }
+  return "?";
+}
+}  // namespace
+
+void Log::write(LogLevel level, std::string_view msg) {
+  auto& s = state();
+  std::lock_guard lock(s.mutex);
+  if (!s.enabled) return;
+  if (s.sink) {
+    s.sink(level, msg);
+    return;
+  }
+  std::fprintf(stderr, "[skyrend %s] %.*s\n", level_name(level), static_cast<int>(msg.size()), msg.data());
+}
+
+void Log::once(std::string_view key, std::string_view msg, LogLevel level) {
+  {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    if (!s.once_keys.emplace(key).second) return;
+  }
+  write(level, msg);
+}
+
+void Log::set_enabled(bool on) {
+  std::lock_guard lock(state().mutex);
+  state().enabled = on;
+}
+bool Log::enabled() {
+  std::lock_guard lock(state().mutex);
+  return state().enabled;
+}
+void Log::set_sink(Sink sink) {
+  std::lock_guard lock(state().mutex);
+  state().sink = std::move(sink);
+}
+void Log::reset_once_keys() {
+  std::lock_guard lock(state().mutex);
+  state().once_keys.clear();
+}
+
+}  // namespace sky

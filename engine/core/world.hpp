@@ -1,0 +1,136 @@
+#pragma once
+// The running game: objects of the loaded scenes, time, routines, calls by name, scenes, input
+// and the services behaviours reach. `run_frame` is the one place the frame order is written.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/bindings.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/routine_scheduler.hpp"
+#include "engine/core/scene_manager.hpp"
+#include "engine/core/time.hpp"
+#include "engine/input/input_layer.hpp"
+
+namespace sky {
+
+class PreferenceStore;
+class PhysicsWorld;
+struct PlatformServices;
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // One frame of `real_dt` seconds of wall-clock time.
+  void run_frame(double real_dt);
+  uint64_t frame_count() const { return frame_; }
+
+  Time& time() { return time_; }
+  InputLayer& input() { return input_; }
+  SceneManager& scenes() { return scenes_; }
+  RoutineScheduler& routines() { return routines_; }
+  std::mt19937& rng() { return rng_; }
+  void seed(uint32_t s) { rng_.seed(s); }
+  // Whole number in [min, max) (max excluded), and a float in [min, max].
+  int random_range(int min, int max);
+  float random_range(float min, float max);
+
+  // The store is always present (an in-memory one until the app hands over the real one).
+  PreferenceStore& store() { return *store_; }
+  void set_store(std::shared_ptr<PreferenceStore> s);
+  PlatformServices& services() { return *services_; }
+  void set_services(std::shared_ptr<PlatformServices> s);
+  PhysicsWorld* physics() const { return physics_.get(); }
+  void set_physics(std::unique_ptr<PhysicsWorld> p);
+  // Draws the frame (the window backend sets it; headless leaves it empty).
+  void set_render_hook(std::function<void(World&)> hook) { render_hook_ = std::move(hook); }
+  // Polled at the start of every frame (device input); scripts set the layer directly instead.
+  void add_input_poller(std::function<void(InputLayer&)> poll) { input_pollers_.push_back(std::move(poll)); }
+
+  // Objects. New objects come alive (created/enabled moments) at the end of the current frame
+  // phase, or when a scene builder finishes; their first update is in the next frame.
+  GameObject& create_object(const std::string& name, GameObject* parent = nullptr);
+  void destroy(GameObject* obj, float delay_seconds = 0);
+  void destroy(Behaviour* b);
+  void settle_new_objects();
+  void destroy_scene_objects(int scene_id);
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+  // First active object with this name / tag.
+  GameObject* find(std::string_view name) const;
+  GameObject* find_with_tag(std::string_view tag) const;
+  std::vector<GameObject*> find_all_with_tag(std::string_view tag) const;
+  template <class T>
+  T* find_object_of_type(bool include_inactive = false) const {
+    for (auto& o : objects_) {
+      if (o->destroy_pending_ || (!include_inactive && !o->active_in_hierarchy())) continue;
+      if (T* t = o->get<T>()) return t;
+    }
+    return nullptr;
+  }
+  // The live behaviour of a class by its design name: an enabled one first, else any.
+  Behaviour* find_behaviour(const std::string& class_name) const;
+
+  // Calls by name after a delay of scaled seconds (cancelled when the target is destroyed).
+  void invoke(Behaviour* target, const std::string& op, float delay);
+  void cancel_invoke(const Behaviour* target, const std::string& op);
+  bool is_invoking(const Behaviour* target, const std::string& op) const;
+
+  void request_quit() { quit_requested_ = true; }
+  bool quit_requested() const { return quit_requested_; }
+  // On quit: every live behaviour hears on_quit, the scenes are torn down, the store flushed.
+  void shutdown();
+
+  // Called by Behaviour/GameObject when activity changes.
+  void refresh_behaviour(Behaviour& b);
+
+ private:
+  void destroy_now(GameObject* obj);
+  void for_each_running(const std::function<void(Behaviour&)>& fn);
+  void run_starts();
+  void run_physics();
+  void run_invokes();
+  void end_of_frame();
+
+  Time time_;
+  InputLayer input_;
+  SceneManager scenes_;
+  RoutineScheduler routines_;
+  std::mt19937 rng_{12345};
+  std::shared_ptr<PreferenceStore> store_;
+  std::shared_ptr<PlatformServices> services_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::function<void(World&)> render_hook_;
+  std::vector<std::function<void(InputLayer&)>> input_pollers_;
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Ref<GameObject>> unsettled_;
+  std::vector<Ref<Behaviour>> start_queue_;
+  struct TimedDestroy {
+    Ref<GameObject> obj;
+    double due;
+  };
+  std::vector<TimedDestroy> timed_destroys_;
+  std::vector<Ref<GameObject>> pending_destroys_;
+  struct Invoke {
+    Ref<Behaviour> target;
+    std::string op;
+    double due;
+    uint64_t order;
+  };
+  std::vector<Invoke> invokes_;
+  uint64_t invoke_order_ = 0;
+  double physics_accumulator_ = 0;
+  uint64_t frame_ = 0;
+  bool quit_requested_ = false;
+  bool shut_down_ = false;
+};
+
+}  // namespace sky

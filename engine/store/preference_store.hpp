@@ -1,0 +1,66 @@
+#pragma once
+// The persistent key-value preference store: integers, floats and texts by key. Reads come from
+// memory; a write is visible at once and is handed to the backend at the end of the frame in
+// one batch (`persist`); `flush` makes everything written so far durable.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace sky {
+
+using PrefValue = std::variant<int32_t, float, std::string>;
+
+enum class PrefType { Int, Float, Text };
+PrefType pref_type_of(const PrefValue& v);
+const char* pref_type_name(PrefType t);
+
+// One change waiting to be persisted: a value, or a removal when `value` is empty.
+struct PrefChange {
+  std::string key;
+  std::optional<PrefValue> value;
+};
+
+class PreferenceStore {
+ public:
+  virtual ~PreferenceStore() = default;
+
+  // A read of an absent key, or of a key holding another type, gives `absent` (the latter logs).
+  int32_t get_int(const std::string& key, int32_t absent = 0) const;
+  float get_float(const std::string& key, float absent = 0.0f) const;
+  std::string get_string(const std::string& key, const std::string& absent = "") const;
+  bool has_key(const std::string& key) const;
+  std::optional<PrefValue> get(const std::string& key) const;
+
+  void set_int(const std::string& key, int32_t v) { set(key, v); }
+  void set_float(const std::string& key, float v) { set(key, v); }
+  void set_string(const std::string& key, const std::string& v) { set(key, PrefValue{v}); }
+  void set(const std::string& key, PrefValue v);
+  void delete_key(const std::string& key);
+  void delete_all();
+
+  const std::map<std::string, PrefValue>& values() const { return values_; }
+
+  // End of frame: hands every change since the last call to the backend as one batch.
+  void persist();
+  // Persists pending changes and asks the backend to make them durable.
+  void flush();
+
+ protected:
+  // Loads the initial contents (backends call this once after opening).
+  void load_initial(std::map<std::string, PrefValue> values) { values_ = std::move(values); }
+  virtual void write_batch(const std::vector<PrefChange>& changes, bool clear_first) { (void)changes; (void)clear_first; }
+  virtual void make_durable() {}
+
+ private:
+  std::map<std::string, PrefValue> values_;
+  std::vector<PrefChange> pending_;
+  bool pending_clear_ = false;
+};
+
+// The store used by tests and by `--memory-store`: nothing outlives the process.
+class MemoryPreferenceStore final : public PreferenceStore {};
+
+}  // namespace sky

@@ -1,0 +1,16 @@
+#pragma once
+// The root of a UI tree, drawn over the 3D view in sorting order and scaled from the 1280x720
+// reference to the window.
+#include "engine/core/behaviour.hpp"
+
+namespace sky {
+
+class Canvas : public Behaviour {
+ public:
+  static constexpr const char* kClassName = "Canvas";
+  static constexpr float kReferenceWidth = 1280;
+  static constexpr float kReferenceHeight = 720;
+  int sorting_order = 0;
+};
+
+}  // namespace sky

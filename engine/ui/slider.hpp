@@ -1,0 +1,27 @@
+#pragma once
+// A UI slider (volumes, sensitivity) and, with `is_scrollbar`, a scroll bar.
+#include <functional>
+#include <vector>
+
+#include "engine/core/behaviour.hpp"
+
+namespace sky {
+
+class Slider : public Behaviour {
+ public:
+  static constexpr const char* kClassName = "Slider";
+  float min_value = 0, max_value = 1;
+  bool is_scrollbar = false;
+  bool interactable = true;
+
+  float value() const { return value_; }
+  // Clamps to the range and tells listeners when the value changed.
+  void set_value(float v);
+  void set_value_without_notify(float v);
+  std::vector<std::function<void(float)>> on_value_changed;
+
+ private:
+  float value_ = 0;
+};
+
+}  // namespace sky

@@ -1,0 +1,23 @@
+#include "engine/ui/ui_rect.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "engine/ui/canvas.hpp"
+
+namespace sky {
+
+Rect2 UiRect::canvas_rect() const {
+  Rect2 parent_rect{{0, 0}, {Canvas::kReferenceWidth, Canvas::kReferenceHeight}};
+  for (GameObject* p = game_object().parent(); p; p = p->parent()) {
+    if (UiRect* r = p->get<UiRect>()) {
+      parent_rect = r->canvas_rect();
+      break;
+    }
+  }
+  if (stretch) return parent_rect;
+  const glm::vec2 psize = parent_rect.max - parent_rect.min;
+  const glm::vec2 anchor_point = parent_rect.min + anchor * psize;
+  const glm::vec2 min = anchor_point + position - pivot * size;
+  return {min, min + size};
+}
+
+}  // namespace sky

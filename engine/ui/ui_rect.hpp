@@ -1,0 +1,29 @@
+#pragma once
+// Where a piece of UI sits on the canvas (1280x720 reference): a point of the parent's rect
+// (`anchor`, 0..1), an offset from it in reference pixels, a size and a pivot.
+#include <glm/vec2.hpp>
+
+#include "engine/core/behaviour.hpp"
+
+namespace sky {
+
+struct Rect2 {
+  glm::vec2 min{0}, max{0};
+  bool contains(glm::vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+};
+
+class UiRect : public Behaviour {
+ public:
+  static constexpr const char* kClassName = "RectTransform";
+  glm::vec2 anchor{0.5f, 0.5f};
+  glm::vec2 pivot{0.5f, 0.5f};
+  glm::vec2 position{0};  // offset from the anchor, +x right, +y down
+  glm::vec2 size{100, 40};
+  // Stretches to the parent's rect (panels, full-screen backgrounds).
+  bool stretch = false;
+
+  // The rect on the 1280x720 reference canvas, following parents that have a UiRect.
+  Rect2 canvas_rect() const;
+};
+
+}  // namespace sky
