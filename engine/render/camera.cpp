@@ -1,0 +1,44 @@
+#include "engine/render/camera.hpp"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/world.hpp"
+
+namespace sky {
+
+glm::mat4 Camera::view_matrix() const {
+  const Transform& t = transform();
+  const glm::vec3 eye = t.position();
+  // Our forward is +Z; lookAt builds a view looking down -Z toward `center`, which is what we want.
+  return glm::lookAt(eye, eye + t.forward(), t.up());
+}
+
+glm::mat4 Camera::projection_matrix(float aspect) const {
+  return glm::perspective(glm::radians(field_of_view), aspect > 0 ? aspect : 1.0f, near_clip, far_clip);
+}
+
+glm::vec3 Camera::world_to_screen_point(glm::vec3 p, glm::vec2 screen) const {
+  const glm::vec4 clip = projection_matrix(screen.x / screen.y) * view_matrix() * glm::vec4(p, 1);
+  const float w = std::abs(clip.w) > 1e-6f ? clip.w : 1e-6f;
+  const glm::vec3 ndc = glm::vec3(clip) / w;
+  return {(ndc.x * 0.5f + 0.5f) * screen.x, (ndc.y * 0.5f + 0.5f) * screen.y, clip.w};
+}
+
+Camera* Camera::main(const World& w) {
+  for (auto& o : w.objects()) {
+    if (o->destroy_pending() || !o->active_in_hierarchy() || !o->compare_tag("MainCamera")) continue;
+    if (Camera* c = o->get<Camera>(); c && c->is_active_and_enabled()) return c;
+  }
+  return drawn(w);
+}
+
+Camera* Camera::drawn(const World& w) {
+  Camera* best = nullptr;
+  for (auto& o : w.objects()) {
+    if (o->destroy_pending() || !o->active_in_hierarchy()) continue;
+    if (Camera* c = o->get<Camera>(); c && c->is_active_and_enabled() && (!best || c->depth > best->depth)) best = c;
+  }
+  return best;
+}
+
+}  // namespace sky
