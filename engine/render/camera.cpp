@@ -9,12 +9,12 @@ namespace sky {
 glm::mat4 Camera::view_matrix() const {
   const Transform& t = transform();
   const glm::vec3 eye = t.position();
-  // Our forward is +Z; lookAt builds a view looking down -Z toward `center`, which is what we want.
-  return glm::lookAt(eye, eye + t.forward(), t.up());
+  // X right, Y up, Z forward is a left-handed frame: the left-handed view keeps +X on the right.
+  return glm::lookAtLH(eye, eye + t.forward(), t.up());
 }
 
 glm::mat4 Camera::projection_matrix(float aspect) const {
-  return glm::perspective(glm::radians(field_of_view), aspect > 0 ? aspect : 1.0f, near_clip, far_clip);
+  return glm::perspectiveLH_NO(glm::radians(field_of_view), aspect > 0 ? aspect : 1.0f, near_clip, far_clip);
 }
 
 glm::vec3 Camera::world_to_screen_point(glm::vec3 p, glm::vec2 screen) const {
