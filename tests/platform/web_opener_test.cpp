@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include "engine/core/log.hpp"
+#include "engine/platform/local_web_opener.hpp"
+#include "engine/platform/recording_web_opener.hpp"
+#include "tests/platform/temp_dir.hpp"
+
+namespace sky {
+namespace {
+
+TEST(WebOpener, AcceptsOnlyHttpAndHttpsAddressesWithAHost) {
+  for (const char* ok : {"https://example.com", "http://example.com/privacy?lang=en#top", "HTTPS://Example.com/x",
+                         "http://localhost:8080/", "https://example.com/a;b&c=$(d)|e"}) {
+    EXPECT_TRUE(WebOpener::is_web_address(ok)) << ok;
+  }
+  for (const char* bad : {"", "example.com", "file:///etc/passwd", "javascript:alert(1)", "ftp://example.com",
+                          "http://", "https:///path", "http:/example.com", "-https://example.com", " https://example.com",
+                          "https://exa mple.com", "https://example.com\n--new-window", "https://example.com\t"}) {
+    EXPECT_FALSE(WebOpener::is_web_address(bad)) << bad;
+  }
+}
+
+TEST(LocalWebOpener, HandsTheAddressToTheOpenerAsOneArgument) {
+  std::vector<std::vector<std::string>> spawned;
+  LocalWebOpener opener([&](const std::vector<std::string>& argv) -> pid_t {
+    spawned.push_back(argv);
+    return -ENOEXEC;  // nothing really started, so nothing to reap
+  });
+  const std::string url = "https://example.com/store?id=sky rend";  // refused: a blank
+  const std::string tricky = "https://example.com/a;rm${IFS}-rf&b=`id`|c";
+  opener.open(url);
+  opener.open(tricky);
+  opener.open("file:///etc/passwd");
+  ASSERT_EQ(spawned.size(), 1u);
+  EXPECT_EQ(spawned[0], (std::vector<std::string>{"xdg-open", tricky}));
+}
+
+TEST(LocalWebOpener, AMissingOpenerIsLoggedOnceAndReportedAsNotOpened) {
+  std::vector<std::string> lines;
+  Log::reset_once_keys();
+  Log::set_sink([&](LogLevel, std::string_view m) { lines.emplace_back(m); });
+  LocalWebOpener opener([](const std::vector<std::string>&) -> pid_t { return -ENOENT; });
+  EXPECT_FALSE(opener.open("https://example.com"));
+  EXPECT_FALSE(opener.open("https://example.com/privacy"));
+  EXPECT_FALSE(opener.open("mailto:someone@example.com"));
+  Log::set_sink({});
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("xdg-open"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("mailto:someone@example.com"), std::string::npos) << lines[1];
+}
+
+TEST(LocalWebOpener, SpawnsThePlainProgramWithNoShellInBetween) {
+  test::TempDir dir;
+  const auto marker = dir.path() / "made-by-a-shell";
+  // Through a shell this argument would create the marker file; as a plain argument it is inert.
+  const pid_t pid = LocalWebOpener::spawn_detached({"true", "$(touch " + marker.string() + ")"});
+  ASSERT_GT(pid, 0);
+  int status = -1;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_FALSE(std::filesystem::exists(marker));
+
+  EXPECT_EQ(LocalWebOpener::spawn_detached({"skyrend-no-such-opener-anywhere"}), -ENOENT);
+}
+
+TEST(RecordingWebOpener, RecordsWhatWasOpenedAndWhatWasRefused) {
+  RecordingWebOpener opener;
+  EXPECT_TRUE(opener.open("https://example.com/app"));
+  EXPECT_FALSE(opener.open("data:text/html,hi"));
+  EXPECT_EQ(opener.opened(), std::vector<std::string>{"https://example.com/app"});
+  EXPECT_EQ(opener.refused(), std::vector<std::string>{"data:text/html,hi"});
+}
+
+}  // namespace
+}  // namespace sky
