@@ -1,0 +1,72 @@
+#pragma once
+// Mixes the playing voices into a stereo float stream. Not thread-safe: a device that mixes on an
+// audio thread locks around every call. Holds the same rules as AudioDevice (listener pause,
+// distance fading, global volume), so the SDL device and the tests share one implementation.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/audio/audio_device.hpp"
+
+namespace sky {
+
+class AudioMixer {
+ public:
+  static constexpr int kMaxVoices = 32;
+
+  // Synthesises every clip at `sample_rate` (about 40 ms of work at 44.1 kHz).
+  explicit AudioMixer(int sample_rate);
+
+  int sample_rate() const { return rate_; }
+  std::size_t clip_samples(ClipId clip) const;
+
+  VoiceId play(ClipId clip, const VoiceParams& params);
+  void stop(VoiceId voice);
+  void stop_all();
+  bool is_playing(VoiceId voice) const;
+  void set_volume(VoiceId voice, float volume);
+  void set_pitch(VoiceId voice, float pitch);
+  void set_position(VoiceId voice, std::optional<glm::vec3> position);
+  int playing_count() const;
+
+  void set_listener(glm::vec3 position, glm::quat rotation);
+  void set_listener_paused(bool paused) { listener_paused_ = paused; }
+  bool listener_paused() const { return listener_paused_; }
+  void set_global_volume(float volume);
+  float global_volume() const { return global_volume_; }
+
+  // Writes `frames` interleaved stereo frames (left, right) and advances the voices.
+  void mix(float* out, int frames);
+
+  // Left and right gain a voice would get now (distance, pan, volume, pause; not global volume).
+  std::array<float, 2> voice_gains(VoiceId voice) const;
+
+ private:
+  struct Voice {
+    VoiceId id = kNoVoice;
+    ClipId clip = ClipId::None;
+    VoiceParams params;
+    double cursor = 0;  // in samples of the clip
+    float gain_l = 0, gain_r = 0;  // what the last mix used, ramped toward the target
+    bool fresh = true;
+  };
+
+  Voice* find(VoiceId id);
+  const Voice* find(VoiceId id) const;
+  std::array<float, 2> target_gains(const Voice& v) const;
+
+  int rate_;
+  std::array<std::vector<float>, kClipCount> clips_;
+  std::array<Voice, kMaxVoices> voices_{};
+  VoiceId next_id_ = 1;
+  glm::vec3 listener_pos_{0.0f};
+  glm::quat listener_rot_{1, 0, 0, 0};
+  bool listener_paused_ = false;
+  float global_volume_ = 1.0f;
+};
+
+}  // namespace sky

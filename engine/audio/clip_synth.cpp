@@ -1,0 +1,323 @@
+#include "engine/audio/clip_synth.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace sky {
+namespace {
+
+constexpr float kTwoPi = 6.28318530718f;
+
+// A fixed-seed noise source: the same sounds on every run.
+class Noise {
+ public:
+  explicit Noise(std::uint32_t seed) : s_(seed ? seed : 1u) {}
+  float next() {
+    s_ ^= s_ << 13;
+    s_ ^= s_ >> 17;
+    s_ ^= s_ << 5;
+    return static_cast<float>(s_ & 0xffffffu) / 8388607.5f - 1.0f;
+  }
+
+ private:
+  std::uint32_t s_;
+};
+
+// One-pole low-pass; `cutoff` in Hz.
+class LowPass {
+ public:
+  float process(float x, float cutoff, float rate) {
+    const float a = 1.0f - std::exp(-kTwoPi * cutoff / rate);
+    y_ += a * (x - y_);
+    return y_;
+  }
+
+ private:
+  float y_ = 0;
+};
+
+float midi_hz(int note) { return 440.0f * std::exp2((static_cast<float>(note) - 69.0f) / 12.0f); }
+
+float saw(float phase) { return 2.0f * (phase - std::floor(phase + 0.5f)); }
+float tri(float phase) { return 4.0f * std::abs(phase - std::floor(phase + 0.5f)) - 1.0f; }
+float square(float phase, float duty = 0.5f) { return phase - std::floor(phase) < duty ? 1.0f : -1.0f; }
+
+// Crossfades the last `fade` samples over the first ones, so the clip loops without a seam. The
+// buffer must hold length + fade samples; it is cut to length.
+void make_loop(std::vector<float>& s, std::size_t length) {
+  const std::size_t fade = s.size() - length;
+  for (std::size_t i = 0; i < fade; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(fade);
+    s[i] = s[i] * t + s[length + i] * (1.0f - t);
+  }
+  s.resize(length);
+}
+
+void normalise(std::vector<float>& s, float peak) {
+  float m = 0;
+  for (float v : s) m = std::max(m, std::abs(v));
+  if (m > 1e-6f)
+    for (float& v : s) v *= peak / m;
+}
+
+std::size_t samples_for(float seconds, int rate) {
+  return static_cast<std::size_t>(std::lround(seconds * static_cast<float>(rate)));
+}
+
+std::vector<float> engine_hum(int rate, std::size_t n) {
+  const std::size_t fade = samples_for(0.25f, rate);
+  std::vector<float> s(n + fade);
+  Noise noise(7);
+  LowPass rumble, hiss;
+  const float r = static_cast<float>(rate);
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const float t = static_cast<float>(i) / r;
+    const float whine = 0.22f * std::sin(kTwoPi * 610.0f * t) + 0.08f * std::sin(kTwoPi * 1220.0f * t) +
+                        0.05f * std::sin(kTwoPi * 1835.0f * t);
+    const float w = noise.next();
+    const float low = rumble.process(w, 160.0f, r) * 2.4f;
+    const float air = hiss.process(w, 2600.0f, r) * 0.35f;
+    const float throb = 0.85f + 0.15f * std::sin(kTwoPi * 3.0f * t);
+    s[i] = (whine * 0.6f + low + air) * throb;
+  }
+  make_loop(s, n);
+  normalise(s, 0.7f);
+  return s;
+}
+
+std::vector<float> rotor(int rate, std::size_t n) {
+  const std::size_t fade = samples_for(0.1f, rate);
+  std::vector<float> s(n + fade);
+  Noise noise(11);
+  LowPass body, turbine;
+  const float r = static_cast<float>(rate);
+  constexpr float kBladeRate = 16.0f;  // blade passes per second
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const float t = static_cast<float>(i) / r;
+    const float beat = t * kBladeRate;
+    const float since = (beat - std::floor(beat)) / kBladeRate;  // seconds since the last blade
+    const float env = std::exp(-since * 55.0f);
+    const float w = noise.next();
+    const float thump = body.process(w, 420.0f, r) * 3.2f * env + 0.5f * std::sin(kTwoPi * 62.0f * since) * env;
+    const float whine = 0.05f * std::sin(kTwoPi * 880.0f * t) + turbine.process(w, 1800.0f, r) * 0.12f;
+    s[i] = thump + whine;
+  }
+  make_loop(s, n);
+  normalise(s, 0.75f);
+  return s;
+}
+
+std::vector<float> gun(int rate, std::size_t n) {
+  std::vector<float> s(n);
+  Noise noise(13);
+  LowPass lp;
+  const float r = static_cast<float>(rate);
+  for (std::size_t i = 0; i < n; ++i) {
+    const float t = static_cast<float>(i) / r;
+    const float crack = noise.next() * std::exp(-t * 70.0f);
+    const float boom = std::sin(kTwoPi * (140.0f - 300.0f * t) * t) * std::exp(-t * 30.0f);
+    s[i] = lp.process(crack, 5000.0f, r) * 1.2f + boom * 0.8f;
+  }
+  normalise(s, 0.85f);
+  return s;
+}
+
+std::vector<float> missile(int rate, std::size_t n) {
+  std::vector<float> s(n);
+  Noise noise(17);
+  LowPass lp1, lp2;
+  const float r = static_cast<float>(rate);
+  const float total = static_cast<float>(n) / r;
+  for (std::size_t i = 0; i < n; ++i) {
+    const float t = static_cast<float>(i) / r;
+    const float attack = std::min(1.0f, t / 0.05f);
+    const float release = std::min(1.0f, (total - t) / 0.6f);
+    const float cutoff = 500.0f + 2600.0f * std::exp(-t * 2.5f);
+    const float w = noise.next();
+    const float band = lp1.process(w, cutoff, r) - lp2.process(w, cutoff * 0.3f, r);
+    const float pop = t < 0.08f ? std::sin(kTwoPi * 90.0f * t) * (1.0f - t / 0.08f) : 0.0f;
+    s[i] = (band * 2.0f + pop) * attack * release;
+  }
+  normalise(s, 0.8f);
+  return s;
+}
+
+std::vector<float> explosion(int rate, std::size_t n) {
+  std::vector<float> s(n);
+  Noise noise(19);
+  LowPass lp, lp2;
+  const float r = static_cast<float>(rate);
+  for (std::size_t i = 0; i < n; ++i) {
+    const float t = static_cast<float>(i) / r;
+    const float env = std::exp(-t * 2.2f) * std::min(1.0f, t / 0.004f);
+    const float cutoff = 180.0f + 2400.0f * std::exp(-t * 7.0f);
+    const float w = noise.next();
+    const float rumble = lp.process(w, cutoff, r) * 3.0f;
+    const float thump = std::sin(kTwoPi * (55.0f - 15.0f * t) * t) * std::exp(-t * 4.0f);
+    const float crackle = (noise.next() > 0.985f ? noise.next() : 0.0f) * std::exp(-t * 3.0f) * 0.6f;
+    s[i] = lp2.process(rumble * env + thump * 0.9f + crackle, 4000.0f, r);
+  }
+  normalise(s, 0.95f);
+  return s;
+}
+
+std::vector<float> tone_blip(int rate, std::size_t n, float hz, float decay, std::uint32_t seed, float noise_mix) {
+  std::vector<float> s(n);
+  Noise noise(seed);
+  const float r = static_cast<float>(rate);
+  for (std::size_t i = 0; i < n; ++i) {
+    const float t = static_cast<float>(i) / r;
+    s[i] = (std::sin(kTwoPi * hz * t) * (1.0f - noise_mix) + noise.next() * noise_mix) * std::exp(-t * decay);
+  }
+  normalise(s, 0.6f);
+  return s;
+}
+
+// Notes played one after another: (midi note, start seconds, length seconds).
+struct Note {
+  int midi;
+  float start, length;
+};
+
+template <std::size_t N>
+std::vector<float> jingle(int rate, std::size_t n, const Note (&notes)[N], float brightness) {
+  std::vector<float> s(n, 0.0f);
+  const float r = static_cast<float>(rate);
+  for (const Note& note : notes) {
+    const float hz = midi_hz(note.midi);
+    const std::size_t first = samples_for(note.start, rate);
+    const std::size_t len = samples_for(note.length + 0.35f, rate);
+    for (std::size_t k = 0; k < len && first + k < n; ++k) {
+      const float t = static_cast<float>(k) / r;
+      const float gate = t < note.length ? 1.0f : std::exp(-(t - note.length) * 10.0f);
+      const float env = std::min(1.0f, t / 0.01f) * gate * (0.7f + 0.3f * std::exp(-t * 6.0f));
+      const float ph = hz * t;
+      s[first + k] += (square(ph, 0.25f) * brightness + tri(ph) * (1.0f - brightness)) * env * 0.3f;
+    }
+  }
+  normalise(s, 0.7f);
+  return s;
+}
+
+// Eight bars at 120 beats a minute over A minor, F, C and G: bass, pad, arpeggio and drums.
+std::vector<float> music(int rate, std::size_t n) {
+  std::vector<float> s(n, 0.0f);
+  const float r = static_cast<float>(rate);
+  constexpr float kBeat = 0.5f;
+  const int chords[4][3] = {{57, 60, 64}, {53, 57, 60}, {48, 52, 55}, {55, 59, 62}};
+  auto add = [&](float start, float length, auto voice) {
+    const std::size_t first = samples_for(start, rate);
+    const std::size_t len = samples_for(length, rate);
+    for (std::size_t k = 0; k < len; ++k) {
+      // Tails that run past the end wrap to the start, so the loop point cannot be heard.
+      s[(first + k) % n] += voice(static_cast<float>(k) / r);
+    }
+  };
+  Noise noise(23);
+  for (int bar = 0; bar < 8; ++bar) {
+    const int* chord = chords[(bar / 2) % 4];
+    const float bar_start = static_cast<float>(bar) * 4.0f * kBeat;
+    // Pad: a soft saw chord for the whole bar.
+    for (int v = 0; v < 3; ++v) {
+      const float hz = midi_hz(chord[v]);
+      add(bar_start, 4.0f * kBeat, [hz](float t) {
+        const float env = std::min(1.0f, t / 0.15f) * std::min(1.0f, (2.0f - t) / 0.2f);
+        return (saw(hz * t) * 0.3f + std::sin(kTwoPi * hz * t) * 0.7f) * env * 0.05f;
+      });
+    }
+    for (int e = 0; e < 8; ++e) {
+      const float t0 = bar_start + static_cast<float>(e) * kBeat * 0.5f;
+      // Bass on every eighth: the root, an octave down on the off-beats.
+      const float bass_hz = midi_hz(chord[0] - 24 + (e % 2 ? 12 : 0));
+      add(t0, 0.24f, [bass_hz](float t) {
+        return tri(bass_hz * t) * std::exp(-t * 6.0f) * 0.22f;
+      });
+      // Arpeggio on the chord tones.
+      const float arp_hz = midi_hz(chord[e % 3] + 12);
+      add(t0, 0.22f, [arp_hz](float t) { return square(arp_hz * t, 0.3f) * std::exp(-t * 12.0f) * 0.05f; });
+      // Hats on every eighth.
+      std::vector<float> hat(samples_for(0.05f, rate));
+      for (float& h : hat) h = noise.next();
+      add(t0, 0.05f, [hat, rate](float t) {
+        const std::size_t k = std::min(hat.size() - 1, static_cast<std::size_t>(t * static_cast<float>(rate)));
+        return hat[k] * std::exp(-t * 90.0f) * 0.05f;
+      });
+    }
+    for (int beat = 0; beat < 4; ++beat) {
+      const float t0 = bar_start + static_cast<float>(beat) * kBeat;
+      if (beat % 2 == 0) {
+        add(t0, 0.3f, [](float t) { return std::sin(kTwoPi * (50.0f + 90.0f * std::exp(-t * 25.0f)) * t) * std::exp(-t * 9.0f) * 0.4f; });
+      } else {
+        std::vector<float> snare(samples_for(0.2f, rate));
+        for (float& v : snare) v = noise.next();
+        add(t0, 0.2f, [snare, rate](float t) {
+          const std::size_t k = std::min(snare.size() - 1, static_cast<std::size_t>(t * static_cast<float>(rate)));
+          return (snare[k] * 0.7f + std::sin(kTwoPi * 190.0f * t) * 0.3f) * std::exp(-t * 18.0f) * 0.22f;
+        });
+      }
+    }
+  }
+  normalise(s, 0.6f);
+  return s;
+}
+
+}  // namespace
+
+float ClipSynth::duration_seconds(ClipId id) {
+  switch (id) {
+    case ClipId::EngineHum: return 2.0f;
+    case ClipId::Rotor: return 1.0f;
+    case ClipId::Gun: return 0.18f;
+    case ClipId::Missile: return 1.6f;
+    case ClipId::Explosion: return 2.2f;
+    case ClipId::Click: return 0.06f;
+    case ClipId::Coin: return 0.45f;
+    case ClipId::MusicLoop: return 16.0f;
+    case ClipId::Warning: return 0.5f;
+    case ClipId::LevelComplete: return 1.9f;
+    case ClipId::GameOver: return 2.0f;
+    case ClipId::SpinTick: return 0.03f;
+    case ClipId::None:
+    case ClipId::Count: break;
+  }
+  return 0.0f;
+}
+
+std::vector<float> ClipSynth::synthesize(ClipId id, int sample_rate) {
+  const int rate = sample_rate > 0 ? sample_rate : 44100;
+  const std::size_t n = samples_for(duration_seconds(id), rate);
+  if (n == 0) return {};
+  switch (id) {
+    case ClipId::EngineHum: return engine_hum(rate, n);
+    case ClipId::Rotor: return rotor(rate, n);
+    case ClipId::Gun: return gun(rate, n);
+    case ClipId::Missile: return missile(rate, n);
+    case ClipId::Explosion: return explosion(rate, n);
+    case ClipId::Click: return tone_blip(rate, n, 1900.0f, 90.0f, 29, 0.3f);
+    case ClipId::SpinTick: return tone_blip(rate, n, 3200.0f, 160.0f, 31, 0.5f);
+    case ClipId::Coin: {
+      const Note notes[] = {{83, 0.0f, 0.07f}, {88, 0.07f, 0.25f}};
+      return jingle(rate, n, notes, 0.8f);
+    }
+    case ClipId::Warning: {
+      const Note notes[] = {{81, 0.0f, 0.12f}, {81, 0.25f, 0.12f}};
+      return jingle(rate, n, notes, 0.9f);
+    }
+    case ClipId::LevelComplete: {
+      const Note notes[] = {{72, 0.0f, 0.14f}, {76, 0.15f, 0.14f}, {79, 0.30f, 0.14f}, {84, 0.45f, 0.9f},
+                            {79, 0.45f, 0.9f}, {76, 0.45f, 0.9f}};
+      return jingle(rate, n, notes, 0.6f);
+    }
+    case ClipId::GameOver: {
+      const Note notes[] = {{67, 0.0f, 0.3f}, {63, 0.35f, 0.3f}, {60, 0.7f, 0.3f}, {55, 1.05f, 0.6f}};
+      return jingle(rate, n, notes, 0.3f);
+    }
+    case ClipId::MusicLoop: return music(rate, n);
+    case ClipId::None:
+    case ClipId::Count: break;
+  }
+  return {};
+}
+
+}  // namespace sky

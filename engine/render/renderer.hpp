@@ -1,0 +1,31 @@
+#pragma once
+// What the frame loop draws through. A backend renders a RenderList to its window; the null
+// renderer is the headless mode (it only counts frames and keeps the last list for tests).
+#include <cstdint>
+#include <filesystem>
+
+#include "engine/render/render_list.hpp"
+
+namespace sky {
+
+struct RenderStats {
+  int draw_calls = 0;
+  int triangles = 0;
+  int meshes = 0;  // MeshDraws drawn (after culling)
+};
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  // Draws one whole frame and shows it.
+  virtual void render(const RenderList& list) = 0;
+  // Writes the frame most recently shown to a PNG file. False (and a log line) when there is no
+  // frame yet, no picture to read (headless) or the file cannot be written.
+  virtual bool screenshot(const std::filesystem::path& png_path) = 0;
+  // The size of the picture in pixels, for the canvas and the camera aspect.
+  virtual int width() const = 0;
+  virtual int height() const = 0;
+  virtual RenderStats last_frame_stats() const { return {}; }
+};
+
+}  // namespace sky
