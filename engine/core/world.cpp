@@ -4,11 +4,17 @@
 
 #include "engine/core/log.hpp"
 #include "engine/physics/physics_world.hpp"
+#include "engine/platform/local_services.hpp"
 #include "engine/store/preference_store.hpp"
 
 namespace sky {
 
-World::World() : scenes_(*this), routines_(*this), store_(std::make_shared<MemoryPreferenceStore>()) {}
+World::World()
+    : scenes_(*this),
+      routines_(*this),
+      store_(std::make_shared<MemoryPreferenceStore>()),
+      default_services_(std::make_shared<LocalServices>()),
+      services_(std::make_shared<PlatformServices>(default_services_->view(store_.get()))) {}
 
 World::~World() {
   // Tear down without on_quit: a world dropped by a test is not a quitting game.
@@ -32,6 +38,8 @@ World::~World() {
 void World::run_frame(double real_dt) {
   ++frame_;
   for (auto& poll : input_pollers_) poll(input_);
+  // Fetched remote values become active here, on the main thread, never on a worker.
+  if (services_->remote_config) services_->remote_config->poll();
   input_.begin_frame();
   time_.begin_frame(real_dt);
   scenes_.advance_loads(real_dt);
@@ -259,9 +267,16 @@ float World::random_range(float min, float max) {
 }
 
 void World::set_store(std::shared_ptr<PreferenceStore> s) {
-  if (s) store_ = std::move(s);
+  if (!s) return;
+  store_ = std::move(s);
+  services_->store = store_.get();
 }
-void World::set_services(std::shared_ptr<PlatformServices> s) { services_ = std::move(s); }
+void World::set_services(std::shared_ptr<PlatformServices> s) {
+  if (!s) return;
+  services_ = std::move(s);
+  if (!services_->store) services_->store = store_.get();
+  default_services_.reset();
+}
 void World::set_physics(std::unique_ptr<PhysicsWorld> p) { physics_ = std::move(p); }
 
 void World::invoke(Behaviour* target, const std::string& op, float delay) {

@@ -19,6 +19,7 @@ namespace sky {
 
 class PreferenceStore;
 class PhysicsWorld;
+class LocalServices;
 struct PlatformServices;
 
 class World {
@@ -45,8 +46,11 @@ class World {
   // The store is always present (an in-memory one until the app hands over the real one).
   PreferenceStore& store() { return *store_; }
   void set_store(std::shared_ptr<PreferenceStore> s);
+  // Every world has services: in-memory local ones until the app hands over its own.
   PlatformServices& services() { return *services_; }
   void set_services(std::shared_ptr<PlatformServices> s);
+  // The in-memory bundle behind the default services (null once replaced).
+  LocalServices* default_services() const { return default_services_.get(); }
   PhysicsWorld* physics() const { return physics_.get(); }
   void set_physics(std::unique_ptr<PhysicsWorld> p);
   // Draws the frame (the window backend sets it; headless leaves it empty).
@@ -105,6 +109,7 @@ class World {
   RoutineScheduler routines_;
   std::mt19937 rng_{12345};
   std::shared_ptr<PreferenceStore> store_;
+  std::shared_ptr<LocalServices> default_services_;
   std::shared_ptr<PlatformServices> services_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::function<void(World&)> render_hook_;

@@ -1,0 +1,272 @@
+#include "engine/scenario/scenario_runner.hpp"
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/core/world.hpp"
+#include "engine/platform/local_analytics.hpp"
+#include "engine/platform/local_clock.hpp"
+#include "engine/scenario/scenario_values.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/text.hpp"
+
+namespace sky {
+
+std::ostream& ScenarioRunner::out() { return ctx_.out ? *ctx_.out : std::cout; }
+
+std::vector<std::string> ScenarioRunner::tokenize(const std::string& line, std::string& error) {
+  std::vector<std::string> tokens;
+  size_t i = 0;
+  while (i < line.size()) {
+    if (std::isspace(static_cast<unsigned char>(line[i]))) {
+      ++i;
+      continue;
+    }
+    if (line[i] == '#') break;
+    std::string tok;
+    if (line[i] == '"') {
+      ++i;
+      bool closed = false;
+      while (i < line.size()) {
+        char c = line[i++];
+        if (c == '\\' && i < line.size()) tok += line[i++];
+        else if (c == '"') {
+          closed = true;
+          break;
+        } else tok += c;
+      }
+      if (!closed) {
+        error = "unterminated quoted text";
+        return {};
+      }
+    } else {
+      while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) tok += line[i++];
+    }
+    tokens.push_back(tok);
+  }
+  return tokens;
+}
+
+int ScenarioRunner::run_file(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) {
+    out() << "scenario: cannot open " << path << "\n";
+    return 1;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return run_text(ss.str(), path);
+}
+
+int ScenarioRunner::run_text(const std::string& text, const std::string& source) {
+  std::istringstream lines(text);
+  std::string line;
+  int number = 0, expectations = 0;
+  while (std::getline(lines, line)) {
+    ++number;
+    std::string error;
+    auto tokens = tokenize(line, error);
+    if (error.empty() && tokens.empty()) continue;
+    if (error.empty() && tokens[0] == "expect") ++expectations;
+    if (error.empty() && execute(tokens, error)) continue;
+    out() << source << ":" << number << ": FAILED: " << line << "\n  " << error << "\n";
+    return 1;
+  }
+  out() << source << ": passed (" << expectations << " expectations, " << ctx_.world->frame_count() << " frames)\n";
+  return 0;
+}
+
+void ScenarioRunner::advance_frames(long n) {
+  for (long i = 0; i < n && !ctx_.world->quit_requested(); ++i) ctx_.world->run_frame(ctx_.frame_dt);
+}
+
+bool ScenarioRunner::execute(const std::vector<std::string>& t, std::string& error) {
+  World& w = *ctx_.world;
+  const std::string& cmd = t[0];
+  auto need = [&](size_t n, const char* usage) {
+    if (t.size() == n) return true;
+    error = std::string("usage: ") + usage;
+    return false;
+  };
+  if (cmd == "frames") {
+    if (!need(2, "frames N")) return false;
+    long n = 0;
+    if (!parse_long(t[1], n) || n < 0) return error = "frames wants a whole number", false;
+    advance_frames(n);
+    return true;
+  }
+  if (cmd == "seconds") {
+    if (!need(2, "seconds S")) return false;
+    double s = 0;
+    if (!parse_double(t[1], s) || s < 0) return error = "seconds wants a number", false;
+    advance_frames(static_cast<long>(std::ceil(s / ctx_.frame_dt - 1e-9)));
+    return true;
+  }
+  if (cmd == "dt") {
+    if (!need(2, "dt S")) return false;
+    double s = 0;
+    if (!parse_double(t[1], s) || s <= 0) return error = "dt wants a positive number", false;
+    ctx_.frame_dt = s;
+    return true;
+  }
+  if (cmd == "scene") {
+    if (!need(2, "scene NAME")) return false;
+    if (!w.scenes().has_scene(t[1])) return error = "no scene is named \"" + t[1] + "\"", false;
+    w.scenes().load(t[1]);
+    advance_frames(1);
+    return true;
+  }
+  if (cmd == "axis") {
+    if (!need(3, "axis NAME VALUE")) return false;
+    double v = 0;
+    if (!parse_double(t[2], v)) return error = "axis wants a number", false;
+    w.input().set_axis(t[1], static_cast<float>(v));
+    return true;
+  }
+  if (cmd == "button") {
+    if (!need(3, "button NAME down|up")) return false;
+    if (t[2] != "down" && t[2] != "up") return error = "button wants down or up", false;
+    w.input().set_button(t[1], t[2] == "down");
+    return true;
+  }
+  if (cmd == "press") {
+    if (!need(2, "press Class.field")) return false;
+    FieldLookup f = lookup_field(w, t[1]);
+    if (!f.error.empty()) return error = f.error, false;
+    GameObject* o = f.value.object();
+    Button* b = o ? o->get<Button>() : nullptr;
+    if (!b) return error = t[1] + " holds no button (found " + f.value.to_string() + ")", false;
+    if (!b->click()) {
+      error = "button " + o->name() + (b->interactable ? " is not active" : " is not interactable");
+      return false;
+    }
+    return true;
+  }
+  if (cmd == "call") {
+    if (t.size() < 2) return error = "usage: call Class.op [ARG ...]", false;
+    const auto dot = t[1].find('.');
+    if (dot == std::string::npos) return error = "call wants Class.op", false;
+    Behaviour* b = w.find_behaviour(t[1].substr(0, dot));
+    if (!b) return error = "no live " + t[1].substr(0, dot), false;
+    OpArgs args(t.begin() + 2, t.end());
+    return Bindings::global().call(*b, t[1].substr(dot + 1), args, &error);
+  }
+  if (cmd == "set") {
+    if (!need(4, "set KEY int|float|text VALUE")) return false;
+    auto v = parse_pref(t[2], t[3]);
+    if (!v) return error = "cannot read \"" + t[3] + "\" as " + t[2], false;
+    w.store().set(t[1], *v);
+    return true;
+  }
+  if (cmd == "delete") {
+    if (!need(2, "delete KEY")) return false;
+    w.store().delete_key(t[1]);
+    return true;
+  }
+  if (cmd == "clock") {
+    if (!need(2, "clock +24h|-90m|+1d|+30s")) return false;
+    auto secs = parse_clock_offset(t[1]);
+    if (!secs) return error = "cannot read the clock move \"" + t[1] + "\"", false;
+    if (!ctx_.clock) return error = "this run has no movable clock", false;
+    ctx_.clock->advance(std::chrono::seconds(*secs));
+    return true;
+  }
+  if (cmd == "until") return run_until(w, t, ctx_.frame_dt, error);
+  if (cmd == "expect") return expect(t, error);
+  if (cmd == "print") return print(t, error);
+  error = "unknown command \"" + cmd + "\"";
+  return false;
+}
+
+bool ScenarioRunner::expect(const std::vector<std::string>& t, std::string& error) {
+  World& w = *ctx_.world;
+  if (t.size() < 3) return error = "usage: expect scene|loaded|store|field|active|text|event|no-event ...", false;
+  const std::string& what = t[1];
+  if (what == "scene") {
+    if (w.scenes().active_scene() == t[2]) return true;
+    return error = "expected scene " + t[2] + ", found " + w.scenes().active_scene(), false;
+  }
+  if (what == "loaded") {
+    if (w.scenes().is_loaded(t[2])) return true;
+    return error = "expected scene " + t[2] + " to be loaded", false;
+  }
+  if (what == "store") {
+    if (t.size() != 5) return error = "usage: expect store KEY OP VALUE", false;
+    std::optional<PrefValue> v = w.store().get(t[2]);
+    if (!v && ctx_.registry_default) v = ctx_.registry_default(t[2]);
+    const Value found = v ? pref_to_value(*v) : Value();
+    return compare_values(found, t[3], t[4], "store " + t[2], error);
+  }
+  if (what == "field") {
+    if (t.size() != 5) return error = "usage: expect field Class.field OP VALUE", false;
+    FieldLookup f = lookup_field(w, t[2]);
+    if (!f.error.empty()) return error = f.error, false;
+    return compare_values(f.value, t[3], t[4], t[2], error);
+  }
+  if (what == "active") {
+    if (t.size() != 4 || (t[3] != "true" && t[3] != "false")) return error = "usage: expect active Class.field true|false", false;
+    FieldLookup f = lookup_field(w, t[2]);
+    if (!f.error.empty()) return error = f.error, false;
+    GameObject* o = f.value.object();
+    if (!o) return error = t[2] + " holds no object (found " + f.value.to_string() + ")", false;
+    const bool want = t[3] == "true";
+    if (o->active_in_hierarchy() == want) return true;
+    return error = "expected " + t[2] + " (" + o->name() + ") active " + t[3] + ", found " + (want ? "false" : "true"), false;
+  }
+  if (what == "text") {
+    if (t.size() != 4) return error = "usage: expect text Class.field \"TEXT\"", false;
+    FieldLookup f = lookup_field(w, t[2]);
+    if (!f.error.empty()) return error = f.error, false;
+    std::string found;
+    if (GameObject* o = f.value.object()) {
+      Text* text = o->get<Text>();
+      if (!text) return error = t[2] + " (" + o->name() + ") has no text", false;
+      found = text->text;
+    } else {
+      found = f.value.to_string();
+    }
+    if (found == t[3]) return true;
+    return error = "expected text \"" + t[3] + "\" in " + t[2] + ", found \"" + found + "\"", false;
+  }
+  if (what == "event" || what == "no-event") {
+    if (!ctx_.analytics) return error = "this run keeps no analytics events", false;
+    std::vector<AnalyticsParam> params;
+    for (size_t i = 3; i < t.size(); ++i) {
+      const auto eq = t[i].find('=');
+      if (eq == std::string::npos) return error = "event parameters are written name=value", false;
+      params.emplace_back(t[i].substr(0, eq), t[i].substr(eq + 1));
+    }
+    const bool seen = event_seen(*ctx_.analytics, t[2], params);
+    if (seen == (what == "event")) return true;
+    error = (what == "event" ? "expected event " : "expected no event ") + t[2] + "; events so far: " +
+            describe_events(*ctx_.analytics);
+    return false;
+  }
+  error = "unknown expectation \"" + what + "\"";
+  return false;
+}
+
+bool ScenarioRunner::print(const std::vector<std::string>& t, std::string& error) {
+  World& w = *ctx_.world;
+  if (t.size() == 2 && t[1] == "events") {
+    out() << "events: " << (ctx_.analytics ? describe_events(*ctx_.analytics) : std::string("(none kept)")) << "\n";
+    return true;
+  }
+  if (t.size() == 3 && t[1] == "store") {
+    auto v = w.store().get(t[2]);
+    out() << "store " << t[2] << " = " << (v ? pref_to_value(*v).to_string() : std::string("(absent)")) << "\n";
+    return true;
+  }
+  if (t.size() == 3 && t[1] == "field") {
+    FieldLookup f = lookup_field(w, t[2]);
+    if (!f.error.empty()) return error = f.error, false;
+    out() << "field " << t[2] << " = " << f.value.to_string() << "\n";
+    return true;
+  }
+  error = "usage: print store KEY | print field Class.field | print events";
+  return false;
+}
+
+}  // namespace sky

@@ -1,0 +1,163 @@
+#include "engine/scenario/scenario_values.hpp"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/core/world.hpp"
+#include "engine/platform/local_analytics.hpp"
+
+namespace sky {
+
+bool parse_long(const std::string& s, long& out) {
+  auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+  return r.ec == std::errc{} && r.ptr == s.data() + s.size();
+}
+
+bool parse_double(const std::string& s, double& out) {
+  if (s.empty()) return false;
+  try {
+    size_t used = 0;
+    out = std::stod(s, &used);
+    return used == s.size() && std::isfinite(out);
+  } catch (...) {
+    return false;
+  }
+}
+
+std::optional<PrefValue> parse_pref(const std::string& type, const std::string& text) {
+  if (type == "text") return PrefValue{text};
+  if (type == "int") {
+    long v = 0;
+    if (!parse_long(text, v) || v < INT32_MIN || v > INT32_MAX) return std::nullopt;
+    return PrefValue{static_cast<int32_t>(v)};
+  }
+  if (type == "float") {
+    double v = 0;
+    if (!parse_double(text, v)) return std::nullopt;
+    return PrefValue{static_cast<float>(v)};
+  }
+  return std::nullopt;
+}
+
+std::optional<long long> parse_clock_offset(const std::string& s) {
+  if (s.size() < 3 || (s[0] != '+' && s[0] != '-')) return std::nullopt;
+  const char unit = s.back();
+  long n = 0;
+  if (!parse_long(s.substr(1, s.size() - 2), n) || n < 0) return std::nullopt;
+  long long mult = unit == 's' ? 1 : unit == 'm' ? 60 : unit == 'h' ? 3600 : unit == 'd' ? 86400 : 0;
+  if (!mult) return std::nullopt;
+  return (s[0] == '-' ? -1 : 1) * n * mult;
+}
+
+Value pref_to_value(const PrefValue& v) {
+  if (auto* i = std::get_if<int32_t>(&v)) return Value(static_cast<int64_t>(*i));
+  if (auto* f = std::get_if<float>(&v)) return Value(static_cast<double>(*f));
+  return Value(std::get<std::string>(v));
+}
+
+FieldLookup lookup_field(World& w, const std::string& path) {
+  const auto dot = path.find('.');
+  if (dot == std::string::npos || dot == 0 || dot + 1 == path.size()) return {{}, "expected Class.field, got " + path};
+  const std::string cls = path.substr(0, dot), field = path.substr(dot + 1);
+  Behaviour* b = w.find_behaviour(cls);
+  if (!b) return {{}, "no live " + cls};
+  const ClassBinding* cb = Bindings::global().find(cls);
+  std::string name = field.substr(0, field.find('['));
+  if (!cb || !cb->fields.count(name)) return {{}, cls + " has no bound field \"" + name + "\""};
+  return {Bindings::global().read(*b, field), {}};
+}
+
+bool compare_values(const Value& found, const std::string& op, const std::string& lit, const std::string& label,
+                    std::string& error) {
+  static const std::vector<std::string> ops{"==", "!=", "<", "<=", ">", ">="};
+  if (std::find(ops.begin(), ops.end(), op) == ops.end()) return error = "unknown comparison " + op, false;
+  bool ok = false;
+  double want = 0;
+  if (found.is_number() && (lit == "true" || lit == "false")) {
+    want = lit == "true";
+    ok = op == "==" ? found.number() == want : op == "!=" ? found.number() != want : false;
+    if (op != "==" && op != "!=") return error = "booleans compare with == or != only", false;
+  } else if (found.is_number() && parse_double(lit, want)) {
+    const double f = found.number();
+    const double eps = 1e-6 * std::max(1.0, std::abs(want));
+    const bool eq = std::abs(f - want) <= eps;
+    ok = op == "==" ? eq : op == "!=" ? !eq : op == "<" ? f < want && !eq : op == "<=" ? f <= want || eq
+       : op == ">" ? f > want && !eq : f >= want || eq;
+  } else {
+    if (op != "==" && op != "!=") return error = label + " is not a number (found " + found.to_string() + ")", false;
+    const bool eq = found.to_string() == lit;
+    ok = op == "==" ? eq : !eq;
+  }
+  if (ok) return true;
+  error = "expected " + label + " " + op + " " + lit + ", found " + found.to_string();
+  return false;
+}
+
+namespace {
+std::string param_text(const AnalyticsParam& p) {
+  if (auto* i = std::get_if<int64_t>(&p.value)) return std::to_string(*i);
+  return std::get<std::string>(p.value);
+}
+}  // namespace
+
+bool event_seen(const LocalAnalytics& a, const std::string& name, const std::vector<AnalyticsParam>& params) {
+  for (const auto& e : a.events()) {
+    if (e.name != name) continue;
+    bool all = true;
+    for (const auto& want : params) {
+      auto it = std::find_if(e.params.begin(), e.params.end(), [&](const AnalyticsParam& p) { return p.name == want.name; });
+      if (it == e.params.end() || param_text(*it) != param_text(want)) all = false;
+    }
+    if (all) return true;
+  }
+  return false;
+}
+
+std::string describe_events(const LocalAnalytics& a) {
+  std::string s;
+  for (const auto& e : a.events()) {
+    if (!s.empty()) s += ", ";
+    s += e.name;
+    if (!e.params.empty()) {
+      s += "(";
+      for (size_t i = 0; i < e.params.size(); ++i) s += (i ? " " : "") + e.params[i].name + "=" + param_text(e.params[i]);
+      s += ")";
+    }
+  }
+  return s.empty() ? "(none)" : s;
+}
+
+bool run_until(World& w, const std::vector<std::string>& t, double frame_dt, std::string& error) {
+  // The condition part, and an optional "within S" tail.
+  std::vector<std::string> cond(t.begin() + 1, t.end());
+  double limit = 60;
+  if (cond.size() >= 2 && cond[cond.size() - 2] == "within") {
+    if (!parse_double(cond.back(), limit) || limit < 0) return error = "within wants seconds", false;
+    cond.resize(cond.size() - 2);
+  }
+  std::function<bool(std::string&)> holds;
+  if (cond.size() == 4 && cond[0] == "field") {
+    holds = [&](std::string& e) {
+      FieldLookup f = lookup_field(w, cond[1]);
+      if (!f.error.empty()) return e = f.error, false;
+      return compare_values(f.value, cond[2], cond[3], cond[1], e);
+    };
+  } else if (cond.size() == 2 && cond[0] == "scene") {
+    holds = [&](std::string& e) {
+      e = "expected scene " + cond[1] + ", found " + w.scenes().active_scene();
+      return w.scenes().active_scene() == cond[1];
+    };
+  } else {
+    return error = "usage: until field Class.field OP VALUE [within S] | until scene NAME [within S]", false;
+  }
+  const long max_frames = static_cast<long>(std::ceil(limit / frame_dt));
+  std::string last;
+  for (long i = 0; i <= max_frames; ++i) {
+    if (holds(last)) return true;
+    if (i < max_frames) w.run_frame(frame_dt);
+  }
+  error = "still not true after " + std::to_string(limit) + " s: " + last;
+  return false;
+}
+
+}  // namespace sky

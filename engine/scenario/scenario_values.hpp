@@ -1,0 +1,40 @@
+#pragma once
+// Reading and comparing the values a scenario line names.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/value.hpp"
+#include "engine/platform/analytics_service.hpp"
+#include "engine/store/preference_store.hpp"
+
+namespace sky {
+
+class World;
+class LocalAnalytics;
+
+bool parse_long(const std::string& s, long& out);
+bool parse_double(const std::string& s, double& out);
+std::optional<PrefValue> parse_pref(const std::string& type, const std::string& text);
+// "+24h", "-90m", "+1d", "+30s" in seconds.
+std::optional<long long> parse_clock_offset(const std::string& s);
+Value pref_to_value(const PrefValue& v);
+
+struct FieldLookup {
+  Value value;
+  std::string error;  // empty when found
+};
+// "Class.field" or "Class.field[i]" on the live instance of Class.
+FieldLookup lookup_field(World& w, const std::string& path);
+
+// Compares `found` with the literal by OP (==, !=, <, <=, >, >=); fills `error` when it fails.
+bool compare_values(const Value& found, const std::string& op, const std::string& literal, const std::string& label,
+                    std::string& error);
+
+bool event_seen(const LocalAnalytics& a, const std::string& name, const std::vector<AnalyticsParam>& params);
+std::string describe_events(const LocalAnalytics& a);
+
+// until field Class.field OP VALUE [within S] | until scene NAME [within S]
+bool run_until(World& w, const std::vector<std::string>& t, double frame_dt, std::string& error);
+
+}  // namespace sky
