@@ -1,0 +1,5 @@
+#include "engine/core/application.hpp"
+
+namespace sky {
+int Application::target_frame_rate = -1;
+}
