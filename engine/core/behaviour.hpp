@@ -13,6 +13,9 @@ class GameObject;
 class Transform;
 class World;
 class Time;
+// Behaviours declare `static void bind(Binder<T>&)`; the template lives in bindings.hpp.
+template <class T>
+class Binder;
 
 // What a solid contact reports to both objects.
 struct Collision {
