@@ -1,0 +1,106 @@
+#include "app/app_options.hpp"
+
+#include <charconv>
+#include <cmath>
+
+namespace sky {
+namespace {
+template <class T>
+bool to_number(const std::string& s, T& out) {
+  if constexpr (std::is_floating_point_v<T>) {
+    try {
+      size_t used = 0;
+      out = static_cast<T>(std::stod(s, &used));
+      return used == s.size() && std::isfinite(out);
+    } catch (...) {
+      return false;
+    }
+  } else {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc{} && r.ptr == s.data() + s.size();
+  }
+}
+}  // namespace
+
+std::string app_usage() {
+  return "usage: skyrend [options]\n"
+         "  --headless              run without window or audio (fixed frame time)\n"
+         "  --scenario FILE         play a scenario script (implies --headless); exit 1 on a failed expectation\n"
+         "  --data-dir DIR          where the store, analytics and settings live\n"
+         "  --fresh                 start from an empty store in --data-dir (tests)\n"
+         "  --memory-store          keep nothing after the run\n"
+         "  --seed N                seed the game's randomness\n"
+         "  --frame-time S          headless frame time in seconds (default 1/60)\n"
+         "  --frames N              headless: stop after N frames\n"
+         "  --scene NAME            start in this scene\n"
+         "  --level N               start straight in the gameplay scene with level N (1-24)\n"
+         "  --screenshot S:FILE.png write what the window shows after S seconds, then quit\n"
+         "  --fullscreen            start fullscreen\n"
+         "  --quiet                 no diagnostic log\n";
+}
+
+std::optional<std::string> parse_app_options(const std::vector<std::string>& args, AppOptions& o) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](const char* name) -> std::optional<std::string> {
+      if (i + 1 >= args.size()) return std::nullopt;
+      (void)name;
+      return args[++i];
+    };
+    auto missing = [&] { return "option " + a + " needs a value"; };
+    if (a == "--headless") o.headless = true;
+    else if (a == "--fresh") o.fresh = true;
+    else if (a == "--memory-store") o.memory_store = true;
+    else if (a == "--fullscreen") o.fullscreen = true;
+    else if (a == "--quiet") o.quiet = true;
+    else if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--data-dir") {
+      auto v = value("dir");
+      if (!v || v->empty()) return missing();
+      o.data_dir = *v;
+    } else if (a == "--scenario") {
+      auto v = value("file");
+      if (!v) return missing();
+      o.scenario = *v;
+      o.headless = true;
+    } else if (a == "--scene") {
+      auto v = value("name");
+      if (!v) return missing();
+      o.scene = *v;
+    } else if (a == "--level") {
+      auto v = value("n");
+      int n = 0;
+      if (!v || !to_number(*v, n) || n < 1 || n > 24) return "--level wants a level number from 1 to 24";
+      o.level = n;
+    } else if (a == "--seed") {
+      auto v = value("n");
+      unsigned n = 0;
+      if (!v || !to_number(*v, n)) return "--seed wants a whole number";
+      o.seed = n;
+    } else if (a == "--frame-time") {
+      auto v = value("s");
+      double s = 0;
+      if (!v || !to_number(*v, s) || s <= 0 || s > 1) return "--frame-time wants seconds between 0 and 1";
+      o.frame_time = s;
+    } else if (a == "--frames") {
+      auto v = value("n");
+      long n = 0;
+      if (!v || !to_number(*v, n) || n < 0) return "--frames wants a whole number";
+      o.frames = n;
+    } else if (a == "--screenshot") {
+      auto v = value("s:file");
+      const auto colon = v ? v->find(':') : std::string::npos;
+      double s = 0;
+      if (colon == std::string::npos || !to_number(v->substr(0, colon), s) || s < 0 || colon + 1 == v->size())
+        return "--screenshot wants SECONDS:FILE.png";
+      o.screenshot_at = s;
+      o.screenshot_file = v->substr(colon + 1);
+    } else {
+      return "unknown option " + a;
+    }
+  }
+  if (o.fresh && !o.data_dir) return "--fresh empties the store, so it needs an explicit --data-dir";
+  return std::nullopt;
+}
+
+}  // namespace sky

@@ -1,0 +1,31 @@
+#pragma once
+// The command line of `skyrend`.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sky {
+
+struct AppOptions {
+  bool headless = false;
+  bool fresh = false;          // start from an empty store (needs an explicit --data-dir)
+  bool memory_store = false;   // keep nothing after the run
+  std::optional<std::string> data_dir;
+  std::optional<std::string> scenario;
+  std::optional<std::string> scene;  // first scene instead of the normal start
+  std::optional<int> level;          // start straight in the gameplay scene with this level
+  std::optional<unsigned> seed;
+  double frame_time = 1.0 / 60.0;    // headless frame time
+  std::optional<long> frames;        // headless: stop after this many frames
+  std::optional<double> screenshot_at;
+  std::string screenshot_file;
+  bool fullscreen = false;
+  bool quiet = false;  // diagnostic log off for the whole run
+  bool help = false;
+};
+
+// Reads argv; returns an error text for a bad command line.
+std::optional<std::string> parse_app_options(const std::vector<std::string>& args, AppOptions& out);
+std::string app_usage();
+
+}  // namespace sky

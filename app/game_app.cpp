@@ -1,0 +1,111 @@
+#include "app/game_app.hpp"
+
+#include <csignal>
+#include <iostream>
+
+#include "backends/sqlite/sqlite_preference_store.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "engine/platform/local_services.hpp"
+#include "engine/scenario/scenario_runner.hpp"
+#include "engine/store/data_directory.hpp"
+#include "game/game_setup.hpp"
+#include "game/player_data/player_keys.hpp"
+#include "game/player_data/preferences.hpp"
+
+namespace sky {
+namespace {
+volatile std::sig_atomic_t g_stop_signal = 0;
+extern "C" void on_stop_signal(int) { g_stop_signal = 1; }
+}  // namespace
+
+GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
+
+GameApp::~GameApp() {
+  // The world goes first: its behaviours still name the services and the store.
+  world_.reset();
+  Preferences::bind_store(nullptr);
+}
+
+bool GameApp::stop_requested() const { return g_stop_signal != 0 || world_->quit_requested(); }
+
+bool GameApp::open_store() {
+  if (options_.memory_store) {
+    store_ = std::make_shared<MemoryPreferenceStore>();
+    return true;
+  }
+  const std::filesystem::path file = preference_file(data_dir_);
+  if (options_.fresh) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix, ec);
+  }
+  store_ = SqlitePreferenceStore::open(file);
+  if (!store_) {
+    Log::error("cannot open or create the store at " + file.string() + ": this run keeps nothing");
+    store_ = std::make_shared<MemoryPreferenceStore>();
+  }
+  return true;
+}
+
+int GameApp::run() {
+  if (options_.quiet) Log::set_enabled(false);
+  std::signal(SIGINT, on_stop_signal);
+  std::signal(SIGTERM, on_stop_signal);
+
+  if (!options_.memory_store || options_.data_dir) {
+    data_dir_ = resolve_data_directory(options_.data_dir ? std::optional<std::filesystem::path>(*options_.data_dir)
+                                                         : std::nullopt);
+  }
+  open_store();
+  services_ = std::make_unique<LocalServices>(data_dir_, !options_.headless);
+  world_ = std::make_unique<World>();
+  world_->set_store(store_);
+  world_->set_services(std::make_shared<PlatformServices>(services_->view(store_.get())));
+  if (options_.seed) world_->seed(*options_.seed);
+  Preferences::bind_store(store_.get());
+
+  if (auto err = setup_game(*world_)) {
+    std::cerr << "skyrend: cannot start: " << *err << "\n";
+    return 3;
+  }
+  if (options_.level) Preferences::Instance()->setLevel(*options_.level);
+
+  const std::string start = options_.scene ? *options_.scene : (options_.level ? "SkyrendGamePlay" : first_scene(*world_));
+  if (!world_->scenes().has_scene(start)) {
+    std::cerr << "skyrend: no scene is named \"" << start << "\"\n";
+    return 2;
+  }
+  world_->scenes().load(start);
+
+  const int code = options_.headless ? run_headless() : run_window();
+  world_->shutdown();
+  return code;
+}
+
+int GameApp::run_headless() {
+  if (options_.scenario) {
+    ScenarioContext ctx;
+    ctx.world = world_.get();
+    ctx.analytics = &services_->analytics();
+    ctx.clock = &services_->clock();
+    ctx.registry_default = [](const std::string& key) { return registry_default(key); };
+    ctx.frame_dt = options_.frame_time;
+    // The first frame builds the start scene; scripts begin with it in place.
+    world_->run_frame(options_.frame_time);
+    return ScenarioRunner(ctx).run_file(*options_.scenario);
+  }
+  long frames = 0;
+  while (!stop_requested() && (!options_.frames || frames < *options_.frames)) {
+    world_->run_frame(options_.frame_time);
+    ++frames;
+  }
+  return 0;
+}
+
+int GameApp::run_window() {
+  // The window backend plugs in here; until then the game runs as it does headless.
+  Log::warn("no window backend in this build: running headless until closed (Ctrl+C)");
+  return run_headless();
+}
+
+}  // namespace sky

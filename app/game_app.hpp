@@ -1,0 +1,35 @@
+#pragma once
+// The program around the world: opens the store and services, picks the backends (window or
+// headless), runs the frame loop until the game quits, and shuts down cleanly.
+#include <filesystem>
+#include <memory>
+
+#include "app/app_options.hpp"
+
+namespace sky {
+
+class World;
+class LocalServices;
+class PreferenceStore;
+
+class GameApp {
+ public:
+  explicit GameApp(AppOptions options);
+  ~GameApp();
+  // The process exit code.
+  int run();
+
+ private:
+  bool open_store();
+  int run_headless();
+  int run_window();
+  bool stop_requested() const;
+
+  AppOptions options_;
+  std::filesystem::path data_dir_;
+  std::shared_ptr<PreferenceStore> store_;
+  std::unique_ptr<LocalServices> services_;
+  std::unique_ptr<World> world_;
+};
+
+}  // namespace sky
