@@ -9,8 +9,8 @@ using Lines = std::vector<std::string>;
 
 class LifecycleTest : public ::testing::Test {
  protected:
+  SpyLog log;  // outlives the world, which still reports to it while tearing down
   World w;
-  SpyLog log;
   Spy* a = nullptr;
   Spy* b = nullptr;
   GameObject* b_obj = nullptr;
@@ -103,8 +103,8 @@ TEST_F(LifecycleTest, QuitTellsEveryLiveBehaviourThenTearsDown) {
 }
 
 TEST(SingleLoad, ReplacesEveryLoadedSceneAtTheEndOfTheFrame) {
+  SpyLog log;  // outlives the world, which still reports to it while tearing down
   World w;
-  SpyLog log;
   w.scenes().register_scene("one", [&](World& world) { world.create_object("One").add<Spy>(log); });
   w.scenes().register_scene("two", [&](World& world) { world.create_object("Two").add<Spy>(log); });
   w.scenes().load("one");
