@@ -82,7 +82,9 @@ void PreferenceStore::persist() {
 }
 
 void PreferenceStore::flush() {
+  flushing_ = true;
   persist();
+  flushing_ = false;
   make_durable();
 }
 

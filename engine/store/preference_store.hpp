@@ -53,11 +53,15 @@ class PreferenceStore {
   void load_initial(std::map<std::string, PrefValue> values) { values_ = std::move(values); }
   virtual void write_batch(const std::vector<PrefChange>& changes, bool clear_first) { (void)changes; (void)clear_first; }
   virtual void make_durable() {}
+  // True while `flush` hands its batch over, so a backend can commit that batch durably at once
+  // instead of syncing a second time in `make_durable`.
+  bool flushing() const { return flushing_; }
 
  private:
   std::map<std::string, PrefValue> values_;
   std::vector<PrefChange> pending_;
   bool pending_clear_ = false;
+  bool flushing_ = false;
 };
 
 // The store used by tests and by `--memory-store`: nothing outlives the process.

@@ -1,0 +1,203 @@
+#include "backends/sqlite/sqlite_preference_store.hpp"
+
+#include <map>
+#include <type_traits>
+
+#include "backends/sqlite/sqlite_store_file.hpp"
+#include "engine/core/log.hpp"
+
+namespace sky {
+namespace fs = std::filesystem;
+
+namespace {
+
+// Folds `later` into `into`: one entry per key, the latest change winning, first-write order kept.
+void merge_changes(std::vector<PrefChange>& into, const std::vector<PrefChange>& later) {
+  std::map<std::string, size_t> slot;
+  for (size_t i = 0; i < into.size(); ++i) slot[into[i].key] = i;
+  for (const PrefChange& c : later) {
+    auto [it, fresh] = slot.emplace(c.key, into.size());
+    if (fresh) into.push_back(c);
+    else into[it->second] = c;
+  }
+}
+
+std::vector<PrefChange> as_changes(const std::map<std::string, PrefValue>& values) {
+  std::vector<PrefChange> out;
+  out.reserve(values.size());
+  for (const auto& [k, v] : values) out.push_back({k, v});
+  return out;
+}
+
+}  // namespace
+
+bool SqlitePreferenceStore::Statements::ok() const {
+  return begin.ok() && commit.ok() && rollback.ok() && upsert.ok() && remove.ok() && clear.ok() && sync_full.ok() &&
+         sync_normal.ok();
+}
+
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const fs::path& path) {
+  using V = StoreFileProbe::Verdict;
+  std::error_code ec;
+  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+  if (ec) {
+    Log::error("preference store: cannot create the folder " + path.parent_path().string() + ": " + ec.message());
+    return nullptr;
+  }
+
+  StoreFileProbe probe = probe_store_file(path);
+  std::map<std::string, PrefValue> salvaged;
+  if (probe.verdict == V::Unavailable) {
+    Log::error("preference store " + path.string() + " cannot be used: " + probe.reason);
+    return nullptr;
+  }
+  if (probe.verdict == V::Broken) {
+    std::string error;
+    auto aside = move_store_aside(path, error);
+    if (!aside) {
+      Log::error("preference store " + path.string() + " could not be read (" + probe.reason +
+                 ") and could not be moved aside: " + error);
+      return nullptr;
+    }
+    salvaged = std::move(probe.values);
+    std::string line = "preference store " + path.string() + " could not be read (" + probe.reason + "): moved to " +
+                       aside->string() + ", starting a fresh store";
+    if (!salvaged.empty()) line += " with the " + std::to_string(salvaged.size()) + " values that could still be read";
+    Log::warn(line);
+    probe = probe_store_file(path);
+    if (probe.verdict != V::Ready) {
+      Log::error("preference store " + path.string() + ": cannot create a fresh store: " + probe.reason);
+      return nullptr;
+    }
+  }
+  if (probe.created) sync_directory(path.parent_path());
+
+  std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(path, probe.db, probe.wal));
+  if (!store->stmts_->ok()) {
+    Log::error("preference store " + path.string() + ": " + sqlite3_errmsg(probe.db));
+    return nullptr;
+  }
+  if (salvaged.empty()) {
+    store->load_initial(std::move(probe.values));
+  } else {
+    store->retry_ = as_changes(salvaged);
+    store->load_initial(std::move(salvaged));
+    store->make_durable();
+  }
+  return store;
+}
+
+SqlitePreferenceStore::SqlitePreferenceStore(fs::path path, sqlite3* db, bool wal)
+    : path_(std::move(path)), db_(db), wal_(wal) {
+  stmts_ = std::make_unique<Statements>();
+  stmts_->begin = SqliteStatement(db_, "BEGIN IMMEDIATE");
+  stmts_->commit = SqliteStatement(db_, "COMMIT");
+  stmts_->rollback = SqliteStatement(db_, "ROLLBACK");
+  stmts_->upsert = SqliteStatement(
+      db_, "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+           "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
+  stmts_->remove = SqliteStatement(db_, "DELETE FROM prefs WHERE key = ?1");
+  stmts_->clear = SqliteStatement(db_, "DELETE FROM prefs");
+  stmts_->sync_full = SqliteStatement(db_, "PRAGMA synchronous=FULL");
+  stmts_->sync_normal = SqliteStatement(db_, "PRAGMA synchronous=NORMAL");
+}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+  if (stmts_ && stmts_->ok()) {
+    flush();
+    if (has_unsaved_changes())
+      Log::error("preference store " + path_.string() + ": closing with " + std::to_string(retry_.size()) +
+                 " changes that could not be saved");
+  }
+  stmts_.reset();
+  sqlite3_close_v2(db_);
+}
+
+bool SqlitePreferenceStore::commit_changes(const std::vector<PrefChange>& changes, bool clear, bool durable) {
+  Statements& s = *stmts_;
+  // Without WAL every commit is a full one already.
+  const bool raise_sync = durable && wal_;
+  if (raise_sync) s.sync_full.run();
+  bool ok = s.begin.run() == SQLITE_DONE;
+  if (ok && clear) ok = s.clear.run() == SQLITE_DONE;
+  for (size_t i = 0; ok && i < changes.size(); ++i) {
+    const PrefChange& c = changes[i];
+    if (c.value) {
+      s.upsert.bind(1, c.key);
+      s.upsert.bind(2, int64_t{store_type_code(pref_type_of(*c.value))});
+      std::visit(
+          [&](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, int32_t>) s.upsert.bind(3, int64_t{v});
+            else if constexpr (std::is_same_v<T, float>) s.upsert.bind(3, double{v});
+            else s.upsert.bind(3, std::string_view(v));
+          },
+          *c.value);
+      ok = s.upsert.run() == SQLITE_DONE;
+    } else {
+      s.remove.bind(1, c.key);
+      ok = s.remove.run() == SQLITE_DONE;
+    }
+  }
+  if (ok) ok = s.commit.run() == SQLITE_DONE;
+  if (!ok) {
+    last_error_ = sqlite3_errmsg(db_);
+    if (!sqlite3_get_autocommit(db_)) s.rollback.run();
+  }
+  if (raise_sync) s.sync_normal.run();
+  return ok;
+}
+
+void SqlitePreferenceStore::after_commit(bool ok, const std::vector<PrefChange>& changes, bool clear, bool durable) {
+  if (ok) {
+    ++commits_;
+    // A full sync of the WAL also covers every earlier commit in it.
+    unsynced_ = wal_ && !durable;
+    retry_.clear();
+    retry_clear_ = false;
+    if (failing_) Log::info("preference store " + path_.string() + ": saving works again");
+    failing_ = false;
+    return;
+  }
+  if (&changes != &retry_) retry_ = changes;
+  retry_clear_ = clear;
+  if (!failing_) {
+    Log::error("preference store " + path_.string() + ": could not save " + std::to_string(changes.size()) +
+               " changes (" + last_error_ + "); they stay in memory and are retried with the next write");
+  }
+  failing_ = true;
+}
+
+void SqlitePreferenceStore::write_batch(const std::vector<PrefChange>& changes, bool clear_first) {
+  const bool durable = flushing();
+  if (!has_unsaved_changes() || clear_first) {
+    after_commit(commit_changes(changes, clear_first, durable), changes, clear_first, durable);
+    return;
+  }
+  std::vector<PrefChange> batch = retry_;
+  merge_changes(batch, changes);
+  const bool clear = retry_clear_;
+  after_commit(commit_changes(batch, clear, durable), batch, clear, durable);
+}
+
+void SqlitePreferenceStore::make_durable() {
+  if (has_unsaved_changes()) {
+    const bool clear = retry_clear_;
+    after_commit(commit_changes(retry_, clear, true), retry_, clear, true);
+    return;
+  }
+  if (!unsynced_) return;
+  // Nothing left to commit, but earlier end-of-frame commits have not reached the disk: a
+  // checkpoint syncs the WAL before copying it into the database.
+  int log_frames = 0, done_frames = 0;
+  const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &log_frames, &done_frames);
+  if (rc == SQLITE_OK) {
+    unsynced_ = false;
+  } else {
+    Log::once("prefs-checkpoint:" + path_.string(),
+              "preference store " + path_.string() + ": could not sync to disk: " + sqlite3_errmsg(db_),
+              LogLevel::Error);
+  }
+}
+
+}  // namespace sky

@@ -1,0 +1,123 @@
+#include "game/player_data/player_keys.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <unordered_map>
+#include <vector>
+
+namespace sky {
+namespace {
+
+const std::vector<KeyDecl>& table() {
+  static const std::vector<KeyDecl> t = [] {
+    std::vector<KeyDecl> v;
+#define SKY_INT_ROW(id, text, absent) v.push_back({text, PrefType::Int, PrefValue{int32_t{absent}}});
+#define SKY_FLOAT_ROW(id, text, absent) v.push_back({text, PrefType::Float, PrefValue{float{absent}}});
+#define SKY_TEXT_ROW(id, text, absent) v.push_back({text, PrefType::Text, PrefValue{std::string{absent}}});
+    SKY_PLAYER_INT_KEYS(SKY_INT_ROW)
+    SKY_PLAYER_FLOAT_KEYS(SKY_FLOAT_ROW)
+    SKY_PLAYER_TEXT_KEYS(SKY_TEXT_ROW)
+#undef SKY_INT_ROW
+#undef SKY_FLOAT_ROW
+#undef SKY_TEXT_ROW
+    return v;
+  }();
+  return t;
+}
+
+const std::unordered_map<std::string, size_t>& index() {
+  static const std::unordered_map<std::string, size_t> m = [] {
+    std::unordered_map<std::string, size_t> out;
+    for (size_t i = 0; i < table().size(); ++i) out.emplace(table()[i].name, i);
+    return out;
+  }();
+  return m;
+}
+
+constexpr ControlName kControls[] = {
+    {"Fire", 1},    {"Zoom", 2}, {"GunChange", 3}, {"GunPickup", 4}, {"GunDrop", 5},  {"Jump", 6},
+    {"Movement", 7}, {"Reload", 8}, {"Run", 9},     {"Crouch", 10},   {"Gernade", 11},
+};
+
+constexpr int kRewardedShopAmounts[] = {1000, 1500, 2500, 10000};
+
+// The number a family key ends with, if its suffix is the plain decimal text of a number
+// (no sign, no leading zeros), so that "jet01" or "jet+1" are not mistaken for "jet1".
+std::optional<int> number_after(const std::string& key, std::string_view prefix) {
+  if (key.size() <= prefix.size() || key.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
+  std::string_view digits(key.data() + prefix.size(), key.size() - prefix.size());
+  if (digits.size() > 1 && digits[0] == '0') return std::nullopt;
+  int n = 0;
+  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+  if (ec != std::errc{} || end != digits.data() + digits.size() || digits[0] == '-') return std::nullopt;
+  return n;
+}
+
+struct Family {
+  const char* prefix;
+  PrefType type;
+  bool (*accepts)(int n);
+};
+
+// The highest level-number key: the day-7 daily reward writes mode offset + 1 .. + 24.
+constexpr int kHighestLevelNumberKey = 40;
+
+const Family kFamilies[] = {
+    {"", PrefType::Int, [](int n) { return n >= 1 && n <= kHighestLevelNumberKey; }},
+    {"mode", PrefType::Int, [](int n) { return n >= 0 && n <= 2; }},
+    {"jet", PrefType::Int, [](int n) { return n >= 0; }},
+    {"miss", PrefType::Int, [](int n) { return n >= 1 && n <= 3; }},
+    {"level", PrefType::Int, [](int n) { return (n >= 10 && n <= 16) || (n >= 18 && n <= 24); }},
+    {"rewardedShop", PrefType::Int,
+     [](int n) { return std::find(std::begin(kRewardedShopAmounts), std::end(kRewardedShopAmounts), n) !=
+                        std::end(kRewardedShopAmounts); }},
+    {"Customized", PrefType::Text, [](int n) { return n >= 1 && n <= 11; }},
+};
+
+PrefValue absent_of(PrefType t) {
+  switch (t) {
+    case PrefType::Int: return int32_t{0};
+    case PrefType::Float: return 0.0f;
+    case PrefType::Text: return std::string{};
+  }
+  return int32_t{0};
+}
+
+}  // namespace
+
+std::string level_key(int number) { return std::to_string(number); }
+std::string mode_key(int index) { return "mode" + std::to_string(index); }
+std::string jet_key(int index) { return "jet" + std::to_string(index); }
+std::string miss_key(int mission) { return "miss" + std::to_string(mission); }
+std::string next_level_key(int number) { return "level" + std::to_string(number); }
+std::string rewarded_shop_key(int amount) { return "rewardedShop" + std::to_string(amount); }
+std::string customized_key(int number) { return "Customized" + std::to_string(number); }
+std::string control_position_key(const std::string& control_name, char axis) { return control_name + axis; }
+
+std::span<const ControlName> control_names() { return kControls; }
+
+std::span<const KeyDecl> player_key_table() { return table(); }
+
+std::optional<KeyDecl> find_player_key(const std::string& key) {
+  if (auto it = index().find(key); it != index().end()) return table()[it->second];
+  for (const Family& f : kFamilies) {
+    if (auto n = number_after(key, f.prefix); n && f.accepts(*n)) return KeyDecl{key, f.type, absent_of(f.type)};
+  }
+  if (key.size() > 1) {
+    const char axis = key.back();
+    if (axis == 'X' || axis == 'Y' || axis == 'Z') {
+      const std::string_view control(key.data(), key.size() - 1);
+      for (const ControlName& c : kControls) {
+        if (control == c.name) return KeyDecl{key, PrefType::Float, 0.0f};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<PrefValue> registry_default(const std::string& key) {
+  if (auto decl = find_player_key(key)) return decl->absent;
+  return std::nullopt;
+}
+
+}  // namespace sky

@@ -1,0 +1,324 @@
+#include "backends/sqlite/sqlite_preference_store.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.hpp"
+#include "tests/platform/temp_dir.hpp"
+
+namespace sky {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+std::string read_bytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+void write_bytes(const fs::path& p, const std::string& bytes) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+// A second connection to the same file, as another process would see it.
+class Peer {
+ public:
+  explicit Peer(const fs::path& p) { sqlite3_open_v2(p.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr); }
+  ~Peer() { sqlite3_close_v2(db_); }
+  int exec(const std::string& sql) { return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr); }
+  std::string text(const std::string& sql) {
+    std::string out;
+    sqlite3_exec(
+        db_, sql.c_str(),
+        [](void* o, int, char** v, char**) {
+          *static_cast<std::string*>(o) += v[0] ? v[0] : "NULL";
+          return 0;
+        },
+        &out, nullptr);
+    return out;
+  }
+  int rows() { return std::stoi(text("SELECT count(*) FROM prefs")); }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+class SqliteStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::reset_once_keys();
+    Log::set_sink([this](LogLevel, std::string_view m) { log_.emplace_back(m); });
+  }
+  void TearDown() override { Log::set_sink({}); }
+
+  std::vector<fs::path> broken_files() const {
+    std::vector<fs::path> out;
+    for (auto& e : fs::directory_iterator(file_.parent_path()))
+      if (e.path().filename().string().rfind("prefs.sqlite3.broken-", 0) == 0) out.push_back(e.path());
+    return out;
+  }
+
+  test::TempDir dir_;
+  fs::path file_ = dir_.path() / "nested" / "prefs.sqlite3";
+  std::vector<std::string> log_;
+};
+
+TEST_F(SqliteStoreTest, ValuesOfEveryTypeSurviveClosingAndReopeningTheFile) {
+  const std::string awkward_key = "it's \"quoted\"; DROP TABLE prefs; --";
+  const std::string awkward_text = std::string("007 caf\xc3\xa9 with a \0 inside", 25);
+  {
+    auto store = SqlitePreferenceStore::open(file_);
+    ASSERT_TRUE(store);
+    store->set_int("score", -2147483647 - 1);
+    store->set_int("level", 24);
+    store->set_float("VolumnValue", 0.3f);
+    store->set_float("slider", std::nanf(""));
+    store->set_string("username", awkward_text);
+    store->set_int(awkward_key, 7);
+    store->set_int("gone", 1);
+    store->persist();
+    store->delete_key("gone");
+    store->set_int("level", 25);  // only the frame's last value counts
+  }  // closing saves what is still pending
+  auto store = SqlitePreferenceStore::open(file_);
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->get_int("score"), -2147483647 - 1);
+  EXPECT_EQ(store->get_int("level"), 25);
+  EXPECT_EQ(store->get_float("VolumnValue"), 0.3f);
+  EXPECT_TRUE(std::isnan(store->get_float("slider", 1.0f)));
+  EXPECT_EQ(store->get_string("username"), awkward_text);
+  EXPECT_EQ(store->get_int(awkward_key), 7);
+  EXPECT_FALSE(store->has_key("gone"));
+  EXPECT_EQ(store->values().size(), 6u);
+  EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(SqliteStoreTest, AFrameOfWritesReachesTheFileAtTheEndOfTheFrameInOneTransaction) {
+  auto store = SqlitePreferenceStore::open(file_);
+  ASSERT_TRUE(store);
+  Peer peer(file_);
+  const uint64_t before = store->commit_count();
+  for (int i = 0; i < 50; ++i) store->set_int("jet" + std::to_string(i), 1);
+  store->set_int("score", 100);
+  EXPECT_EQ(peer.rows(), 0) << "writes wait for the end of the frame";
+  EXPECT_EQ(store->get_int("jet7"), 1) << "but are visible to reads at once";
+  store->persist();
+  EXPECT_EQ(store->commit_count(), before + 1);
+  EXPECT_EQ(peer.rows(), 51);
+  store->persist();
+  EXPECT_EQ(store->commit_count(), before + 1) << "a frame without writes commits nothing";
+
+  store->delete_all();
+  store->set_int("score", 5);
+  store->flush();
+  EXPECT_EQ(store->commit_count(), before + 2);
+  EXPECT_EQ(peer.rows(), 1);
+  EXPECT_EQ(peer.text("PRAGMA journal_mode"), "wal");
+}
+
+TEST_F(SqliteStoreTest, AnEmptyFileIsTakenAsAnEmptyStore) {
+  fs::create_directories(file_.parent_path());
+  write_bytes(file_, "");
+  auto store = SqlitePreferenceStore::open(file_);
+  ASSERT_TRUE(store);
+  store->set_int("score", 9);
+  store->flush();
+  store.reset();
+  EXPECT_EQ(SqlitePreferenceStore::open(file_)->get_int("score"), 9);
+  EXPECT_TRUE(broken_files().empty());
+}
+
+TEST_F(SqliteStoreTest, AFileThatIsNotAStoreOfOursIsMovedAsideAndAFreshStoreWorks) {
+  struct Case {
+    const char* what;
+    void (*make)(const fs::path&);
+  };
+  const Case cases[] = {
+      {"text", [](const fs::path& p) { write_bytes(p, "score=500\nlevel=3\nthis is not a database at all\n"); }},
+      {"another program's database",
+       [](const fs::path& p) {
+         Peer other(p);
+         other.exec("CREATE TABLE notes(body TEXT); INSERT INTO notes VALUES('keep me')");
+       }},
+      {"a damaged store",
+       [](const fs::path& p) {
+         {
+           auto store = SqlitePreferenceStore::open(p);
+           for (int i = 0; i < 400; ++i) store->set_string("key" + std::to_string(i), std::string(100, 'x'));
+         }
+         std::string bytes = read_bytes(p);
+         ASSERT_GT(bytes.size(), 4096u * 4);
+         for (size_t i = 4096 + 100; i < 4096 * 3; ++i) bytes[i] = static_cast<char>(i * 37);
+         write_bytes(p, bytes);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_.path());
+    fs::create_directories(file_.parent_path());
+    log_.clear();
+    c.make(file_);
+    const std::string original = read_bytes(file_);
+
+    auto store = SqlitePreferenceStore::open(file_);
+    ASSERT_TRUE(store);
+    // The file and any -wal/-shm it had move together, so the old store stays readable as found.
+    std::vector<fs::path> aside;
+    for (auto& e : fs::directory_iterator(file_.parent_path())) {
+      const std::string name = e.path().filename().string();
+      if (name.rfind("prefs.sqlite3.broken-", 0) != 0) continue;
+      if (name.ends_with("-wal") || name.ends_with("-shm")) {
+        EXPECT_TRUE(fs::exists(e.path().parent_path() / name.substr(0, name.size() - 4))) << name;
+        continue;
+      }
+      aside.push_back(e.path());
+    }
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(read_bytes(aside[0]), original) << "the old bytes are kept as they were";
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_THAT(log_[0], HasSubstr("moved to " + aside[0].string()));
+
+    store->set_int("score", 500);
+    store->flush();
+    store.reset();
+    auto again = SqlitePreferenceStore::open(file_);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->get_int("score"), 500);
+  }
+}
+
+TEST_F(SqliteStoreTest, ADamagedStoreStartsAfreshWithTheValuesThatCouldStillBeRead) {
+  {
+    auto store = SqlitePreferenceStore::open(file_);
+    for (int i = 0; i < 400; ++i) store->set_string("key" + std::to_string(1000 + i), std::string(100, 'x'));
+  }
+  std::string bytes = read_bytes(file_);
+  for (size_t i = bytes.size() - 4096 + 8; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 37);
+  write_bytes(file_, bytes);  // the last leaf page of the table is garbage now
+
+  const size_t kept = SqlitePreferenceStore::open(file_)->values().size();
+  EXPECT_GT(kept, 100u);
+  EXPECT_LT(kept, 400u);
+  ASSERT_EQ(log_.size(), 1u);
+  EXPECT_THAT(log_[0], HasSubstr("with the " + std::to_string(kept) + " values that could still be read"));
+  auto again = SqlitePreferenceStore::open(file_);
+  EXPECT_EQ(again->values().size(), kept) << "what was saved is in the fresh file";
+  EXPECT_EQ(again->get_string("key1000"), std::string(100, 'x'));
+  EXPECT_EQ(log_.size(), 1u);
+}
+
+TEST_F(SqliteStoreTest, AStoreFromANewerVersionIsLeftAloneAndNotOpened) {
+  SqlitePreferenceStore::open(file_)->set_int("score", 800);
+  Peer(file_).exec("PRAGMA user_version=2");
+  const std::string bytes = read_bytes(file_);
+  EXPECT_EQ(SqlitePreferenceStore::open(file_), nullptr);
+  EXPECT_EQ(read_bytes(file_), bytes);
+  EXPECT_TRUE(broken_files().empty());
+  ASSERT_EQ(log_.size(), 1u);
+  EXPECT_THAT(log_[0], HasSubstr("newer version"));
+}
+
+TEST_F(SqliteStoreTest, RowsWithAValueTheirTypeCannotHoldAreSkippedAndTheRestLoads) {
+  SqlitePreferenceStore::open(file_)->set_int("score", 800);
+  Peer(file_).exec(
+      "INSERT INTO prefs VALUES('bad int', 0, 'seven'), ('huge', 0, 99999999999), ('odd type', 9, 1)");
+  auto store = SqlitePreferenceStore::open(file_);
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->get_int("score"), 800);
+  EXPECT_EQ(store->values().size(), 1u);
+  ASSERT_EQ(log_.size(), 1u);
+  EXPECT_THAT(log_[0], HasSubstr("3 stored values"));
+}
+
+TEST_F(SqliteStoreTest, AFailedWriteIsLoggedKeptInMemoryAndSavedWithTheNextWrite) {
+  auto store = SqlitePreferenceStore::open(file_);
+  ASSERT_TRUE(store);
+  Peer other(file_);
+  ASSERT_EQ(other.exec("BEGIN IMMEDIATE"), SQLITE_OK);  // another writer holds the lock
+
+  store->set_int("score", 1000);
+  store->persist();
+  store->set_int("Bullets", 500);
+  store->flush();
+  EXPECT_EQ(store->get_int("score"), 1000);
+  EXPECT_TRUE(store->has_unsaved_changes());
+  ASSERT_EQ(log_.size(), 1u) << "one line for the failure, not one per frame";
+  EXPECT_THAT(log_[0], HasSubstr("could not save"));
+
+  ASSERT_EQ(other.exec("COMMIT"), SQLITE_OK);
+  store->set_int("level", 2);
+  store->persist();
+  EXPECT_FALSE(store->has_unsaved_changes());
+  EXPECT_EQ(other.text("SELECT group_concat(key || '=' || value, ',') FROM (SELECT * FROM prefs ORDER BY key)"),
+            "Bullets=500,level=2,score=1000");
+  EXPECT_THAT(log_.back(), HasSubstr("works again"));
+}
+
+TEST_F(SqliteStoreTest, AFolderThatCannotBeCreatedGivesNoStore) {
+  write_bytes(dir_.path() / "nested", "a file where the folder should be");
+  EXPECT_EQ(SqlitePreferenceStore::open(file_), nullptr);
+  ASSERT_FALSE(log_.empty());
+  EXPECT_THAT(log_[0], HasSubstr("cannot create the folder"));
+}
+
+// The child writes, flushes, tells the parent, then keeps writing without flushing until it is
+// killed; everything flushed must be there afterwards, and the file must be whole.
+TEST_F(SqliteStoreTest, AKilledWriterLosesNothingItFlushedAndLeavesAWholeFile) {
+  fs::create_directories(file_.parent_path());
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(ready[0]);
+    auto store = SqlitePreferenceStore::open(file_);
+    if (!store) _exit(2);
+    for (int i = 0; i < 24; ++i) store->set_int(std::to_string(i + 1), 1);
+    store->set_int("score", 4321);
+    store->set_string("username", "Ace");
+    store->set_int("frame", 0);
+    store->flush();
+    const char one = '1';
+    if (write(ready[1], &one, 1) != 1) _exit(3);
+    for (int frame = 1;; ++frame) {
+      store->set_int("frame", frame);
+      store->set_string("junk" + std::to_string(frame % 64), std::string(300, 'j'));
+      store->persist();
+    }
+  }
+  close(ready[1]);
+  char got = 0;
+  ASSERT_EQ(read(ready[0], &got, 1), 1) << "the child did not get as far as its flush";
+  close(ready[0]);
+  usleep(50 * 1000);  // let it commit frames mid-stream
+  ASSERT_EQ(kill(child, SIGKILL), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+
+  {
+    Peer check(file_);
+    EXPECT_EQ(check.text("PRAGMA integrity_check"), "ok");
+  }
+  auto store = SqlitePreferenceStore::open(file_);
+  ASSERT_TRUE(store);
+  for (int i = 0; i < 24; ++i) EXPECT_EQ(store->get_int(std::to_string(i + 1)), 1) << i + 1;
+  EXPECT_EQ(store->get_int("score"), 4321);
+  EXPECT_EQ(store->get_string("username"), "Ace");
+  EXPECT_GT(store->get_int("frame"), 0) << "end-of-frame commits also survive a killed process";
+  EXPECT_TRUE(log_.empty());
+}
+
+}  // namespace
+}  // namespace sky
