@@ -1,0 +1,76 @@
+#pragma once
+// The UI's two fonts (DejaVu Sans and Sans Bold) as signed-distance glyphs in one 8-bit atlas,
+// baked on first use of each character, and the text layout that places them. CPU only: the
+// UI pass uploads the atlas whenever it grew.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/render/render_list.hpp"
+
+namespace sky {
+
+class FontAtlas {
+ public:
+  static constexpr int kWidth = 1024;
+  static constexpr int kHeight = 1024;
+  static constexpr float kBakeSize = 40.0f;  // glyph pixel height in the atlas
+  static constexpr int kPadding = 6;         // distance range around each glyph, atlas pixels
+
+  struct Quad {
+    glm::vec2 p0, p1;    // canvas units, p0 top-left
+    glm::vec2 uv0, uv1;  // atlas
+  };
+
+  // Loads both faces; false (logged) when a font file is missing or unreadable. Text then draws
+  // nothing, and nothing else is affected.
+  bool load(const std::string& regular_path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+            const std::string& bold_path = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+  bool loaded() const { return faces_[0].ok && faces_[1].ok; }
+
+  // Glyph quads for a text laid out in a box (wrapping at spaces when asked). A character that
+  // neither face has is drawn as '?'; bad UTF-8 bytes likewise.
+  std::vector<Quad> layout(std::string_view utf8, float size, bool bold, glm::vec2 box_pos, glm::vec2 box_size,
+                           UiTextAlign align, bool wrap, float line_spacing);
+  // Width of the widest line and the height of all lines, unwrapped.
+  glm::vec2 measure(std::string_view utf8, float size, bool bold, float line_spacing = 1.0f);
+
+  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  // True once after glyphs were added since the last call.
+  bool take_dirty();
+
+ private:
+  struct Glyph {
+    bool baked = false;
+    glm::vec2 uv0{0}, uv1{0};
+    glm::vec2 offset{0}, size{0};  // bake pixels from the pen, y down
+    float advance = 0;
+  };
+  struct Face {
+    bool ok = false;
+    std::vector<unsigned char> file;
+    std::vector<unsigned char> info;  // stbtt_fontinfo, kept opaque here
+    float scale = 0, ascent = 0, descent = 0, line_gap = 0;
+    std::unordered_map<char32_t, Glyph> glyphs;
+  };
+
+  const Glyph& glyph(int face, char32_t cp);
+  bool bake(Face& f, char32_t cp, Glyph& g);
+  float kern(int face, char32_t a, char32_t b);
+  float line_height(int face, float size, float spacing) const;
+
+  Face faces_[2];
+  std::vector<std::uint8_t> pixels_ = std::vector<std::uint8_t>(static_cast<std::size_t>(kWidth) * kHeight, 0);
+  int shelf_x_ = 1, shelf_y_ = 1, shelf_h_ = 0;
+  bool dirty_ = true;
+  bool full_logged_ = false;
+};
+
+// Decodes UTF-8; each malformed byte becomes U+FFFD.
+std::u32string decode_utf8(std::string_view s);
+
+}  // namespace sky

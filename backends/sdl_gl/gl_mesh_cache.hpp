@@ -1,0 +1,48 @@
+#pragma once
+// The GPU copies of the generated meshes: every MeshId in one vertex buffer (built once), and the
+// terrain of the current environment with its height map (rebuilt when the environment changes).
+#include <array>
+
+#include <epoxy/gl.h>
+#include <glm/vec3.hpp>
+
+#include "engine/physics/terrain_height.hpp"
+#include "engine/render/mesh_id.hpp"
+
+namespace sky {
+
+class GlMeshCache {
+ public:
+  struct Range {
+    GLint first = 0;
+    GLsizei count = 0;
+    glm::vec3 centre{0.0f};  // of the mesh's box, for culling and sorting
+    float radius = 0.0f;     // of the sphere around that box
+  };
+
+  GlMeshCache();
+  ~GlMeshCache();
+  GlMeshCache(const GlMeshCache&) = delete;
+  GlMeshCache& operator=(const GlMeshCache&) = delete;
+
+  GLuint mesh_vao() const { return vao_; }
+  const Range& range(MeshId id) const;
+  int total_triangles() const { return total_vertices_ / 3; }
+
+  // Terrain of `kind` (built on first use; None has none). Returns the vertex count.
+  GLsizei bind_terrain(EnvironmentKind kind);
+  // The R32F height map of the current terrain (0 when there is none).
+  GLuint height_texture() const { return height_tex_; }
+  EnvironmentKind terrain_kind() const { return terrain_kind_; }
+
+ private:
+  GLuint vao_ = 0, vbo_ = 0;
+  std::array<Range, kMeshCount> ranges_{};
+  int total_vertices_ = 0;
+  GLuint terrain_vao_ = 0, terrain_vbo_ = 0, height_tex_ = 0;
+  GLsizei terrain_count_ = 0;
+  EnvironmentKind terrain_kind_ = EnvironmentKind::None;
+  bool terrain_built_ = false;
+};
+
+}  // namespace sky

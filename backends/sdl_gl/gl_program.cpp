@@ -1,0 +1,89 @@
+#include "backends/sdl_gl/gl_program.hpp"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/log.hpp"
+
+namespace sky {
+namespace {
+
+GLuint compile(std::string_view name, GLenum stage, std::string_view src, const std::vector<std::string>& keywords) {
+  std::string text = "#version 330 core\n";
+  for (const std::string& k : keywords) text += "#define " + k + " 1\n";
+  text += "#line 1\n";
+  text += src;
+  const GLuint s = glCreateShader(stage);
+  const char* p = text.c_str();
+  glShaderSource(s, 1, &p, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char buf[4096];
+    glGetShaderInfoLog(s, sizeof buf, nullptr, buf);
+    Log::error(std::string("shader ") + std::string(name) + (stage == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
+               " does not compile: " + buf);
+    glDeleteShader(s);
+    return 0;
+  }
+  return s;
+}
+
+}  // namespace
+
+GlProgram::GlProgram(std::string_view name, std::string_view vertex_src, std::string_view fragment_src,
+                     const std::vector<std::string>& keywords) {
+  const GLuint vs = compile(name, GL_VERTEX_SHADER, vertex_src, keywords);
+  const GLuint fs = compile(name, GL_FRAGMENT_SHADER, fragment_src, keywords);
+  if (!vs || !fs) {
+    if (vs) glDeleteShader(vs);
+    if (fs) glDeleteShader(fs);
+    return;
+  }
+  id_ = glCreateProgram();
+  glAttachShader(id_, vs);
+  glAttachShader(id_, fs);
+  glLinkProgram(id_);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(id_, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char buf[4096];
+    glGetProgramInfoLog(id_, sizeof buf, nullptr, buf);
+    Log::error(std::string("shader ") + std::string(name) + " does not link: " + buf);
+    glDeleteProgram(id_);
+    id_ = 0;
+  }
+}
+
+GlProgram::~GlProgram() {
+  if (id_) glDeleteProgram(id_);
+}
+
+GlProgram::GlProgram(GlProgram&& o) noexcept : id_(o.id_), locations_(std::move(o.locations_)) { o.id_ = 0; }
+
+GlProgram& GlProgram::operator=(GlProgram&& o) noexcept {
+  if (this != &o) {
+    if (id_) glDeleteProgram(id_);
+    id_ = o.id_;
+    locations_ = std::move(o.locations_);
+    o.id_ = 0;
+  }
+  return *this;
+}
+
+GLint GlProgram::location(const char* uniform) const {
+  if (!id_) return -1;
+  auto it = locations_.find(uniform);
+  if (it != locations_.end()) return it->second;
+  const GLint loc = glGetUniformLocation(id_, uniform);
+  locations_.emplace(uniform, loc);
+  return loc;
+}
+
+void GlProgram::set(const char* u, const glm::mat4& m) const {
+  glUniformMatrix4fv(location(u), 1, GL_FALSE, glm::value_ptr(m));
+}
+
+}  // namespace sky

@@ -1,0 +1,509 @@
+#include "backends/sdl_gl/gl_renderer.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <stb/stb_image_write.h>
+
+#include "backends/sdl_gl/gl_mesh_cache.hpp"
+#include "backends/sdl_gl/gl_post_process.hpp"
+#include "backends/sdl_gl/gl_shaders.hpp"
+#include "backends/sdl_gl/render_target_pool.hpp"
+#include "backends/sdl_gl/sdl_gl_window.hpp"
+#include "backends/sdl_gl/ui_pass.hpp"
+#include "engine/core/log.hpp"
+#include "engine/render/camera_math.hpp"
+
+namespace sky {
+namespace {
+
+// Mirrors the "Frame" uniform block (std140: every member is a mat4 or a vec4).
+struct GlFrameUniforms {
+  glm::mat4 view_proj, inv_view_proj;
+  glm::vec4 camera_pos, camera_right, camera_up, sun_dir, sun_colour, ambient, fog;
+  glm::vec4 sky_zenith, sky_horizon, sky_ground, water_deep, water_shallow, terrain;
+};
+
+constexpr int kWaterGrid = 128;  // quads per side of the water grid
+constexpr float kWaterWarp = 0.3f;  // spacing in the middle relative to an even grid
+
+GlProgram world_program(const char* name, const char* vs, const char* fs) {
+  return GlProgram(name, std::string(gl_shaders::kFrameBlock) + vs, std::string(gl_shaders::kFrameBlock) + fs);
+}
+
+void bind_frame_block(const GlProgram& p) {
+  // The block index is looked up through the program id the GlProgram keeps private, so bind by
+  // querying with the current program.
+  GLint id = 0;
+  p.use();
+  glGetIntegerv(GL_CURRENT_PROGRAM, &id);
+  const GLuint index = glGetUniformBlockIndex(static_cast<GLuint>(id), "Frame");
+  if (index != GL_INVALID_INDEX) glUniformBlockBinding(static_cast<GLuint>(id), index, 0);
+}
+
+}  // namespace
+
+struct GlRenderer::FrameState {
+  glm::mat4 view{1.0f}, proj{1.0f}, view_proj{1.0f};
+  glm::vec3 eye{0.0f}, right{1, 0, 0}, up{0, 1, 0};
+  std::array<glm::vec4, 6> planes{};
+  float pixel_size = 0.001f;  // metres per pixel at distance 1
+  int width = 1, height = 1;
+
+  bool visible(glm::vec3 centre, float radius) const {
+    for (const glm::vec4& p : planes)
+      if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
+    return true;
+  }
+};
+
+GlRenderer::GlRenderer(SdlGlWindow& window, GlRendererOptions options) : window_(window), options_(options) {
+  window_.make_current();
+  meshes_ = std::make_unique<GlMeshCache>();
+  post_ = std::make_unique<GlPostProcess>();
+  ui_ = std::make_unique<UiPass>();
+  mesh_program_ = world_program("mesh", gl_shaders::kMeshVertex, gl_shaders::kMeshFragment);
+  sky_program_ = world_program("sky", gl_shaders::kSkyVertex, gl_shaders::kSkyFragment);
+  water_program_ = world_program("water", gl_shaders::kWaterVertex, gl_shaders::kWaterFragment);
+  particle_program_ = world_program("particles", gl_shaders::kParticleVertex, gl_shaders::kParticleFragment);
+  line_program_ = world_program("lines", gl_shaders::kLineVertex, gl_shaders::kLineFragment);
+  for (const GlProgram* p : {&mesh_program_, &sky_program_, &water_program_, &particle_program_, &line_program_})
+    if (p->valid()) bind_frame_block(*p);
+
+  glGenBuffers(1, &frame_ubo_);
+  glBindBuffer(GL_UNIFORM_BUFFER, frame_ubo_);
+  glBufferData(GL_UNIFORM_BUFFER, sizeof(GlFrameUniforms), nullptr, GL_DYNAMIC_DRAW);
+  glBindBufferBase(GL_UNIFORM_BUFFER, 0, frame_ubo_);
+  glGenVertexArrays(1, &empty_vao_);
+
+  // Water: a grid over -1..1, warped in the vertex shader so it is dense near the camera.
+  std::vector<float> grid;
+  std::vector<GLuint> idx;
+  const int n = kWaterGrid + 1;
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i < n; ++i) {
+      const auto u = static_cast<float>(i) / kWaterGrid * 2.0f - 1.0f, v = static_cast<float>(j) / kWaterGrid * 2.0f - 1.0f;
+      // Blend of even and squared spacing: fine in the middle, coarse at the far edge.
+      auto warp = [](float t) { return t * (kWaterWarp + (1.0f - kWaterWarp) * std::abs(t)); };
+      grid.push_back(warp(u));
+      grid.push_back(warp(v));
+    }
+  for (int j = 0; j < kWaterGrid; ++j)
+    for (int i = 0; i < kWaterGrid; ++i) {
+      const auto a = static_cast<GLuint>(j * n + i), b = a + 1, c = a + static_cast<GLuint>(n), d = c + 1;
+      idx.insert(idx.end(), {a, b, d, a, d, c});
+    }
+  water_indices_ = static_cast<GLsizei>(idx.size());
+  glGenVertexArrays(1, &water_vao_);
+  glGenBuffers(1, &water_vbo_);
+  glGenBuffers(1, &water_ibo_);
+  glBindVertexArray(water_vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, water_vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(grid.size() * sizeof(float)), grid.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, water_ibo_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(GLuint)), idx.data(), GL_STATIC_DRAW);
+
+  // Particles: one quad, instanced with (centre, size) and colour.
+  const float quad[] = {-1, -1, 1, -1, -1, 1, 1, 1};
+  glGenVertexArrays(1, &particle_vao_);
+  glGenBuffers(1, &particle_quad_vbo_);
+  glGenBuffers(1, &particle_vbo_);
+  glBindVertexArray(particle_vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, particle_quad_vbo_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  glBindBuffer(GL_ARRAY_BUFFER, particle_vbo_);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), nullptr);
+  glVertexAttribDivisor(1, 1);
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<const void*>(4 * sizeof(float)));
+  glVertexAttribDivisor(2, 1);
+
+  // Lines: position, colour, side.
+  glGenVertexArrays(1, &line_vao_);
+  glGenBuffers(1, &line_vbo_);
+  glBindVertexArray(line_vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, line_vbo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 8 * sizeof(float), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<const void*>(3 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<const void*>(7 * sizeof(float)));
+  glBindVertexArray(0);
+  if (!shaders_ok()) Log::error("some shaders failed to build: the picture will be incomplete");
+}
+
+GlRenderer::~GlRenderer() {
+  window_.make_current();
+  glDeleteBuffers(1, &frame_ubo_);
+  glDeleteVertexArrays(1, &empty_vao_);
+  glDeleteVertexArrays(1, &water_vao_);
+  glDeleteBuffers(1, &water_vbo_);
+  glDeleteBuffers(1, &water_ibo_);
+  glDeleteVertexArrays(1, &particle_vao_);
+  glDeleteBuffers(1, &particle_quad_vbo_);
+  glDeleteBuffers(1, &particle_vbo_);
+  glDeleteVertexArrays(1, &line_vao_);
+  glDeleteBuffers(1, &line_vbo_);
+}
+
+bool GlRenderer::shaders_ok() const {
+  return mesh_program_.valid() && sky_program_.valid() && water_program_.valid() && particle_program_.valid() &&
+         line_program_.valid();
+}
+
+int GlRenderer::width() const { return window_.drawable_size().x; }
+int GlRenderer::height() const { return window_.drawable_size().y; }
+
+void GlRenderer::ensure_targets(int w, int h, bool post) {
+  const int samples = std::max(1, options_.msaa_samples);
+  if (!final_ || final_->width != w || final_->height != h) {
+    final_ = std::make_unique<GlRenderTarget>(w, h, true, 1);
+    msaa_.reset();
+    scene_.reset();
+  }
+  if (samples > 1 && !msaa_) {
+    msaa_ = std::make_unique<GlRenderTarget>(w, h, true, samples);
+    if (!msaa_->valid()) {
+      Log::once("renderer.msaa", "multisampling unavailable: drawing without it");
+      options_.msaa_samples = 1;
+      msaa_.reset();
+    }
+  }
+  if (post && !scene_) scene_ = std::make_unique<GlRenderTarget>(w, h, true, 1);
+}
+
+void GlRenderer::upload_frame_uniforms(const RenderList& list, const FrameState& fs) {
+  const EnvironmentLook& e = list.environment;
+  GlFrameUniforms u;
+  u.view_proj = fs.view_proj;
+  u.inv_view_proj = glm::inverse(fs.view_proj);
+  u.camera_pos = glm::vec4(fs.eye, list.time_seconds);
+  u.camera_right = glm::vec4(fs.right, fs.pixel_size);
+  u.camera_up = glm::vec4(fs.up, 0.0f);
+  const glm::vec3 sun = glm::length(e.sun_direction) > 1e-6f ? glm::normalize(e.sun_direction) : glm::vec3(0, -1, 0);
+  u.sun_dir = glm::vec4(sun, e.sun_intensity);
+  u.sun_colour = glm::vec4(e.sun_colour, 1.0f);
+  u.ambient = glm::vec4(e.ambient, 1.0f);
+  u.fog = glm::vec4(e.fog_colour, std::max(0.0f, e.fog_density));
+  u.sky_zenith = glm::vec4(e.sky_zenith, std::clamp(e.cloud_cover, 0.0f, 1.0f));
+  u.sky_horizon = glm::vec4(e.sky_horizon, 1.0f);
+  u.sky_ground = glm::vec4(e.sky_ground, 1.0f);
+  u.water_deep = glm::vec4(e.water_deep, e.kind == EnvironmentKind::Sea ? 1.0f : 0.25f);
+  u.water_shallow = glm::vec4(e.water_shallow, 1.0f);
+  u.terrain = glm::vec4(kTerrainGrid.half_extent, meshes_->height_texture() && meshes_->terrain_kind() == e.kind ? 1.0f : 0.0f,
+                        static_cast<float>(kTerrainGrid.cells + 1), 0.0f);
+  glBindBuffer(GL_UNIFORM_BUFFER, frame_ubo_);
+  glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof u, &u);
+  glBindBufferBase(GL_UNIFORM_BUFFER, 0, frame_ubo_);
+}
+
+void GlRenderer::render(const RenderList& list) {
+  window_.make_current();
+  stats_ = {};
+  const glm::ivec2 size = window_.drawable_size();
+  if (size.x <= 0 || size.y <= 0) return;  // minimised
+  const bool post = list.post_effect.enabled;
+  ensure_targets(size.x, size.y, post);
+  if (!final_->valid()) return;
+  GlRenderTarget* scene_dst = msaa_ ? msaa_.get() : (post ? scene_.get() : final_.get());
+  bind_target(scene_dst, size.x, size.y);
+  glDepthMask(GL_TRUE);
+  glClearColor(list.clear_colour.r, list.clear_colour.g, list.clear_colour.b, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  if (list.camera) {
+    FrameState fs;
+    fs.width = size.x;
+    fs.height = size.y;
+    const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+    fs.view = view_matrix(*list.camera);
+    fs.proj = projection_matrix(*list.camera, aspect);
+    fs.view_proj = fs.proj * fs.view;
+    const glm::mat4 inv_view = glm::inverse(fs.view);
+    fs.eye = glm::vec3(inv_view[3]);
+    fs.right = glm::normalize(glm::vec3(inv_view[0]));
+    fs.up = glm::normalize(glm::vec3(inv_view[1]));
+    fs.pixel_size = 2.0f / (fs.proj[1][1] * static_cast<float>(size.y));
+    const glm::mat4 m = glm::transpose(fs.view_proj);
+    fs.planes = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+    for (glm::vec4& p : fs.planes) p /= glm::length(glm::vec3(p));
+
+    if (list.environment.kind != EnvironmentKind::None) meshes_->bind_terrain(list.environment.kind);
+    upload_frame_uniforms(list, fs);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // Our meshes face outward with cross(b - a, c - a); in this left-handed view that is
+    // clockwise on screen.
+    glFrontFace(GL_CW);
+    if (list.draw_sky) draw_sky();
+    draw_terrain(list);
+    draw_meshes(list, fs, false);
+    draw_water(list, fs);
+    draw_meshes(list, fs, true);
+    draw_particles(list, fs);
+    draw_lines(list, fs);
+  }
+
+  if (msaa_) {
+    GlRenderTarget* resolve = post ? scene_.get() : final_.get();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, msaa_->fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolve->fbo);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  if (post) {
+    bind_target(final_.get(), size.x, size.y);
+    stats_.draw_calls += post_->apply(list.post_effect, *scene_);
+  }
+  bind_target(final_.get(), size.x, size.y);
+  stats_.draw_calls += ui_->draw(list.ui, list.canvas_size, size);
+
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, final_->fbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  has_frame_ = true;
+  if (options_.present) window_.swap();
+}
+
+void GlRenderer::draw_sky() {
+  if (!sky_program_.valid()) return;
+  sky_program_.use();
+  glDepthMask(GL_FALSE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(empty_vao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDepthMask(GL_TRUE);
+  ++stats_.draw_calls;
+  ++stats_.triangles;
+}
+
+void GlRenderer::draw_terrain(const RenderList& list) {
+  if (list.environment.kind == EnvironmentKind::None || !mesh_program_.valid()) return;
+  const GLsizei count = meshes_->bind_terrain(list.environment.kind);
+  if (count == 0) return;
+  mesh_program_.use();
+  mesh_program_.set("u_model", glm::mat4(1.0f));
+  mesh_program_.set("u_tint", glm::vec4(1.0f));
+  mesh_program_.set("u_add", glm::vec3(0.0f));
+  mesh_program_.set("u_specular", 0.03f);
+  glDisable(GL_BLEND);
+  glEnable(GL_CULL_FACE);
+  glDrawArrays(GL_TRIANGLES, 0, count);
+  ++stats_.draw_calls;
+  stats_.triangles += count / 3;
+}
+
+void GlRenderer::draw_meshes(const RenderList& list, const FrameState& fs, bool transparent_pass) {
+  if (!mesh_program_.valid()) return;
+  mesh_program_.use();
+  mesh_program_.set("u_specular", 0.3f);
+  glBindVertexArray(meshes_->mesh_vao());
+  glEnable(GL_CULL_FACE);
+  auto draw_one = [&](const MeshDraw& d) {
+    const GlMeshCache::Range& r = meshes_->range(d.mesh);
+    mesh_program_.set("u_model", d.model);
+    mesh_program_.set("u_tint", d.tint);
+    mesh_program_.set("u_add", d.add_colour);
+    glDrawArrays(GL_TRIANGLES, r.first, r.count);
+    ++stats_.draw_calls;
+    ++stats_.meshes;
+    stats_.triangles += r.count / 3;
+  };
+  auto world_sphere = [&](const MeshDraw& d, glm::vec3& centre, float& radius) {
+    const GlMeshCache::Range& r = meshes_->range(d.mesh);
+    centre = glm::vec3(d.model * glm::vec4(r.centre, 1.0f));
+    const float scale = std::max({glm::length(glm::vec3(d.model[0])), glm::length(glm::vec3(d.model[1])),
+                                  glm::length(glm::vec3(d.model[2]))});
+    radius = r.radius * scale;
+  };
+  if (!transparent_pass) {
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    transparent_.clear();
+    for (std::size_t i = 0; i < list.meshes.size(); ++i) {
+      const MeshDraw& d = list.meshes[i];
+      if (meshes_->range(d.mesh).count == 0 || d.tint.a <= 0.0f) continue;
+      glm::vec3 c;
+      float rad;
+      world_sphere(d, c, rad);
+      if (!fs.visible(c, rad)) continue;
+      if (d.tint.a < 0.999f) {
+        transparent_.push_back(static_cast<int>(i));
+        continue;
+      }
+      draw_one(d);
+    }
+    return;
+  }
+  if (transparent_.empty()) return;
+  // See-through meshes from far to near, without writing depth.
+  std::vector<std::pair<float, int>> order;
+  order.reserve(transparent_.size());
+  for (int i : transparent_) {
+    glm::vec3 c;
+    float rad;
+    world_sphere(list.meshes[static_cast<std::size_t>(i)], c, rad);
+    order.emplace_back(glm::dot(c - fs.eye, c - fs.eye), i);
+  }
+  std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  for (const auto& [dist, i] : order) draw_one(list.meshes[static_cast<std::size_t>(i)]);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void GlRenderer::draw_water(const RenderList& list, const FrameState& fs) {
+  const EnvironmentKind kind = list.environment.kind;
+  if ((kind != EnvironmentKind::Sea && kind != EnvironmentKind::Green) || !water_program_.valid()) return;
+  // The open sea reaches the horizon; the green land's lakes end inside its ring of mountains.
+  const float radius = kind == EnvironmentKind::Sea ? std::max(list.camera->far_clip, 1000.0f) : kTerrainGrid.half_extent;
+  const float step = radius * kWaterWarp * 2.0f / kWaterGrid;
+  const glm::vec2 origin = kind == EnvironmentKind::Sea
+                               ? glm::vec2(std::floor(fs.eye.x / step) * step, std::floor(fs.eye.z / step) * step)
+                               : glm::vec2(0.0f);
+  water_program_.use();
+  water_program_.set("u_origin", origin);
+  water_program_.set("u_radius", radius);
+  water_program_.set("u_level", kSeaLevel);
+  water_program_.set("u_heights", 3);
+  glActiveTexture(GL_TEXTURE3);
+  glBindTexture(GL_TEXTURE_2D, meshes_->height_texture());
+  glActiveTexture(GL_TEXTURE0);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glBindVertexArray(water_vao_);
+  glDrawElements(GL_TRIANGLES, water_indices_, GL_UNSIGNED_INT, nullptr);
+  glDisable(GL_BLEND);
+  ++stats_.draw_calls;
+  stats_.triangles += water_indices_ / 3;
+}
+
+void GlRenderer::draw_particles(const RenderList& list, const FrameState& fs) {
+  if (list.particles.empty() || !particle_program_.valid()) return;
+  // Smoke sorts far to near; light adds up in any order.
+  std::vector<std::pair<float, const Particle*>> smoke;
+  std::vector<const Particle*> light;
+  for (const Particle& p : list.particles) {
+    if (!(p.size > 0.0f) || !fs.visible(p.position, p.size)) continue;
+    if (p.additive)
+      light.push_back(&p);
+    else
+      smoke.emplace_back(glm::dot(p.position - fs.eye, p.position - fs.eye), &p);
+  }
+  std::sort(smoke.begin(), smoke.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  particle_program_.use();
+  glBindVertexArray(particle_vao_);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  auto batch = [&](auto begin, auto end, auto get, bool additive) {
+    scratch_.clear();
+    for (auto it = begin; it != end; ++it) {
+      const Particle& p = get(*it);
+      scratch_.insert(scratch_.end(), {p.position.x, p.position.y, p.position.z, p.size, p.colour.r, p.colour.g,
+                                       p.colour.b, p.colour.a});
+    }
+    if (scratch_.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, particle_vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)), scratch_.data(), GL_STREAM_DRAW);
+    particle_program_.set("u_additive", additive ? 1 : 0);
+    if (additive)
+      glBlendFunc(GL_ONE, GL_ONE);
+    else
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    const auto n = static_cast<GLsizei>(scratch_.size() / 8);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, n);
+    ++stats_.draw_calls;
+    stats_.triangles += 2 * n;
+  };
+  batch(smoke.begin(), smoke.end(), [](const auto& e) -> const Particle& { return *e.second; }, false);
+  batch(light.begin(), light.end(), [](const Particle* p) -> const Particle& { return *p; }, true);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void GlRenderer::draw_lines(const RenderList& list, const FrameState& fs) {
+  if (list.lines.empty() || !line_program_.valid()) return;
+  line_program_.use();
+  glBindVertexArray(line_vao_);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  for (bool additive : {false, true}) {
+    scratch_.clear();
+    for (const LineSegment& l : list.lines) {
+      if (l.additive != additive) continue;
+      const glm::vec3 dir = l.to - l.from;
+      const glm::vec3 mid = (l.from + l.to) * 0.5f;
+      glm::vec3 side = glm::cross(dir, mid - fs.eye);
+      const float len = glm::length(side);
+      if (len < 1e-6f) continue;
+      // At least about a pixel and a half wide wherever it is, so far tracers stay visible.
+      const float dist = glm::length(mid - fs.eye);
+      const float half = 0.5f * std::max(l.width, dist * fs.pixel_size * 1.5f);
+      side *= half / len;
+      const glm::vec3 p[4] = {l.from - side, l.from + side, l.to + side, l.to - side};
+      const float s[4] = {-1, 1, 1, -1};
+      for (int i : {0, 1, 2, 0, 2, 3})
+        scratch_.insert(scratch_.end(), {p[i].x, p[i].y, p[i].z, l.colour.r, l.colour.g, l.colour.b, l.colour.a, s[i]});
+    }
+    if (scratch_.empty()) continue;
+    glBindBuffer(GL_ARRAY_BUFFER, line_vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)), scratch_.data(), GL_STREAM_DRAW);
+    line_program_.set("u_additive", additive ? 1 : 0);
+    if (additive)
+      glBlendFunc(GL_ONE, GL_ONE);
+    else
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    const auto n = static_cast<GLsizei>(scratch_.size() / 8);
+    glDrawArrays(GL_TRIANGLES, 0, n);
+    ++stats_.draw_calls;
+    stats_.triangles += n / 3;
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+bool GlRenderer::screenshot(const std::filesystem::path& png_path) {
+  if (!has_frame_ || !final_ || !final_->valid()) {
+    Log::warn("screenshot " + png_path.string() + " skipped: no frame has been drawn yet");
+    return false;
+  }
+  window_.make_current();
+  const int w = final_->width, h = final_->height;
+  std::vector<unsigned char> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 3);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, final_->fbo);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  // GL's first row is the bottom one; PNG's is the top.
+  const std::size_t row = static_cast<std::size_t>(w) * 3;
+  std::vector<unsigned char> line(row);
+  for (int y = 0; y < h / 2; ++y) {
+    unsigned char* a = pixels.data() + static_cast<std::size_t>(y) * row;
+    unsigned char* b = pixels.data() + static_cast<std::size_t>(h - 1 - y) * row;
+    std::copy(a, a + row, line.data());
+    std::copy(b, b + row, a);
+    std::copy(line.data(), line.data() + row, b);
+  }
+  if (!stbi_write_png(png_path.string().c_str(), w, h, 3, pixels.data(), static_cast<int>(row))) {
+    Log::warn("screenshot " + png_path.string() + " could not be written");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace sky

@@ -1,0 +1,73 @@
+#pragma once
+// The window's renderer: a forward renderer for the generated meshes under one sun with fog,
+// the environment's terrain and animated water, the sky, particles, tracer lines, the full-screen
+// effect stage and the UI canvas. Draws into its own frame target, then shows it in the window,
+// so the last shown frame can always be read back for a screenshot.
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "backends/sdl_gl/gl_program.hpp"
+#include "engine/render/renderer.hpp"
+
+namespace sky {
+
+class SdlGlWindow;
+class GlMeshCache;
+class GlPostProcess;
+class UiPass;
+struct GlRenderTarget;
+
+struct GlRendererOptions {
+  int msaa_samples = 4;  // 1 turns multisampling off
+  bool present = true;   // swap the window after each frame (benchmarks may not want to)
+};
+
+class GlRenderer final : public Renderer {
+ public:
+  // The window's context must be current. Builds every mesh and atlas up front.
+  explicit GlRenderer(SdlGlWindow& window, GlRendererOptions options = {});
+  ~GlRenderer() override;
+
+  void render(const RenderList& list) override;
+  bool screenshot(const std::filesystem::path& png_path) override;
+  int width() const override;
+  int height() const override;
+  RenderStats last_frame_stats() const override { return stats_; }
+
+  // Whether every shader compiled (false means a driver problem; frames then draw little).
+  bool shaders_ok() const;
+
+ private:
+  struct FrameState;
+  void ensure_targets(int w, int h, bool post);
+  void upload_frame_uniforms(const RenderList& list, const FrameState& fs);
+  void draw_sky();
+  void draw_terrain(const RenderList& list);
+  void draw_meshes(const RenderList& list, const FrameState& fs, bool transparent_pass);
+  void draw_water(const RenderList& list, const FrameState& fs);
+  void draw_particles(const RenderList& list, const FrameState& fs);
+  void draw_lines(const RenderList& list, const FrameState& fs);
+
+  SdlGlWindow& window_;
+  GlRendererOptions options_;
+  std::unique_ptr<GlMeshCache> meshes_;
+  std::unique_ptr<GlPostProcess> post_;
+  std::unique_ptr<UiPass> ui_;
+  std::unique_ptr<GlRenderTarget> msaa_, scene_, final_;
+  GlProgram mesh_program_, sky_program_, water_program_, particle_program_, line_program_;
+  GLuint frame_ubo_ = 0, empty_vao_ = 0;
+  GLuint water_vao_ = 0, water_vbo_ = 0, water_ibo_ = 0;
+  GLsizei water_indices_ = 0;
+  GLuint particle_vao_ = 0, particle_quad_vbo_ = 0, particle_vbo_ = 0;
+  GLuint line_vao_ = 0, line_vbo_ = 0;
+  RenderStats stats_;
+  bool has_frame_ = false;
+  // Scratch lists reused every frame.
+  std::vector<int> transparent_;
+  std::vector<float> scratch_;
+};
+
+}  // namespace sky

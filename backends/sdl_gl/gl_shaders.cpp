@@ -1,0 +1,358 @@
+#include "backends/sdl_gl/gl_shaders.hpp"
+
+namespace sky::gl_shaders {
+
+const char* const kFrameBlock = R"(
+layout(std140) uniform Frame {
+  mat4 u_view_proj;
+  mat4 u_inv_view_proj;
+  vec4 u_camera_pos;     // xyz, w = time in seconds
+  vec4 u_camera_right;   // xyz, w = pixel size at distance 1 (metres)
+  vec4 u_camera_up;
+  vec4 u_sun_dir;        // the way the light travels; w = intensity
+  vec4 u_sun_colour;
+  vec4 u_ambient;
+  vec4 u_fog;            // rgb, a = density
+  vec4 u_sky_zenith;     // a = cloud cover
+  vec4 u_sky_horizon;
+  vec4 u_sky_ground;
+  vec4 u_water_deep;     // a = wave strength
+  vec4 u_water_shallow;
+  vec4 u_terrain;        // x = half extent, y = 1 when a height map is bound, z = samples per side
+};
+
+vec3 apply_fog(vec3 colour, vec3 world_pos) {
+  vec3 to = world_pos - u_camera_pos.xyz;
+  float d = length(to);
+  float f = exp(-pow(u_fog.a * d, 2.0));
+  // Fog lit by the sun glows a little when looking toward it.
+  float toward_sun = pow(max(dot(to / max(d, 1e-3), -u_sun_dir.xyz), 0.0), 8.0);
+  vec3 fog = mix(u_fog.rgb, u_sun_colour.rgb, toward_sun * 0.35);
+  return mix(fog, colour, f);
+}
+)";
+
+const char* const kMeshVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec4 a_colour;
+uniform mat4 u_model;
+out vec3 v_world;
+out vec3 v_normal;
+out vec4 v_colour;
+void main() {
+  vec4 w = u_model * vec4(a_position, 1.0);
+  v_world = w.xyz;
+  v_normal = mat3(u_model) * a_normal;
+  v_colour = a_colour;
+  gl_Position = u_view_proj * w;
+}
+)";
+
+const char* const kMeshFragment = R"(
+in vec3 v_world;
+in vec3 v_normal;
+in vec4 v_colour;
+uniform vec4 u_tint;
+uniform vec3 u_add;
+uniform float u_specular;
+out vec4 o_colour;
+void main() {
+  vec3 n = normalize(v_normal);
+  if (!gl_FrontFacing) n = -n;
+  vec3 albedo = v_colour.rgb * u_tint.rgb;
+  vec3 l = -u_sun_dir.xyz;
+  float ndl = max(dot(n, l), 0.0);
+  // Sky above, ground bounce below: the shaded side never goes flat black.
+  vec3 hemi = mix(u_ambient.rgb * 0.55, u_ambient.rgb * 1.1, n.y * 0.5 + 0.5);
+  vec3 v = normalize(u_camera_pos.xyz - v_world);
+  vec3 h = normalize(l + v);
+  float spec = pow(max(dot(n, h), 0.0), 40.0) * u_specular * ndl;
+  vec3 lit = albedo * (hemi + u_sun_colour.rgb * u_sun_dir.w * ndl) + u_sun_colour.rgb * spec;
+  vec3 c = mix(lit, albedo * 1.2, v_colour.a) + u_add;
+  o_colour = vec4(apply_fog(c, v_world), u_tint.a);
+}
+)";
+
+const char* const kSkyVertex = R"(
+out vec2 v_ndc;
+void main() {
+  vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
+  v_ndc = p;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec2 v_ndc;
+out vec4 o_colour;
+
+float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float noise(vec2 p) {
+  vec2 i = floor(p), f = fract(p);
+  vec2 u = f * f * (3.0 - 2.0 * f);
+  return mix(mix(hash(i), hash(i + vec2(1, 0)), u.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), u.x), u.y);
+}
+float fbm(vec2 p) {
+  float s = 0.0, a = 0.5;
+  for (int i = 0; i < 5; ++i) { s += a * noise(p); p = p * 2.03 + vec2(1.7, 9.2); a *= 0.5; }
+  return s;
+}
+
+void main() {
+  vec4 far_point = u_inv_view_proj * vec4(v_ndc, 1.0, 1.0);
+  vec3 dir = normalize(far_point.xyz / far_point.w - u_camera_pos.xyz);
+  float y = dir.y;
+  vec3 c;
+  if (y >= 0.0) c = mix(u_sky_horizon.rgb, u_sky_zenith.rgb, pow(y, 0.55));
+  else c = mix(u_sky_horizon.rgb, u_sky_ground.rgb, pow(min(-y * 4.0, 1.0), 0.6));
+
+  // Clouds on a plane high above, drifting with the wind; thinner toward the horizon.
+  float cover = u_sky_zenith.a;
+  if (y > 0.01 && cover > 0.0) {
+    vec2 uv = dir.xz / y * 0.6 + vec2(u_camera_pos.w * 0.004, u_camera_pos.w * 0.0015);
+    float n = fbm(uv);
+    float cloud = smoothstep(1.0 - cover * 0.9 - 0.15, 1.0 - cover * 0.9 + 0.25, n);
+    float shade = 0.82 + 0.18 * smoothstep(0.4, 0.9, fbm(uv * 1.7 + 3.1));
+    cloud *= smoothstep(0.01, 0.25, y);
+    c = mix(c, vec3(1.0, 0.99, 0.97) * shade * mix(vec3(1.0), u_sun_colour.rgb, 0.3), cloud * 0.85);
+  }
+
+  // The sun: a bright disc with a wide soft glow.
+  float s = max(dot(dir, -u_sun_dir.xyz), 0.0);
+  c += u_sun_colour.rgb * (smoothstep(0.9990, 0.9995, s) * 2.0 + pow(s, 300.0) * 0.6 + pow(s, 8.0) * 0.18);
+
+  // Blend into the fog colour at the horizon so distant ground and sky meet without a seam.
+  c = mix(c, u_fog.rgb, exp(-abs(y) * 18.0) * step(0.00001, u_fog.a) * 0.85);
+  o_colour = vec4(c, 1.0);
+}
+)";
+
+const char* const kWaterVertex = R"(
+layout(location = 0) in vec2 a_grid;   // -1..1, denser toward the middle
+uniform vec2 u_origin;                 // grid centre in world xz (snapped)
+uniform float u_radius;
+uniform float u_level;
+out vec3 v_world;
+float waves(vec2 p, float t) {
+  return 0.45 * sin(dot(p, vec2(0.021, 0.013)) + t * 0.9)
+       + 0.30 * sin(dot(p, vec2(-0.017, 0.031)) + t * 1.3)
+       + 0.18 * sin(dot(p, vec2(0.049, -0.037)) + t * 2.1);
+}
+void main() {
+  vec2 g = a_grid * a_grid * sign(a_grid);
+  vec2 xz = u_origin + g * u_radius;
+  float t = u_camera_pos.w;
+  float y = u_level + waves(xz, t) * u_water_deep.a;
+  v_world = vec3(xz.x, y, xz.y);
+  gl_Position = u_view_proj * vec4(v_world, 1.0);
+}
+)";
+
+const char* const kWaterFragment = R"(
+in vec3 v_world;
+uniform sampler2D u_heights;
+out vec4 o_colour;
+float ground_at(vec2 xz) {
+  if (u_terrain.y < 0.5) return -1000.0;
+  // Grid point i sits at the centre of texel i.
+  vec2 uv = ((xz + u_terrain.x) / (2.0 * u_terrain.x) * (u_terrain.z - 1.0) + 0.5) / u_terrain.z;
+  if (any(lessThan(uv, vec2(0.0))) || any(greaterThan(uv, vec2(1.0)))) return -1000.0;
+  return texture(u_heights, uv).r;
+}
+void main() {
+  // Flat facets from the screen-space derivatives: the low-poly look of the rest of the world.
+  vec3 n = normalize(cross(dFdx(v_world), dFdy(v_world)));
+  if (n.y < 0.0) n = -n;
+  vec3 v = normalize(u_camera_pos.xyz - v_world);
+  float depth = max(v_world.y - ground_at(v_world.xz), 0.0);
+  vec3 body = mix(u_water_shallow.rgb, u_water_deep.rgb, smoothstep(0.0, 22.0, depth));
+  vec3 l = -u_sun_dir.xyz;
+  float ndl = max(dot(n, l), 0.0);
+  body *= 0.65 + 0.45 * ndl;
+  vec3 r = reflect(-v, n);
+  vec3 sky = mix(u_sky_horizon.rgb, u_sky_zenith.rgb, pow(clamp(r.y, 0.0, 1.0), 0.55));
+  float fresnel = 0.04 + 0.96 * pow(1.0 - max(dot(n, v), 0.0), 5.0);
+  vec3 c = mix(body, sky, fresnel * 0.8);
+  c += u_sun_colour.rgb * pow(max(dot(r, l), 0.0), 180.0) * 1.6;
+  // Surf where the water is shallow.
+  float foam = (1.0 - smoothstep(0.2, 1.6, depth)) * (0.6 + 0.4 * sin(u_camera_pos.w * 2.0 + v_world.x * 0.3 + v_world.z * 0.2));
+  c = mix(c, vec3(0.95, 0.97, 1.0), clamp(foam, 0.0, 1.0) * 0.7);
+  float alpha = mix(0.55, 0.96, smoothstep(0.0, 4.0, depth));
+  o_colour = vec4(apply_fog(c, v_world), alpha);
+}
+)";
+
+const char* const kParticleVertex = R"(
+layout(location = 0) in vec2 a_corner;     // -1..1
+layout(location = 1) in vec4 a_centre_size;
+layout(location = 2) in vec4 a_colour;
+out vec2 v_corner;
+out vec4 v_colour;
+out vec3 v_world;
+void main() {
+  float half_size = a_centre_size.w * 0.5;
+  vec3 w = a_centre_size.xyz + (u_camera_right.xyz * a_corner.x + u_camera_up.xyz * a_corner.y) * half_size;
+  v_corner = a_corner;
+  v_colour = a_colour;
+  v_world = a_centre_size.xyz;
+  gl_Position = u_view_proj * vec4(w, 1.0);
+}
+)";
+
+const char* const kParticleFragment = R"(
+in vec2 v_corner;
+in vec4 v_colour;
+in vec3 v_world;
+uniform int u_additive;
+out vec4 o_colour;
+void main() {
+  float r = length(v_corner);
+  if (r > 1.0) discard;
+  float a = v_colour.a * (1.0 - smoothstep(0.35, 1.0, r));
+  if (u_additive == 1) {
+    // Additive light fades out with distance instead of turning fog-coloured.
+    float d = length(v_world - u_camera_pos.xyz);
+    float f = exp(-pow(u_fog.a * d, 2.0));
+    o_colour = vec4(v_colour.rgb * a * f, 1.0);
+  } else {
+    o_colour = vec4(apply_fog(v_colour.rgb, v_world), a);
+  }
+}
+)";
+
+const char* const kLineVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec4 a_colour;
+layout(location = 2) in float a_side;   // -1 or 1 across the strip
+out vec4 v_colour;
+out vec3 v_world;
+out float v_side;
+void main() {
+  v_colour = a_colour;
+  v_world = a_position;
+  v_side = a_side;
+  gl_Position = u_view_proj * vec4(a_position, 1.0);
+}
+)";
+
+const char* const kLineFragment = R"(
+in vec4 v_colour;
+in vec3 v_world;
+in float v_side;
+uniform int u_additive;
+out vec4 o_colour;
+void main() {
+  float a = v_colour.a * (1.0 - smoothstep(0.5, 1.0, abs(v_side)));
+  float d = length(v_world - u_camera_pos.xyz);
+  float f = exp(-pow(u_fog.a * d, 2.0));
+  if (u_additive == 1) o_colour = vec4(v_colour.rgb * a * f, 1.0);
+  else o_colour = vec4(apply_fog(v_colour.rgb, v_world), a);
+}
+)";
+
+const char* const kUiVertex = R"(
+layout(location = 0) in vec2 a_position;  // canvas units
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec2 a_local;     // 0..1 across the item's rectangle
+layout(location = 3) in vec4 a_colour;
+layout(location = 4) in vec4 a_colour2;   // text outline
+layout(location = 5) in vec4 a_params;    // mode, fill code, fill amount, corner radius or outline
+layout(location = 6) in vec2 a_size;      // item size in pixels
+uniform vec2 u_canvas;
+out vec2 v_uv;
+out vec2 v_local;
+out vec4 v_colour;
+out vec4 v_colour2;
+flat out vec4 v_params;
+out vec2 v_size;
+void main() {
+  v_uv = a_uv;
+  v_local = a_local;
+  v_colour = a_colour;
+  v_colour2 = a_colour2;
+  v_params = a_params;
+  v_size = a_size;
+  gl_Position = vec4(a_position.x / u_canvas.x * 2.0 - 1.0, 1.0 - a_position.y / u_canvas.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(
+in vec2 v_uv;
+in vec2 v_local;
+in vec4 v_colour;
+in vec4 v_colour2;
+flat in vec4 v_params;
+in vec2 v_size;
+uniform sampler2D u_sprites;
+uniform sampler2D u_font;
+uniform float u_px_per_unit;
+out vec4 o_colour;
+
+bool filled(vec2 p, int code, float amount) {
+  int method = code & 3;
+  int origin = (code >> 2) & 3;
+  bool clockwise = (code & 16) != 0;
+  if (method == 0) return true;
+  if (amount >= 1.0) return true;
+  if (amount <= 0.0) return false;
+  if (method == 1) return origin == 0 ? p.x <= amount : (1.0 - p.x) <= amount;
+  if (method == 2) return origin == 0 ? (1.0 - p.y) <= amount : p.y <= amount;
+  // Radial: the angle swept from the origin side, clockwise on screen (y grows down).
+  vec2 d = p - vec2(0.5);
+  vec2 start = origin == 0 ? vec2(0, 1) : origin == 1 ? vec2(1, 0) : origin == 2 ? vec2(0, -1) : vec2(-1, 0);
+  float a = atan(start.x * d.y - start.y * d.x, dot(start, d));  // -pi..pi, positive clockwise
+  if (!clockwise) a = -a;
+  if (a < 0.0) a += 6.28318530718;
+  return a / 6.28318530718 <= amount;
+}
+
+void main() {
+  int mode = int(v_params.x + 0.5);
+  if (!filled(v_local, int(v_params.y + 0.5), v_params.z)) discard;
+  vec4 c;
+  if (mode == 0) {
+    // Plain or rounded rectangle, with a one-pixel soft edge.
+    float r = min(v_params.w, 0.5 * min(v_size.x, v_size.y));
+    vec2 p = (v_local - 0.5) * v_size;
+    vec2 q = abs(p) - (0.5 * v_size - vec2(r));
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+    float cover = r > 0.0 ? clamp(0.5 - d, 0.0, 1.0) : 1.0;
+    c = vec4(v_colour.rgb, v_colour.a * cover);
+  } else if (mode == 1) {
+    c = texture(u_sprites, v_uv) * v_colour;
+  } else {
+    // Signed-distance text: 0.5 is the glyph edge; the spread covers about 8 atlas pixels.
+    float dist = texture(u_font, v_uv).r;
+    float w = max(fwidth(dist), 1e-4) * 0.7;
+    float fill = smoothstep(0.5 - w, 0.5 + w, dist);
+    float edge = 0.5 - v_params.w;
+    float outline = v_params.w > 0.0 ? smoothstep(edge - w, edge + w, dist) : 0.0;
+    c = vec4(mix(v_colour2.rgb, v_colour.rgb, fill), max(v_colour.a * fill, v_colour2.a * outline));
+  }
+  if (c.a <= 0.002) discard;
+  o_colour = vec4(c.rgb * c.a, c.a);  // premultiplied
+}
+)";
+
+const char* const kBlitVertex = R"(
+out vec2 v_uv;
+void main() {
+  vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
+  v_uv = p * 0.5 + 0.5;
+  gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+// The composition pass of the full-screen effect. Keywords switch its stages on; until the
+// effect's own passes are written it passes the picture through.
+const char* const kCompositeFragment = R"(
+in vec2 v_uv;
+uniform sampler2D _MainTex;
+out vec4 o_colour;
+void main() {
+  o_colour = vec4(texture(_MainTex, v_uv).rgb, 1.0);
+}
+)";
+
+}  // namespace sky::gl_shaders

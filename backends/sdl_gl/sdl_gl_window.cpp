@@ -1,0 +1,120 @@
+#include "backends/sdl_gl/sdl_gl_window.hpp"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include "engine/core/log.hpp"
+
+namespace sky {
+namespace {
+
+void set_error(std::string* error, std::string msg) {
+  Log::warn(msg);
+  if (error) *error = std::move(msg);
+}
+
+}  // namespace
+
+std::unique_ptr<SdlGlWindow> SdlGlWindow::create(const WindowOptions& options, std::string* error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    set_error(error, std::string("no video: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+
+  std::unique_ptr<SdlGlWindow> w(new SdlGlWindow());
+  w->video_driver_ = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                options.width > 0 ? options.width : 1280, options.height > 0 ? options.height : 720,
+                                flags);
+  if (!w->window_) {
+    set_error(error, std::string("no window: ") + SDL_GetError());
+    return nullptr;  // the destructor closes the video subsystem
+  }
+  w->context_ = SDL_GL_CreateContext(w->window_);
+  if (!w->context_) {
+    set_error(error, std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
+    return nullptr;
+  }
+  if (epoxy_gl_version() < 33) {
+    set_error(error, "OpenGL 3.3 or newer is needed, the driver offers " + std::to_string(epoxy_gl_version()));
+    return nullptr;
+  }
+  w->fullscreen_ = options.fullscreen;
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  w->gl_renderer_ = name ? name : "";
+  w->set_vsync(options.vsync);
+  Log::info("window " + std::to_string(options.width) + "x" + std::to_string(options.height) + " on " +
+            w->video_driver_ + ", GL " + std::to_string(epoxy_gl_version()) + " (" + w->gl_renderer_ + ")");
+  return w;
+}
+
+SdlGlWindow::~SdlGlWindow() {
+  if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlGlWindow::swap() { SDL_GL_SwapWindow(window_); }
+
+void SdlGlWindow::make_current() { SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)); }
+
+glm::ivec2 SdlGlWindow::drawable_size() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return {w, h};
+}
+
+glm::ivec2 SdlGlWindow::window_size() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return {w, h};
+}
+
+void SdlGlWindow::set_fullscreen(bool on) {
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::warn(std::string("fullscreen switch refused: ") + SDL_GetError());
+    return;
+  }
+  fullscreen_ = on;
+}
+
+bool SdlGlWindow::set_vsync(bool on) {
+  if (!on) {
+    vsync_ = false;
+    if (SDL_GL_SetSwapInterval(0) != 0) Log::once("window.vsync_off", std::string("vsync stays as the driver has it: ") + SDL_GetError());
+    return true;
+  }
+  // Adaptive first (tears rather than stalls when a frame is late), then plain.
+  if (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0) {
+    vsync_ = true;
+    return true;
+  }
+  vsync_ = false;
+  Log::once("window.vsync", std::string("vsync not available, running without: ") + SDL_GetError(), LogLevel::Info);
+  return false;
+}
+
+bool SdlGlWindow::handle_event(const SDL_Event& e) {
+  if (e.type == SDL_QUIT) {
+    close_requested_ = true;
+    return true;
+  }
+  if (e.type != SDL_WINDOWEVENT || e.window.windowID != SDL_GetWindowID(window_)) return false;
+  if (e.window.event == SDL_WINDOWEVENT_CLOSE) close_requested_ = true;
+  return true;
+}
+
+}  // namespace sky

@@ -1,0 +1,219 @@
+#include "backends/sdl_gl/ui_pass.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include <glm/common.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "backends/sdl_gl/gl_shaders.hpp"
+
+namespace sky {
+namespace {
+
+std::uint8_t to_byte(float v) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f) * 255.0f));
+}
+
+GLuint make_texture(GLenum internal, GLenum format, int w, int h, const void* pixels, bool mipmaps) {
+  GLuint t = 0;
+  glGenTextures(1, &t);
+  glBindTexture(GL_TEXTURE_2D, t);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal), w, h, 0, format, GL_UNSIGNED_BYTE, pixels);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  return t;
+}
+
+}  // namespace
+
+UiPass::UiPass() {
+  program_ = GlProgram("ui", gl_shaders::kUiVertex, gl_shaders::kUiFragment);
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+  auto attr = [&](GLuint loc, GLint n, GLenum type, GLboolean norm, std::size_t off) {
+    glEnableVertexAttribArray(loc);
+    glVertexAttribPointer(loc, n, type, norm, stride, reinterpret_cast<const void*>(off));
+  };
+  attr(0, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, pos));
+  attr(1, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, uv));
+  attr(2, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, local));
+  attr(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(Vertex, colour));
+  attr(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(Vertex, colour2));
+  attr(5, 4, GL_FLOAT, GL_FALSE, offsetof(Vertex, params));
+  attr(6, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, size));
+  glBindVertexArray(0);
+  sprite_tex_ = make_texture(GL_RGBA8, GL_RGBA, SpriteAtlas::kWidth, SpriteAtlas::kHeight, sprites_.pixels().data(), true);
+  font_.load();
+  font_tex_ = make_texture(GL_R8, GL_RED, FontAtlas::kWidth, FontAtlas::kHeight, font_.pixels().data(), false);
+  font_.take_dirty();
+}
+
+UiPass::~UiPass() {
+  glDeleteBuffers(1, &vbo_);
+  glDeleteVertexArrays(1, &vao_);
+  glDeleteTextures(1, &sprite_tex_);
+  glDeleteTextures(1, &font_tex_);
+}
+
+void UiPass::add_quad(glm::vec2 p0, glm::vec2 p1, glm::vec2 uv0, glm::vec2 uv1, glm::vec2 l0, glm::vec2 l1,
+                      const UiDraw& d, float mode, float param_w, glm::vec2 size_px, float px_per_unit) {
+  // Fill code: method in bits 0-1, origin in 2-3, clockwise in 4.
+  const float fill_code = static_cast<float>(static_cast<int>(d.fill_method) | ((d.fill_origin & 3) << 2) |
+                                             (d.fill_clockwise ? 16 : 0));
+  const float amount = std::isfinite(d.fill_amount) ? std::clamp(d.fill_amount, 0.0f, 1.0f) : 1.0f;
+  const glm::vec2 centre = d.position + d.size * 0.5f;
+  const float a = glm::radians(d.rotation_degrees);
+  const float c = std::cos(a), s = std::sin(a);
+  auto place = [&](glm::vec2 p) {
+    if (d.rotation_degrees == 0.0f) return p;
+    const glm::vec2 q = p - centre;  // y down, so this turns clockwise on screen
+    return centre + glm::vec2(q.x * c - q.y * s, q.x * s + q.y * c);
+  };
+  const glm::vec2 corners[4] = {p0, {p1.x, p0.y}, p1, {p0.x, p1.y}};
+  const glm::vec2 uvs[4] = {uv0, {uv1.x, uv0.y}, uv1, {uv0.x, uv1.y}};
+  const glm::vec2 locals[4] = {l0, {l1.x, l0.y}, l1, {l0.x, l1.y}};
+  Vertex v[4];
+  for (int i = 0; i < 4; ++i) {
+    v[i].pos = place(corners[i]);
+    v[i].uv = uvs[i];
+    v[i].local = locals[i];
+    for (int k = 0; k < 4; ++k) {
+      v[i].colour[k] = to_byte(d.colour[k]);
+      v[i].colour2[k] = to_byte(d.outline_colour[k]);
+    }
+    v[i].params[0] = mode;
+    v[i].params[1] = mode == 2.0f ? 0.0f : fill_code;
+    v[i].params[2] = amount;
+    v[i].params[3] = param_w;
+    v[i].size = size_px;
+  }
+  (void)px_per_unit;
+  for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back(v[i]);
+}
+
+void UiPass::add_item(const UiDraw& d, float px_per_unit) {
+  if (d.colour.a <= 0.0f && d.outline_colour.a <= 0.0f) return;
+  const glm::vec2 size_px = d.size * px_per_unit;
+  switch (d.kind) {
+    case UiKind::Rect:
+      add_quad(d.position, d.position + d.size, {0, 0}, {0, 0}, {0, 0}, {1, 1}, d, 0.0f,
+               std::max(0.0f, d.corner_radius) * px_per_unit, size_px, px_per_unit);
+      break;
+    case UiKind::Image: {
+      if (d.sprite == SpriteId::None) {
+        add_quad(d.position, d.position + d.size, {0, 0}, {0, 0}, {0, 0}, {1, 1}, d, 0.0f,
+                 std::max(0.0f, d.corner_radius) * px_per_unit, size_px, px_per_unit);
+        break;
+      }
+      glm::vec2 uv0, uv1;
+      sprites_.uv_rect(d.sprite, uv0, uv1);
+      glm::vec2 p0 = d.position, p1 = d.position + d.size;
+      if (d.preserve_aspect) {
+        const float side = std::min(d.size.x, d.size.y);
+        p0 = d.position + (d.size - glm::vec2(side)) * 0.5f;
+        p1 = p0 + glm::vec2(side);
+      }
+      add_quad(p0, p1, uv0, uv1, {0, 0}, {1, 1}, d, 1.0f, 0.0f, size_px, px_per_unit);
+      break;
+    }
+    case UiKind::Text: {
+      if (d.text.empty()) break;
+      const auto quads = font_.layout(d.text, d.font_size, d.bold, d.position, d.size, d.align, d.wrap,
+                                      d.line_spacing > 0 ? d.line_spacing : 1.0f);
+      // Outline width in distance-field units: 0.5 is the edge, the field spans kPadding pixels
+      // of the atlas each way at the bake size.
+      const float sdf_per_unit = FontAtlas::kBakeSize / std::max(d.font_size, 1.0f) * (0.5f / FontAtlas::kPadding);
+      const float outline = d.outline_colour.a > 0 ? std::clamp(d.outline_width * sdf_per_unit, 0.0f, 0.45f) : 0.0f;
+      for (const FontAtlas::Quad& q : quads) {
+        const glm::vec2 l0 = (q.p0 - d.position) / glm::max(d.size, glm::vec2(1e-3f));
+        const glm::vec2 l1 = (q.p1 - d.position) / glm::max(d.size, glm::vec2(1e-3f));
+        add_quad(q.p0, q.p1, q.uv0, q.uv1, l0, l1, d, 2.0f, outline, size_px, px_per_unit);
+      }
+      break;
+    }
+  }
+}
+
+int UiPass::draw(const std::vector<UiDraw>& items, glm::vec2 canvas, glm::ivec2 viewport) {
+  if (items.empty() || !program_.valid() || canvas.x <= 0 || canvas.y <= 0) return 0;
+  order_.clear();
+  for (const UiDraw& d : items) order_.push_back(&d);
+  std::stable_sort(order_.begin(), order_.end(),
+                   [](const UiDraw* a, const UiDraw* b) { return a->sorting_order < b->sorting_order; });
+
+  const float px_per_unit = static_cast<float>(viewport.y) / canvas.y;
+  // Batches break where the clip rectangle changes.
+  struct Batch {
+    std::size_t first, count;
+    const std::optional<UiClip>* clip;
+  };
+  std::vector<Batch> batches;
+  vertices_.clear();
+  for (const UiDraw* d : order_) {
+    const std::size_t before = vertices_.size();
+    add_item(*d, px_per_unit);
+    if (vertices_.size() == before) continue;
+    const bool same = !batches.empty() &&
+                      ((!batches.back().clip->has_value() && !d->clip) ||
+                       (batches.back().clip->has_value() && d->clip && (*batches.back().clip)->position == d->clip->position &&
+                        (*batches.back().clip)->size == d->clip->size));
+    if (same)
+      batches.back().count += vertices_.size() - before;
+    else
+      batches.push_back({before, vertices_.size() - before, &d->clip});
+  }
+  if (vertices_.empty()) return 0;
+
+  if (font_.take_dirty()) {
+    glBindTexture(GL_TEXTURE_2D, font_tex_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, FontAtlas::kWidth, FontAtlas::kHeight, GL_RED, GL_UNSIGNED_BYTE,
+                    font_.pixels().data());
+  }
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
+  program_.use();
+  program_.set("u_canvas", canvas);
+  program_.set("u_sprites", 0);
+  program_.set("u_font", 1);
+  program_.set("u_px_per_unit", px_per_unit);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, sprite_tex_);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, font_tex_);
+  glActiveTexture(GL_TEXTURE0);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  const float sx = static_cast<float>(viewport.x) / canvas.x;
+  for (const Batch& b : batches) {
+    if (b.clip->has_value()) {
+      const UiClip& c = **b.clip;
+      glEnable(GL_SCISSOR_TEST);
+      const int x0 = static_cast<int>(std::floor(c.position.x * sx));
+      const int y1 = static_cast<int>(std::ceil((c.position.y + c.size.y) * px_per_unit));
+      const int w = std::max(0, static_cast<int>(std::ceil(c.size.x * sx)));
+      const int h = std::max(0, static_cast<int>(std::ceil(c.size.y * px_per_unit)));
+      glScissor(x0, viewport.y - y1, w, h);
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glBindVertexArray(0);
+  return static_cast<int>(batches.size());
+}
+
+}  // namespace sky

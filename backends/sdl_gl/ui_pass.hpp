@@ -1,0 +1,48 @@
+#pragma once
+// Draws the canvas: rectangles (optionally rounded), generated sprites with their fill modes,
+// and signed-distance text, in sorting order, batched into as few draws as the clip rectangles
+// allow. Owns the sprite and font atlases and their textures.
+#include <vector>
+
+#include <epoxy/gl.h>
+#include <glm/vec2.hpp>
+
+#include "backends/sdl_gl/font_atlas.hpp"
+#include "backends/sdl_gl/gl_program.hpp"
+#include "backends/sdl_gl/sprite_atlas.hpp"
+#include "engine/render/render_list.hpp"
+
+namespace sky {
+
+class UiPass {
+ public:
+  UiPass();
+  ~UiPass();
+  UiPass(const UiPass&) = delete;
+  UiPass& operator=(const UiPass&) = delete;
+
+  // Draws into the bound framebuffer of `viewport_px`; returns the draw calls made.
+  int draw(const std::vector<UiDraw>& items, glm::vec2 canvas_size, glm::ivec2 viewport_px);
+
+  FontAtlas& font() { return font_; }
+
+ private:
+  struct Vertex {
+    glm::vec2 pos, uv, local;
+    std::uint8_t colour[4], colour2[4];
+    float params[4];
+    glm::vec2 size;
+  };
+  void add_quad(glm::vec2 p0, glm::vec2 p1, glm::vec2 uv0, glm::vec2 uv1, glm::vec2 l0, glm::vec2 l1,
+                const UiDraw& d, float mode, float param_w, glm::vec2 size_px, float px_per_unit);
+  void add_item(const UiDraw& d, float px_per_unit);
+
+  GlProgram program_;
+  GLuint vao_ = 0, vbo_ = 0, sprite_tex_ = 0, font_tex_ = 0;
+  SpriteAtlas sprites_;
+  FontAtlas font_;
+  std::vector<Vertex> vertices_;
+  std::vector<const UiDraw*> order_;
+};
+
+}  // namespace sky

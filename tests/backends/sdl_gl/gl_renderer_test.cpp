@@ -1,0 +1,199 @@
+// Draws real frames off-screen and checks the pixels: sky at the top, ground below, the aircraft
+// where the camera maths says they are, HUD text, UI fills. Skipped where no GL context exists.
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <stb/stb_image.h>
+
+#include "backends/sdl_gl/gl_renderer.hpp"
+#include "backends/sdl_gl/sdl_gl_window.hpp"
+#include "engine/physics/terrain_height.hpp"
+#include "engine/render/camera_math.hpp"
+#include "engine/render/environment_preset.hpp"
+#include "engine/render/mesh_id.hpp"
+
+namespace sky {
+namespace {
+
+struct Image {
+  int w = 0, h = 0;
+  std::vector<unsigned char> rgb;
+  glm::vec3 at(int x, int y) const {
+    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 3;
+    return glm::vec3(rgb[i], rgb[i + 1], rgb[i + 2]) / 255.0f;
+  }
+};
+
+Image load_png(const std::filesystem::path& p) {
+  Image img;
+  int n = 0;
+  unsigned char* data = stbi_load(p.string().c_str(), &img.w, &img.h, &n, 3);
+  if (data) {
+    img.rgb.assign(data, data + static_cast<std::size_t>(img.w) * static_cast<std::size_t>(img.h) * 3);
+    stbi_image_free(data);
+  }
+  return img;
+}
+
+std::filesystem::path out_dir() {
+  const char* dir = std::getenv("SKYREND_SCREENSHOT_DIR");
+  std::filesystem::path p = dir && *dir ? dir : ::testing::TempDir();
+  std::filesystem::create_directories(p);
+  return p;
+}
+
+glm::mat4 place(glm::vec3 pos, float yaw_degrees, float scale = 1.0f) {
+  return glm::scale(glm::rotate(glm::translate(glm::mat4(1.0f), pos), glm::radians(yaw_degrees), {0, 1, 0}),
+                    glm::vec3(scale));
+}
+
+class GlRendererTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    // Without a display the offscreen driver still gives a GL context (EGL).
+    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    WindowOptions o;
+    o.hidden = true;
+    o.vsync = false;
+    std::string error;
+    window_ = SdlGlWindow::create(o, &error).release();
+    if (!window_) {
+      skip_reason_ = new std::string(error);
+      return;
+    }
+    renderer_ = new GlRenderer(*window_);
+  }
+  static void TearDownTestSuite() {
+    delete renderer_;
+    delete window_;
+    delete skip_reason_;
+    renderer_ = nullptr;
+    window_ = nullptr;
+    skip_reason_ = nullptr;
+  }
+  void SetUp() override {
+    if (!renderer_) GTEST_SKIP() << "no GL context: " << (skip_reason_ ? *skip_reason_ : "");
+    if (renderer_->width() != 1280 || renderer_->height() != 720)
+      GTEST_SKIP() << "window is " << renderer_->width() << "x" << renderer_->height() << ", checks assume 1280x720";
+  }
+
+  Image draw_and_read(const RenderList& list, const std::string& name) {
+    renderer_->render(list);
+    const std::filesystem::path p = out_dir() / name;
+    EXPECT_TRUE(renderer_->screenshot(p));
+    std::cout << "[ picture  ] " << p.string() << "\n";
+    return load_png(p);
+  }
+
+  static SdlGlWindow* window_;
+  static GlRenderer* renderer_;
+  static std::string* skip_reason_;
+};
+
+SdlGlWindow* GlRendererTest::window_ = nullptr;
+GlRenderer* GlRendererTest::renderer_ = nullptr;
+std::string* GlRendererTest::skip_reason_ = nullptr;
+
+// The green land from above a valley, a helicopter close by, a jet further out, and a HUD.
+RenderList green_scene() {
+  RenderList list;
+  list.environment = environment_preset(EnvironmentKind::Green);
+  list.time_seconds = 12.0f;
+  CameraView cam;
+  const float ground = terrain_height(EnvironmentKind::Green, 0.0f, -400.0f);
+  cam.position = {0.0f, ground + 70.0f, -400.0f};
+  cam.rotation = glm::angleAxis(glm::radians(8.0f), glm::vec3(1, 0, 0));  // nose a little down
+  cam.fov_y_degrees = 60.0f;
+  list.camera = cam;
+  const glm::vec3 heli = cam.position + glm::vec3(-4.0f, -3.0f, 28.0f);
+  const AircraftLayout& h = player_aircraft_layout(0);
+  const glm::mat4 body = place(heli, 35.0f);
+  list.meshes.push_back({h.body, body});
+  list.meshes.push_back({h.main_rotor, body * glm::translate(glm::mat4(1.0f), h.main_rotor_pivot) *
+                                           glm::rotate(glm::mat4(1.0f), 0.4f, h.main_rotor_axis)});
+  list.meshes.push_back({h.tail_rotor, body * glm::translate(glm::mat4(1.0f), h.tail_rotor_pivot)});
+  list.meshes.push_back({player_aircraft_layout(6).body, place(cam.position + glm::vec3(14.0f, 4.0f, 55.0f), -20.0f)});
+  UiDraw score = UiDraw::label({24, 16}, {400, 48}, "SCORE 1250", 36.0f, {1, 1, 1, 1});
+  score.bold = true;
+  score.outline_colour = {0, 0, 0, 0.8f};
+  score.outline_width = 2.0f;
+  list.ui.push_back(score);
+  list.ui.push_back(UiDraw::rect({1040, 16}, {216, 40}, {0, 0, 0, 0.45f}, 0, 10.0f));
+  list.ui.push_back(UiDraw::image({1046, 20}, {32, 32}, SpriteId::Coin, {1.0f, 0.8f, 0.2f, 1.0f}, 1));
+  list.ui.push_back(UiDraw::label({1086, 16}, {160, 40}, "500", 30.0f, {1, 0.9f, 0.4f, 1}, UiTextAlign::MiddleLeft, 1));
+  return list;
+}
+
+TEST_F(GlRendererTest, GreenLandFrameShowsSkyAboveGroundAircraftAndHudText) {
+  const RenderList list = green_scene();
+  const Image img = draw_and_read(list, "skyrend_green_check.png");
+  ASSERT_EQ(img.w, 1280);
+  ASSERT_EQ(img.h, 720);
+
+  const glm::vec3 sky = img.at(640, 90);
+  EXPECT_GT(sky.b, sky.r) << "top of the frame should be blue sky";
+  EXPECT_GT(sky.b, 0.5f);
+  const glm::vec3 ground = img.at(640, 700);
+  EXPECT_GT(ground.g, ground.b) << "bottom of the frame should be green land";
+
+  // The helicopter is drawn where the camera maths puts it, and it is not sky or grass there.
+  const auto heli_px = world_to_canvas(*list.camera, {1280, 720}, glm::vec3(list.meshes[0].model[3]));
+  ASSERT_TRUE(heli_px.has_value());
+  const glm::vec3 heli = img.at(static_cast<int>(heli_px->x), static_cast<int>(heli_px->y));
+  EXPECT_GT(glm::length(heli - sky), 0.2f);
+  EXPECT_LT(heli.b, 0.5f) << "olive airframe expected at the helicopter's centre";
+
+  int text_pixels = 0;
+  for (int y = 16; y < 64; ++y)
+    for (int x = 24; x < 300; ++x) {
+      const glm::vec3 c = img.at(x, y);
+      text_pixels += c.r > 0.9f && c.g > 0.9f && c.b > 0.9f;
+    }
+  EXPECT_GT(text_pixels, 300) << "white HUD text expected at the top left";
+  const RenderStats s = renderer_->last_frame_stats();
+  EXPECT_EQ(s.meshes, 4);
+  EXPECT_GE(s.draw_calls, 7);  // sky, terrain, water, four meshes, UI
+}
+
+TEST_F(GlRendererTest, ScreenshotCannotBeWrittenToAMissingFolder) {
+  renderer_->render(green_scene());
+  EXPECT_FALSE(renderer_->screenshot(out_dir() / "no_such_folder" / "x.png"));
+}
+
+TEST_F(GlRendererTest, MenuFrameWithoutCameraShowsClearColourAndFilledImages) {
+  RenderList list;
+  list.clear_colour = {0.1f, 0.1f, 0.3f, 1.0f};
+  // A radial dial half full from the top, clockwise: its right half is drawn, its left is not.
+  UiDraw dial = UiDraw::image({540, 260}, {200, 200}, SpriteId::Circle, {1, 0.2f, 0.2f, 1});
+  dial.fill_method = UiFillMethod::Radial360;
+  dial.fill_origin = 2;
+  dial.fill_amount = 0.5f;
+  list.ui.push_back(dial);
+  // A bar filled 25 % from the left.
+  UiDraw bar = UiDraw::rect({100, 600}, {400, 40}, {0.2f, 1, 0.2f, 1});
+  bar.fill_method = UiFillMethod::Horizontal;
+  bar.fill_amount = 0.25f;
+  list.ui.push_back(bar);
+  // A rect that is clipped away entirely.
+  UiDraw hidden = UiDraw::rect({800, 100}, {100, 100}, {1, 1, 0, 1});
+  hidden.clip = UiClip{{0, 0}, {10, 10}};
+  list.ui.push_back(hidden);
+  const Image img = draw_and_read(list, "skyrend_menu_check.png");
+  ASSERT_EQ(img.w, 1280);
+
+  const glm::vec3 bg = img.at(20, 20);
+  EXPECT_NEAR(bg.b, 0.3f, 0.02f);
+  EXPECT_GT(img.at(690, 360).r, 0.9f) << "right half of the dial drawn";
+  EXPECT_NEAR(img.at(590, 360).r, 0.1f, 0.03f) << "left half of the dial not drawn";
+  EXPECT_GT(img.at(150, 620).g, 0.9f) << "first quarter of the bar drawn";
+  EXPECT_NEAR(img.at(400, 620).g, 0.1f, 0.03f) << "rest of the bar not drawn";
+  EXPECT_NEAR(img.at(850, 150).r, 0.1f, 0.03f) << "clipped rect not drawn";
+}
+
+}  // namespace
+}  // namespace sky
