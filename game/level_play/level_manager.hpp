@@ -1,17 +1,20 @@
 #pragma once
 // The level setup of the gameplay scene: reads the chosen level and aircraft, places the
 // aircraft, loads the environment, activates the level and counts kills toward its quota.
-// (Skeleton: the members other behaviours rely on; the level-play work fills in the rest.)
 #include <string>
 #include <vector>
 
 #include "engine/core/behaviour.hpp"
+#include "engine/core/bindings.hpp"
 #include "engine/core/object_ref.hpp"
 
 namespace sky {
 
+class Button;
+class Canvas;
 class FlightModel;
 class GameManager;
+class Image;
 class Text;
 
 struct Level_Data {
@@ -34,20 +37,70 @@ class LevelManager : public Behaviour {
 
   int totalKills = 0;
   bool isComp = false;
-  int curLevel = 1;
+  bool secondaryEnemiesEnabled = false;
   std::vector<Level_Data> myLevels;
+  int curLevel = 1;
   Ref<GameObject> Player;
-  Ref<FlightModel> playerFlightModel;
+  bool respawnPlayer = true;
+  std::vector<std::string> skies;  // sky ids by envNum
+  std::string sceneSky;            // the sky set for this level (what the renderer draws)
   std::vector<Ref<GameObject>> PlayerJets;
+  Ref<FlightModel> playerFlightModel;
   int jetno = 0;
-  Text* enemyCounter = nullptr;
+  Ref<Canvas> gameplay_canvas;
+  Ref<GameObject> tutorialSpawnPoint;
+  Ref<GameObject> objecivePanel;
+  Ref<Text> objecivePanelText;
+  Ref<GameObject> gameplayPanel, gameplayButtons;
+  Ref<Image> instruction;
+  std::vector<std::string> instructionSprites;
+  Ref<Button> camButton, pauseButton;
+  Ref<Text> enemyCounter;
   GameManager* gameManager = nullptr;
+
+  // Tutorial objects (the first-level tutorial itself is not built yet: it falls through to the
+  // normal start of a level).
+  bool respawned = false;
+  Ref<GameObject> level1checkPoint;
+  std::vector<Ref<GameObject>> UiTutComponents;
+  Ref<GameObject> joyStickEffect, JoySticksubTitle, fader, raceBtnsSubTitle;
+  std::vector<Ref<GameObject>> raceButtonEffect;
+  Ref<GameObject> tutPlayer, cruiseSubTitle;
 
   // The kill report: one more kill, and the counter shows the quota minus the kills so far.
   void reportKill();
 
+  void enablePlayer();
+  void selectEnv();
+  void leveltask();
+  void enableSecondaryEnemies();
+  void LoadScene(std::string sceneName);
+  void enableAllUi();
+  void enableTutComponent(int compIndex);
+  void endTut();
+  void raceBtnsTut();
+  void shootingTut();
+  void respawnTutPlayer();
+
+  // The record of the level being played; null when the scene holds no record for it.
+  const Level_Data* current() const;
+  int quota() const;
+
+  static void bind(Binder<LevelManager>& b);
   void on_created() override;
+  void on_start() override;
+  void on_update() override;
   void on_destroy() override;
+
+ private:
+  Routine activateLevel();
+  Routine manageUI();
+  Routine disableObjective();
+  Routine LevellCom();
+  Routine LoadSceneAdditive(std::string sceneName);
+  void joystickTutoial();
+  int choose_level();
+  int choose_aircraft();
 };
 
 }  // namespace sky

@@ -1,20 +1,41 @@
 #include "game/player_data/score_script.hpp"
 
 #include "engine/core/world.hpp"
-#include "engine/store/preference_store.hpp"
+#include "engine/ui/text.hpp"
+#include "game/player_data/player_keys.hpp"
 
 namespace sky {
 
 ScoreScript* ScoreScript::instance = nullptr;
 
-void ScoreScript::on_start() { instance = this; }
+void ScoreScript::bind(Binder<ScoreScript>& b) {
+  b.op("NewRandomObject", &ScoreScript::NewRandomObject);
+  b.op("Coinsadd", &ScoreScript::Coinsadd);
+  b.field("textScore", &ScoreScript::textScore);
+  b.field("score", &ScoreScript::score);
+  b.field("currentscore", &ScoreScript::currentscore);
+}
+
+void ScoreScript::on_start() {
+  instance = this;
+  refresh();
+}
+
+void ScoreScript::on_update() { refresh(); }
+
 void ScoreScript::on_destroy() {
   if (instance == this) instance = nullptr;
 }
 
+void ScoreScript::refresh() {
+  score = keys::score.get(world().store());
+  if (textScore) textScore->text = std::to_string(score);
+}
+
 void ScoreScript::NewRandomObject() {
-  score = world().store().get_int("score") + world().random_range(100, 200);
-  world().store().set_int("score", score);
+  score = keys::score.get(world().store()) + world().random_range(100, 200);
+  if (textScore) textScore->text = std::to_string(score);
+  keys::score.set(world().store(), score);
   currentscore = 0;
 }
 

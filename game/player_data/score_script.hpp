@@ -1,21 +1,33 @@
 #pragma once
-// The in-play coin display; pays 100-199 coins for each enemy aircraft destroyed.
-// (Skeleton: the level-play work fills in the rest.)
+// The coin balance shown during play; pays 100 to 199 coins for each enemy aircraft destroyed.
 #include "engine/core/behaviour.hpp"
+#include "engine/core/bindings.hpp"
+#include "engine/core/object_ref.hpp"
 
 namespace sky {
+
+class Text;
 
 class ScoreScript : public Behaviour {
  public:
   static constexpr const char* kClassName = "ScoreScript";
   static ScoreScript* instance;
+
+  Ref<Text> textScore;
   int score = 0;
   int currentscore = 0;
 
+  // The kill hook's coin grant: a random 100..199 on top of the stored balance, written at once.
   void NewRandomObject();
+  void Coinsadd() { NewRandomObject(); }
 
+  static void bind(Binder<ScoreScript>& b);
   void on_start() override;
+  void on_update() override;
   void on_destroy() override;
+
+ private:
+  void refresh();
 };
 
 }  // namespace sky

@@ -1,12 +1,56 @@
 #include "game/player_data/statistics.hpp"
 
+#include <charconv>
+
+#include "engine/core/world.hpp"
+#include "engine/ui/text.hpp"
+#include "game/player_data/player_keys.hpp"
+
 namespace sky {
 
 Statistics* Statistics::instance = nullptr;
 
+void Statistics::bind(Binder<Statistics>& b) {
+  b.op("killingEnemies", &Statistics::killingEnemies);
+  b.op("CoinScore", &Statistics::CoinScore);
+  b.op("MissilesCount", &Statistics::MissilesCount);
+  b.op("Time", &Statistics::Time);
+  b.op("Healthh", &Statistics::Healthh);
+  b.op("Headshots", &Statistics::Headshots);
+  b.op("TotalEnemies", &Statistics::TotalEnemies);
+  b.field("scores", &Statistics::scores);
+  b.field("HealthText", &Statistics::HealthText);
+  b.field("myscore", &Statistics::myscore);
+  b.field("KillEnemyCount", &Statistics::KillEnemyCount);
+  b.field("MissilesCountss", &Statistics::MissilesCountss);
+  b.field("TimerCount", &Statistics::TimerCount);
+  b.field("health", &Statistics::health);
+}
+
 void Statistics::on_created() { instance = this; }
 void Statistics::on_destroy() {
   if (instance == this) instance = nullptr;
+}
+
+void Statistics::killingEnemies() {
+  ++KillEnemyCount;
+  CoinScore();
+}
+
+void Statistics::CoinScore() {
+  myscore = keys::score.get(world().store());
+  if (scores) scores->text = std::to_string(myscore);
+}
+
+std::string Statistics::float_text(float v) {
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
+}
+
+void Statistics::Healthh(float life) {
+  health = life;
+  if (HealthText) HealthText->text = float_text(life) + "%";
 }
 
 }  // namespace sky

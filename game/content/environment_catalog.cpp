@@ -1,0 +1,131 @@
+#include "game/content/environment_catalog.hpp"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "game/content/level_catalog.hpp"
+
+namespace sky {
+namespace {
+
+using nlohmann::json;
+
+bool floats(MeshId m) { return m == MeshId::Warship || m == MeshId::PatrolBoat; }
+
+std::string fail(const std::string& where, const std::string& field, const std::string& reason) {
+  return where + ": field \"" + field + "\": " + reason;
+}
+
+}  // namespace
+
+const EnvironmentRecord* EnvironmentCatalog::find(const std::string& scene) const {
+  for (const auto& e : environments_)
+    if (e.scene == scene) return &e;
+  return nullptr;
+}
+
+const EnvironmentRecord* EnvironmentCatalog::by_env_num(int envNum) const {
+  for (const auto& e : environments_)
+    if (e.envNum == envNum) return &e;
+  return nullptr;
+}
+
+std::optional<EnvironmentCatalog> EnvironmentCatalog::load_file(const std::filesystem::path& file, std::string& error) {
+  std::ifstream in(file);
+  if (!in) {
+    error = file.string() + ": cannot be opened";
+    return std::nullopt;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return parse(ss.str(), file.string(), error);
+}
+
+std::optional<EnvironmentCatalog> EnvironmentCatalog::parse(const std::string& text, const std::string& source,
+                                                            std::string& error) {
+  json root;
+  try {
+    root = json::parse(text);
+  } catch (const json::parse_error& e) {
+    error = source + ": not valid JSON (" + e.what() + ")";
+    return std::nullopt;
+  }
+  if (!root.is_object()) {
+    error = source + ": expected an object with one entry per environment scene";
+    return std::nullopt;
+  }
+  EnvironmentCatalog cat;
+  for (int envNum = 0; envNum < 3; ++envNum) {
+    const std::string scene = LevelCatalog::environment_scene(envNum);
+    const std::string where = source + ": environment \"" + scene + "\"";
+    if (!root.contains(scene) || !root.at(scene).is_object()) {
+      error = where + ": missing";
+      return std::nullopt;
+    }
+    const json& e = root.at(scene);
+    EnvironmentRecord rec;
+    rec.scene = scene;
+    rec.envNum = envNum;
+    rec.kind = LevelCatalog::environment_kind(envNum);
+    if (!e.contains("sky") || !e.at("sky").is_string()) {
+      error = fail(where, "sky", "expected a text");
+      return std::nullopt;
+    }
+    rec.sky = e.at("sky").get<std::string>();
+    if (e.contains("landmarks")) {
+      const json& list = e.at("landmarks");
+      if (!list.is_array()) {
+        error = fail(where, "landmarks", "expected a list");
+        return std::nullopt;
+      }
+      for (size_t i = 0; i < list.size(); ++i) {
+        const std::string field = "landmarks[" + std::to_string(i) + "]";
+        const json& l = list[i];
+        if (!l.is_object() || !l.contains("mesh") || !l.at("mesh").is_string()) {
+          error = fail(where, field + ".mesh", "expected a mesh name");
+          return std::nullopt;
+        }
+        const auto mesh = mesh_from_name(l.at("mesh").get<std::string>());
+        if (!mesh || *mesh == MeshId::None) {
+          error = fail(where, field + ".mesh", "unknown mesh \"" + l.at("mesh").get<std::string>() + "\"");
+          return std::nullopt;
+        }
+        const json* p = l.contains("position") ? &l.at("position") : nullptr;
+        if (!p || !p->is_array() || p->size() != 2 || !(*p)[0].is_number() || !(*p)[1].is_number()) {
+          error = fail(where, field + ".position", "expected [x, z]");
+          return std::nullopt;
+        }
+        Landmark lm;
+        lm.mesh = *mesh;
+        const float x = (*p)[0].get<float>(), z = (*p)[1].get<float>();
+        const bool water = terrain_is_water(rec.kind, x, z);
+        if (floats(lm.mesh) != water) {
+          error = fail(where, field + ".position", floats(lm.mesh) ? "a ship must be placed on water" : "must be placed on land");
+          return std::nullopt;
+        }
+        lm.position = {x, water ? kSeaLevel : terrain_height(rec.kind, x, z), z};
+        if (l.contains("heading")) {
+          if (!l.at("heading").is_number()) {
+            error = fail(where, field + ".heading", "expected a number");
+            return std::nullopt;
+          }
+          lm.heading = l.at("heading").get<float>();
+        }
+        if (l.contains("scale")) {
+          if (!l.at("scale").is_number() || l.at("scale").get<float>() <= 0) {
+            error = fail(where, field + ".scale", "expected a number above 0");
+            return std::nullopt;
+          }
+          lm.scale = l.at("scale").get<float>();
+        }
+        rec.landmarks.push_back(lm);
+      }
+    }
+    cat.environments_.push_back(std::move(rec));
+  }
+  return cat;
+}
+
+}  // namespace sky

@@ -1,0 +1,72 @@
+#include "game/content/game_content.hpp"
+
+#include <optional>
+
+#include "engine/core/log.hpp"
+
+namespace sky {
+namespace {
+
+struct Loaded {
+  std::optional<LevelCatalog> levels;
+  std::optional<EnvironmentCatalog> environments;
+  bool tried = false;
+};
+
+Loaded& state() {
+  static Loaded s;
+  return s;
+}
+
+void ensure_loaded() {
+  Loaded& s = state();
+  if (s.tried) return;
+  const std::string error = GameContent::load(GameContent::default_asset_dir());
+  if (!error.empty()) Log::error(error);
+}
+
+}  // namespace
+
+std::filesystem::path GameContent::default_asset_dir() {
+#ifdef SKYREND_ASSET_DIR
+  return SKYREND_ASSET_DIR;
+#else
+  return "assets";
+#endif
+}
+
+std::string GameContent::load(const std::filesystem::path& asset_dir) {
+  Loaded& s = state();
+  s.tried = true;
+  std::string error;
+  auto levels = LevelCatalog::load_file(asset_dir / LevelCatalog::kFileName, error);
+  if (!levels) return error;
+  auto envs = EnvironmentCatalog::load_file(asset_dir / EnvironmentCatalog::kFileName, error);
+  if (!envs) return error;
+  s.levels = std::move(levels);
+  s.environments = std::move(envs);
+  return {};
+}
+
+bool GameContent::loaded() { return state().levels.has_value(); }
+
+const LevelCatalog& GameContent::levels() {
+  ensure_loaded();
+  static const LevelCatalog empty;
+  return state().levels ? *state().levels : empty;
+}
+
+const EnvironmentCatalog& GameContent::environments() {
+  ensure_loaded();
+  static const EnvironmentCatalog empty;
+  return state().environments ? *state().environments : empty;
+}
+
+void GameContent::set(LevelCatalog levels, EnvironmentCatalog environments) {
+  Loaded& s = state();
+  s.tried = true;
+  s.levels = std::move(levels);
+  s.environments = std::move(environments);
+}
+
+}  // namespace sky

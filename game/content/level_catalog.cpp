@@ -1,0 +1,297 @@
+#include "game/content/level_catalog.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace sky {
+namespace {
+
+using nlohmann::json;
+
+// Thrown only inside this file: the first problem found, already worded for the designer.
+struct BadField {
+  std::string field, reason;
+};
+
+std::string join(const std::vector<std::string>& v) {
+  std::string s;
+  for (const auto& e : v) s += (s.empty() ? "" : ", ") + e;
+  return s;
+}
+
+// Reads one JSON object, naming fields by their path inside the level ("enemies[2].kind").
+class Reader {
+ public:
+  Reader(const json& j, std::string path) : j_(j), path_(std::move(path)) {
+    if (!j_.is_object()) throw BadField{path_.empty() ? "(record)" : path_, "expected an object"};
+  }
+  std::string name(const std::string& key) const { return path_.empty() ? key : path_ + "." + key; }
+  bool has(const std::string& key) const { return j_.contains(key) && !j_.at(key).is_null(); }
+  const json& at(const std::string& key) const {
+    if (!has(key)) throw BadField{name(key), "missing"};
+    return j_.at(key);
+  }
+  std::string text(const std::string& key, bool required = true, const std::string& absent = "") const {
+    if (!has(key)) {
+      if (required) throw BadField{name(key), "missing"};
+      return absent;
+    }
+    if (!j_.at(key).is_string()) throw BadField{name(key), "expected a text"};
+    return j_.at(key).get<std::string>();
+  }
+  int integer(const std::string& key, int min, int max) const {
+    const json& v = at(key);
+    if (!v.is_number_integer()) throw BadField{name(key), "expected a whole number"};
+    const auto i = v.get<long long>();
+    if (i < min || i > max)
+      throw BadField{name(key), "expected " + std::to_string(min) + " to " + std::to_string(max) + ", found " + std::to_string(i)};
+    return static_cast<int>(i);
+  }
+  float number(const std::string& key, float min, float max, std::optional<float> absent = std::nullopt) const {
+    if (!has(key) && absent) return *absent;
+    const json& v = at(key);
+    if (!v.is_number()) throw BadField{name(key), "expected a number"};
+    const float f = v.get<float>();
+    if (!(f >= min && f <= max))
+      throw BadField{name(key), "expected " + fmt(min) + " to " + fmt(max) + ", found " + fmt(f)};
+    return f;
+  }
+  bool flag(const std::string& key, bool absent) const {
+    if (!has(key)) return absent;
+    if (!j_.at(key).is_boolean()) throw BadField{name(key), "expected true or false"};
+    return j_.at(key).get<bool>();
+  }
+  // [x, y, z], or [x, z] when `ground` (the height comes from the terrain).
+  glm::vec3 point(const std::string& key, bool ground) const {
+    const json& v = at(key);
+    const size_t want = ground ? 2 : 3;
+    if (!v.is_array() || v.size() != want || !std::all_of(v.begin(), v.end(), [](const json& e) { return e.is_number(); }))
+      throw BadField{name(key), ground ? "expected [x, z]" : "expected [x, y, z]"};
+    constexpr float kLimit = 2900;  // inside the ring of mountains at the edge of every map
+    glm::vec3 p = ground ? glm::vec3(v[0].get<float>(), 0, v[1].get<float>())
+                         : glm::vec3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
+    if (std::abs(p.x) > kLimit || std::abs(p.z) > kLimit)
+      throw BadField{name(key), "lies outside the map (|x| and |z| at most " + fmt(kLimit) + ")"};
+    return p;
+  }
+  const std::string& path() const { return path_; }
+
+  static std::string fmt(float f) {
+    std::ostringstream s;
+    s << f;
+    return s.str();
+  }
+
+ private:
+  const json& j_;
+  std::string path_;
+};
+
+// Aircraft start and fly this high above the ground at least, so none spawns inside a hill.
+constexpr float kMinClearance = 25;
+
+LevelPlacement read_aircraft(const Reader& r, EnvironmentKind env) {
+  LevelPlacement p;
+  p.kind = r.text("kind");
+  const auto& kinds = LevelCatalog::aircraft_kinds();
+  if (std::find(kinds.begin(), kinds.end(), p.kind) == kinds.end())
+    throw BadField{r.name("kind"), "unknown aircraft \"" + p.kind + "\" (known: " + join(kinds) + ")"};
+  p.position = r.point("position", false);
+  const float ground = std::max(terrain_height(env, p.position.x, p.position.z), kSeaLevel);
+  if (p.position.y < ground + kMinClearance)
+    throw BadField{r.name("position"), "is only " + Reader::fmt(p.position.y - ground) + " m above the ground (at least " +
+                                           Reader::fmt(kMinClearance) + ")"};
+  p.heading = r.number("heading", -360, 360, 0.0f);
+  p.patrolRadius = r.number("patrolRadius", 0, 2000, 0.0f);
+  return p;
+}
+
+LevelPlacement read_target(const Reader& r, EnvironmentKind env) {
+  LevelPlacement p;
+  p.kind = r.text("kind");
+  const auto& kinds = LevelCatalog::target_kinds();
+  if (std::find(kinds.begin(), kinds.end(), p.kind) == kinds.end())
+    throw BadField{r.name("kind"), "unknown target \"" + p.kind + "\" (known: " + join(kinds) + ")"};
+  p.position = r.point("position", true);
+  const bool water = terrain_is_water(env, p.position.x, p.position.z);
+  if (LevelCatalog::is_ship(p.kind) && !water) throw BadField{r.name("position"), "a " + p.kind + " must be placed on water"};
+  if (!LevelCatalog::is_ship(p.kind) && water) throw BadField{r.name("position"), "a " + p.kind + " must be placed on land"};
+  p.position.y = water ? kSeaLevel : terrain_height(env, p.position.x, p.position.z);
+  p.heading = r.number("heading", -360, 360, 0.0f);
+  p.isPlayer = r.flag("isPlayer", false);
+  return p;
+}
+
+template <class Fn>
+std::vector<LevelPlacement> read_list(const Reader& r, const std::string& key, Fn fn, EnvironmentKind env) {
+  std::vector<LevelPlacement> out;
+  if (!r.has(key)) return out;
+  const json& a = r.at(key);
+  if (!a.is_array()) throw BadField{r.name(key), "expected a list"};
+  for (size_t i = 0; i < a.size(); ++i) out.push_back(fn(Reader(a[i], r.name(key) + "[" + std::to_string(i) + "]"), env));
+  return out;
+}
+
+int count_killable(const std::vector<LevelPlacement>& enemies, const std::vector<LevelPlacement>& targets) {
+  return static_cast<int>(enemies.size() + std::count_if(targets.begin(), targets.end(), [](auto& t) { return !t.isPlayer; }));
+}
+
+LevelRecord read_level(const json& j, int index) {
+  Reader r(j, "");
+  LevelRecord l;
+  l.number = r.integer("number", 1, LevelCatalog::kLevelCount);
+  if (l.number != index + 1)
+    throw BadField{"number", "levels must be listed in order: expected " + std::to_string(index + 1) + ", found " + std::to_string(l.number)};
+  l.name = r.text("name");
+  l.envNum = r.integer("envNum", 0, 2);
+  const EnvironmentKind env = LevelCatalog::environment_kind(l.envNum);
+  l.objectives = r.text("objectives");
+  l.briefing = r.text("briefing", false);
+  l.instructionSprite = r.text("instructionSprite", false);
+  l.quota = r.integer("quota", 0, 1000);
+  {
+    Reader s(r.at("spawn"), "spawn");
+    l.spawnPosition = s.point("position", false);
+    const float ground = std::max(terrain_height(env, l.spawnPosition.x, l.spawnPosition.z), kSeaLevel);
+    if (l.spawnPosition.y < ground + kMinClearance)
+      throw BadField{s.name("position"), "is only " + Reader::fmt(l.spawnPosition.y - ground) + " m above the ground"};
+    l.spawnHeading = s.number("heading", -360, 360, 0.0f);
+  }
+  l.enemies = read_list(r, "enemies", read_aircraft, env);
+  l.targets = read_list(r, "targets", read_target, env);
+  if (r.has("secondWave")) {
+    Reader w(r.at("secondWave"), "secondWave");
+    SecondWave wave;
+    wave.objectives = w.text("objectives");
+    Reader t(w.at("trigger"), "secondWave.trigger");
+    const std::string kind = t.text("kind");
+    if (kind == "kills") {
+      wave.trigger.kind = SecondWaveTrigger::Kind::Kills;
+      wave.trigger.kills = t.integer("count", 1, 1000);
+      const int first = count_killable(l.enemies, l.targets);
+      if (wave.trigger.kills > first)
+        throw BadField{t.name("count"), "needs " + std::to_string(wave.trigger.kills) + " kills but the first wave has only " +
+                                            std::to_string(first)};
+    } else if (kind == "time") {
+      wave.trigger.kind = SecondWaveTrigger::Kind::Time;
+      wave.trigger.seconds = t.number("seconds", 0, 3600);
+    } else if (kind == "zone") {
+      wave.trigger.kind = SecondWaveTrigger::Kind::Zone;
+      wave.trigger.position = t.point("position", false);
+      wave.trigger.radius = t.number("radius", 1, 3000);
+    } else {
+      throw BadField{t.name("kind"), "unknown trigger \"" + kind + "\" (known: kills, time, zone)"};
+    }
+    wave.enemies = read_list(w, "enemies", read_aircraft, env);
+    wave.targets = read_list(w, "targets", read_target, env);
+    if (wave.enemies.empty() && wave.targets.empty()) throw BadField{"secondWave", "has neither enemies nor targets"};
+    l.secondWave = std::move(wave);
+  }
+  if (r.has("timeLimit")) l.timeLimit = r.integer("timeLimit", 10, 3600);
+  if (r.has("waypoint")) l.waypoint = r.point("waypoint", false);
+  if (l.quota > l.killable())
+    throw BadField{"quota", "is " + std::to_string(l.quota) + " but only " + std::to_string(l.killable()) +
+                                " enemies and targets can be destroyed"};
+  return l;
+}
+
+}  // namespace
+
+int LevelRecord::killable() const {
+  int n = count_killable(enemies, targets);
+  if (secondWave) n += count_killable(secondWave->enemies, secondWave->targets);
+  return n;
+}
+
+const std::vector<std::string>& LevelCatalog::aircraft_kinds() {
+  static const std::vector<std::string> k{"helicopter", "base_helicopter", "jet"};
+  return k;
+}
+
+const std::vector<std::string>& LevelCatalog::target_kinds() {
+  static const std::vector<std::string> k{"tank",   "truck",     "anti_air_gun", "warship", "patrol_boat",
+                                          "hangar", "tower",     "barracks",     "bunker",  "fuel_tank",
+                                          "radar",  "house",     "warehouse"};
+  return k;
+}
+
+bool LevelCatalog::is_ship(const std::string& kind) { return kind == "warship" || kind == "patrol_boat"; }
+
+EnvironmentKind LevelCatalog::environment_kind(int envNum) {
+  switch (envNum) {
+    case 0: return EnvironmentKind::Sea;
+    case 1: return EnvironmentKind::Green;
+    case 2: return EnvironmentKind::Desert;
+  }
+  return EnvironmentKind::None;
+}
+
+const char* LevelCatalog::environment_scene(int envNum) {
+  switch (envNum) {
+    case 0: return "sea";
+    case 1: return "green";
+    case 2: return "desert";
+  }
+  return "";
+}
+
+const LevelRecord* LevelCatalog::level(int number) const {
+  if (number < 1 || number > static_cast<int>(levels_.size())) return nullptr;
+  return &levels_[static_cast<size_t>(number - 1)];
+}
+
+std::optional<LevelCatalog> LevelCatalog::load_file(const std::filesystem::path& file, std::string& error) {
+  std::ifstream in(file);
+  if (!in) {
+    error = file.string() + ": cannot be opened";
+    return std::nullopt;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return parse(ss.str(), file.string(), error);
+}
+
+std::optional<LevelCatalog> LevelCatalog::parse(const std::string& text, const std::string& source, std::string& error) {
+  json root;
+  try {
+    root = json::parse(text);
+  } catch (const json::parse_error& e) {
+    error = source + ": not valid JSON (" + e.what() + ")";
+    return std::nullopt;
+  }
+  LevelCatalog cat;
+  std::string where = source;
+  try {
+    if (!root.is_object()) throw BadField{"(file)", "expected an object with \"levels\""};
+    if (root.contains("tutorialSpawn")) {
+      where = source + ": tutorialSpawn";
+      Reader s(root.at("tutorialSpawn"), "");
+      cat.tutorial_spawn_.position = s.point("position", false);
+      cat.tutorial_spawn_.heading = s.number("heading", -360, 360, 0.0f);
+    }
+    where = source;
+    if (!root.contains("levels") || !root.at("levels").is_array()) throw BadField{"levels", "expected a list of level records"};
+    const json& levels = root.at("levels");
+    for (size_t i = 0; i < levels.size(); ++i) {
+      where = source + ": level " + std::to_string(i + 1);
+      if (levels[i].is_object() && levels[i].contains("name") && levels[i].at("name").is_string())
+        where += " (\"" + levels[i].at("name").get<std::string>() + "\")";
+      cat.levels_.push_back(read_level(levels[i], static_cast<int>(i)));
+    }
+    where = source;
+    if (cat.levels_.size() != kLevelCount)
+      throw BadField{"levels", "expected " + std::to_string(kLevelCount) + " level records, found " + std::to_string(cat.levels_.size())};
+  } catch (const BadField& b) {
+    error = where + ": field \"" + b.field + "\": " + b.reason;
+    return std::nullopt;
+  } catch (const json::exception& e) {
+    error = where + ": " + e.what();
+    return std::nullopt;
+  }
+  return cat;
+}
+
+}  // namespace sky

@@ -1,0 +1,64 @@
+#include "game/level_play/mission_way_point.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/world.hpp"
+#include "engine/platform/platform_services.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_rect.hpp"
+#include "game/level_play/level_manager.hpp"
+
+namespace sky {
+
+void MissionWayPoint::bind(Binder<MissionWayPoint>& b) {
+  b.field("img", &MissionWayPoint::img);
+  b.field("target", &MissionWayPoint::target);
+  b.field("Distance", &MissionWayPoint::Distance);
+  b.field("Player", &MissionWayPoint::Player);
+  b.field("screenPosition", &MissionWayPoint::screenPosition);
+}
+
+glm::vec2 MissionWayPoint::place(glm::vec3 p, bool in_front, glm::vec2 image_pixels, glm::vec2 screen) {
+  const float minX = image_pixels.x / 2, minY = image_pixels.y / 2;
+  const float maxX = screen.x - minX, maxY = screen.y - minY;
+  float x;
+  if (in_front) x = std::clamp(p.x, minX, maxX);
+  else x = p.x > static_cast<float>(static_cast<int>(screen.x) / 2) ? maxX : minX;
+  const float y = std::clamp(p.y, minY, maxY);
+  return {x, y};
+}
+
+std::string MissionWayPoint::distance_text(float metres) { return std::to_string(static_cast<long>(metres)) + "m"; }
+
+void MissionWayPoint::on_update() {
+  Camera* cam = Camera::main(world());
+  if (!img || !target || !cam) return;
+  glm::vec2 screen{Canvas::kReferenceWidth, Canvas::kReferenceHeight};
+  if (DeviceInfo* d = world().services().device) {
+    const ScreenSize s = d->screen_size();
+    if (s.width > 0 && s.height > 0) screen = {static_cast<float>(s.width), static_cast<float>(s.height)};
+  }
+  // The canvas is scaled to the screen from its 1280x720 reference by height.
+  const float scale = screen.y / Canvas::kReferenceHeight;
+  UiRect* rect = img->game_object().get<UiRect>();
+  const glm::vec2 pixels = rect ? rect->size * scale : glm::vec2(0);
+
+  const glm::vec3 p = cam->world_to_screen_point(target->transform().position(), screen);
+  const bool in_front = glm::dot(target->transform().position() - transform().position(), transform().forward()) >= 0;
+  const glm::vec2 at = place(p, in_front, pixels, screen);
+  screenPosition = {at.x, at.y, 0};
+  if (rect) {
+    // Screen pixels (origin bottom-left) to canvas units (origin top-left, y down).
+    rect->anchor = {0, 0};
+    rect->position = {at.x / scale, (screen.y - at.y) / scale};
+  }
+  GameObject* player = Player ? Player.get() : (LevelManager::Instance ? LevelManager::Instance->Player.get() : nullptr);
+  if (Distance && player)
+    Distance->text = distance_text(glm::distance(player->transform().position(), transform().position()));
+}
+
+}  // namespace sky

@@ -1,0 +1,39 @@
+#pragma once
+// The waypoint marker: keeps a HUD image over a world point, pinned to the screen edges when the
+// point is off screen, with the distance to it in metres.
+#include <string>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/behaviour.hpp"
+#include "engine/core/bindings.hpp"
+#include "engine/core/object_ref.hpp"
+
+namespace sky {
+
+class Image;
+class Text;
+
+class MissionWayPoint : public Behaviour {
+ public:
+  static constexpr const char* kClassName = "MissionWayPoint";
+
+  Ref<Image> img;
+  Ref<GameObject> target;
+  Ref<Text> Distance;
+  // The player's aircraft; left empty in the scene, it follows the level setup's `Player`.
+  Ref<GameObject> Player;
+  glm::vec3 screenPosition{0};  // where the marker was put, in screen pixels (origin bottom-left)
+
+  // Steps 1-4 of the marker rule, for a projected point `p`, the image's pixel size and the
+  // screen size: returns the clamped screen position.
+  static glm::vec2 place(glm::vec3 p, bool in_front, glm::vec2 image_pixels, glm::vec2 screen);
+  // "153m" for 153.8.
+  static std::string distance_text(float metres);
+
+  static void bind(Binder<MissionWayPoint>& b);
+  void on_update() override;
+};
+
+}  // namespace sky

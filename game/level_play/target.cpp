@@ -1,0 +1,51 @@
+#include "game/level_play/target.hpp"
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "game/level_play/game_manager.hpp"
+#include "game/level_play/level_effects.hpp"
+#include "game/level_play/level_manager.hpp"
+#include "game/player_data/statistics.hpp"
+
+namespace sky {
+
+void Target::bind(Binder<Target>& b) {
+  b.field("health", &Target::health);
+  b.field("IsPlayer", &Target::IsPlayer);
+  b.field("Explosion", &Target::Explosion);
+  b.field("BlastSound", &Target::BlastSound);
+  b.field("burningParticles", &Target::burningParticles);
+  b.field("burnPoint", &Target::burnPoint);
+  b.field("Death", &Target::Death);
+  b.field("hitsTaken", &Target::hitsTaken);
+}
+
+void Target::struck_by(GameObject& other) {
+  if (!other.compare_tag("Bullet")) return;
+  ++hitsTaken;
+  // A target is destroyed once: further bullets arriving in the moment before it is removed
+  // neither count a second kill nor start a second game over.
+  if (Death) return;
+  health = 0;
+  if (IsPlayer) {
+    if (GameManager::instance) GameManager::instance->GameOver();
+  } else if (LevelManager* lm = LevelManager::Instance) {
+    lm->reportKill();
+    Log::info("keels" + std::to_string(lm->totalKills));
+    // (the mini-map marker goes with the object: the mini-map is not built yet)
+    if (Statistics::instance) Statistics::instance->killingEnemies();
+  }
+  Death = true;
+  if (BlastSound) BlastSound->play();
+  const glm::vec3 pos = transform().position();
+  const glm::quat rot = transform().rotation();
+  if (!Explosion.empty()) world().destroy(&spawn_effect(world(), Explosion, pos, rot), 1.0f);
+  world().destroy(&game_object(), 0.1f);
+  if (!burningParticles.empty()) {
+    GameObject* at = burnPoint ? burnPoint.get() : &game_object();
+    spawn_effect(world(), burningParticles, at->transform().position(), at->transform().rotation());
+  }
+}
+
+}  // namespace sky
