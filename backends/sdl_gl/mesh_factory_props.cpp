@@ -43,7 +43,9 @@ void MeshFactory::scenery_or_prop(MeshBuilder& b, MeshId id) {
         const glm::vec3 dir(std::cos(a), 0, std::sin(a));
         const glm::vec3 side(-dir.z, 0, dir.x);
         const glm::vec3 mid = p + dir * 1.6f + glm::vec3(0, 0.5f, 0), tip = p + dir * 3.2f - glm::vec3(0, 0.9f, 0);
-        b.plate({p, mid + side * 0.6f, tip, mid - side * 0.6f}, glm::vec3(0, 1, 0), 0.08f);
+        // Two flat halves: a plate must be planar to stay closed and outward.
+        b.plate({p, mid + side * 0.6f, mid - side * 0.6f}, glm::vec3(0, 1, 0), 0.08f);
+        b.plate({mid + side * 0.6f, tip, mid - side * 0.6f}, glm::vec3(0, 1, 0), 0.08f);
       }
       break;
     }
