@@ -1,0 +1,169 @@
+// The mixer behind the SDL device: voices end or loop, the listener's pause holds them, distance
+// and side shape the gains, the master volume scales everything, and bad values are contained.
+#include <cmath>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_mixer.hpp"
+#include "engine/audio/clip_synth.hpp"
+#include "engine/audio/null_audio_device.hpp"
+
+namespace sky {
+namespace {
+
+constexpr int kRate = 8000;  // low rate keeps the synthesis quick; the rules do not depend on it
+
+float peak(const std::vector<float>& buf, int channel) {
+  float m = 0;
+  for (std::size_t i = static_cast<std::size_t>(channel); i < buf.size(); i += 2) m = std::max(m, std::abs(buf[i]));
+  return m;
+}
+
+class AudioMixerTest : public ::testing::Test {
+ protected:
+  AudioMixer mixer{kRate};
+  std::vector<float> buf = std::vector<float>(2 * 512);
+  void mix_seconds(float s) {
+    for (int n = static_cast<int>(s * kRate); n > 0; n -= 512) mixer.mix(buf.data(), std::min(n, 512));
+  }
+};
+
+TEST_F(AudioMixerTest, OneShotEndsAfterItsLengthAtItsPitchWhileALoopGoesOn) {
+  VoiceParams fast;
+  fast.pitch = 2.0f;
+  const VoiceId shot = mixer.play(ClipId::Gun, fast);
+  VoiceParams loop;
+  loop.loop = true;
+  const VoiceId hum = mixer.play(ClipId::EngineHum, loop);
+  const float half_length = ClipSynth::duration_seconds(ClipId::Gun) / 2.0f;
+  mix_seconds(half_length * 0.8f);
+  EXPECT_TRUE(mixer.is_playing(shot));
+  mix_seconds(half_length * 0.4f);
+  EXPECT_FALSE(mixer.is_playing(shot));
+  mix_seconds(5.0f);  // more than two lengths of the loop
+  EXPECT_TRUE(mixer.is_playing(hum));
+  mixer.stop(hum);
+  EXPECT_FALSE(mixer.is_playing(hum));
+  EXPECT_EQ(mixer.playing_count(), 0);
+}
+
+TEST_F(AudioMixerTest, ListenerPauseSilencesAndHoldsVoicesExceptThoseThatIgnoreIt) {
+  const VoiceId game = mixer.play(ClipId::Explosion, {});
+  VoiceParams menu;
+  menu.ignore_listener_pause = true;
+  menu.loop = true;
+  const VoiceId music = mixer.play(ClipId::MusicLoop, menu);
+  mixer.set_listener_paused(true);
+  mix_seconds(ClipSynth::duration_seconds(ClipId::Explosion) * 2.0f);
+  // The explosion is held, not finished; the music plays on.
+  EXPECT_TRUE(mixer.is_playing(game));
+  EXPECT_EQ(mixer.voice_gains(game)[0], 0.0f);
+  EXPECT_GT(mixer.voice_gains(music)[0], 0.0f);
+  mixer.set_listener_paused(false);
+  EXPECT_GT(mixer.voice_gains(game)[0], 0.0f);
+  mix_seconds(ClipSynth::duration_seconds(ClipId::Explosion) + 0.1f);
+  EXPECT_FALSE(mixer.is_playing(game));
+}
+
+TEST_F(AudioMixerTest, WorldSoundsFadeWithDistanceAndPanToTheirSide) {
+  mixer.set_listener({0, 0, 0}, glm::quat(1, 0, 0, 0));  // facing +Z, right is +X
+  VoiceParams p;
+  p.loop = true;
+  p.min_distance = 5.0f;
+  p.max_distance = 100.0f;
+  p.position = glm::vec3(3, 0, 0);
+  const VoiceId near_right = mixer.play(ClipId::Rotor, p);
+  p.position = glm::vec3(-20, 0, 0);
+  const VoiceId far_left = mixer.play(ClipId::Rotor, p);
+  p.position = glm::vec3(0, 0, 150);
+  const VoiceId beyond = mixer.play(ClipId::Rotor, p);
+
+  const auto nr = mixer.voice_gains(near_right), fl = mixer.voice_gains(far_left), by = mixer.voice_gains(beyond);
+  EXPECT_GT(nr[1], nr[0]) << "a sound on the right is louder in the right ear";
+  EXPECT_GT(fl[0], fl[1]);
+  EXPECT_NEAR(nr[0] * nr[0] + nr[1] * nr[1], 2.0f, 1e-3f) << "inside min_distance: full power";
+  EXPECT_NEAR(fl[0] * fl[0] + fl[1] * fl[1], 2.0f * 0.25f * 0.25f, 1e-3f) << "four times min_distance: a quarter";
+  EXPECT_EQ(by[0] + by[1], 0.0f) << "past max_distance: silent";
+  // Turning the listener round swaps the sides.
+  mixer.set_listener({0, 0, 0}, glm::angleAxis(3.14159265f, glm::vec3(0, 1, 0)));
+  const auto turned = mixer.voice_gains(near_right);
+  EXPECT_GT(turned[0], turned[1]);
+}
+
+TEST_F(AudioMixerTest, GlobalVolumeScalesTheOutputAndZeroIsSilence) {
+  VoiceParams p;
+  p.loop = true;
+  mixer.play(ClipId::EngineHum, p);
+  mixer.set_global_volume(1.0f);
+  mixer.mix(buf.data(), 512);
+  const float loud = peak(buf, 0);
+  mixer.set_global_volume(0.25f);
+  mixer.mix(buf.data(), 512);
+  EXPECT_GT(loud, 0.05f);
+  EXPECT_LT(peak(buf, 0), loud * 0.5f);
+  mixer.set_global_volume(0.0f);
+  mixer.mix(buf.data(), 512);
+  EXPECT_EQ(peak(buf, 0), 0.0f);
+}
+
+TEST_F(AudioMixerTest, BadValuesAreClampedAndTheVoiceLimitRefusesExtraVoices) {
+  VoiceParams bad;
+  bad.volume = std::nanf("");
+  bad.pitch = -3.0f;
+  bad.loop = true;
+  const VoiceId v = mixer.play(ClipId::Rotor, bad);
+  ASSERT_NE(v, kNoVoice);
+  mixer.mix(buf.data(), 512);
+  for (float s : buf) ASSERT_TRUE(std::isfinite(s));
+  mixer.set_global_volume(std::nanf(""));
+  EXPECT_EQ(mixer.global_volume(), 0.0f);
+  for (int i = 1; i < AudioMixer::kMaxVoices; ++i) ASSERT_NE(mixer.play(ClipId::Click, {}), kNoVoice);
+  EXPECT_EQ(mixer.play(ClipId::Click, {}), kNoVoice);
+  EXPECT_EQ(mixer.play(ClipId::None, {}), kNoVoice);
+  EXPECT_FALSE(mixer.is_playing(kNoVoice));
+  mixer.stop(987654);  // unknown ids are ignored
+}
+
+TEST(ClipSynth, EveryClipHasItsLengthStaysInRangeAndLoopsJoinWithoutAClick) {
+  for (int i = 1; i < kClipCount; ++i) {
+    const auto id = static_cast<ClipId>(i);
+    SCOPED_TRACE(std::string(clip_name(id)));
+    const std::vector<float> s = ClipSynth::synthesize(id, kRate);
+    ASSERT_EQ(s.size(), static_cast<std::size_t>(std::lround(ClipSynth::duration_seconds(id) * kRate)));
+    float m = 0;
+    for (float v : s) {
+      ASSERT_TRUE(std::isfinite(v));
+      m = std::max(m, std::abs(v));
+    }
+    EXPECT_LE(m, 1.0f);
+    EXPECT_GT(m, 0.3f) << "audible";
+    if (clip_loops(id)) EXPECT_LT(std::abs(s.back() - s.front()), 0.2f);
+  }
+  EXPECT_TRUE(ClipSynth::synthesize(ClipId::None, kRate).empty());
+}
+
+TEST(NullAudioDevice, VoicesRunForTheirClipLengthAndHoldWhileTheListenerIsPaused) {
+  NullAudioDevice dev;
+  const float len = ClipSynth::duration_seconds(ClipId::Coin);
+  const VoiceId coin = dev.play(ClipId::Coin, {});
+  VoiceParams loop;
+  loop.loop = true;
+  const VoiceId hum = dev.play(ClipId::EngineHum, loop);
+  dev.update(len * 0.5f);
+  EXPECT_TRUE(dev.is_playing(coin));
+  dev.set_listener_paused(true);
+  dev.update(len * 10.0f);
+  EXPECT_TRUE(dev.is_playing(coin)) << "held by the pause";
+  dev.set_listener_paused(false);
+  dev.update(len * 0.6f);
+  EXPECT_FALSE(dev.is_playing(coin));
+  EXPECT_TRUE(dev.is_playing(hum));
+  ASSERT_NE(dev.voice_params(hum), nullptr);
+  EXPECT_TRUE(dev.voice_params(hum)->loop);
+  dev.stop_all();
+  EXPECT_EQ(dev.playing_count(), 0);
+}
+
+}  // namespace
+}  // namespace sky
