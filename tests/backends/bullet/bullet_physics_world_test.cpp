@@ -1,0 +1,245 @@
+#include "backends/bullet/bullet_physics_world.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/world.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/capsule_collider.hpp"
+#include "engine/physics/plane_collider.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/physics/sphere_collider.hpp"
+#include "engine/physics/terrain_collider.hpp"
+
+namespace sky {
+namespace {
+
+// Writes down every contact moment its object hears, as "kind:other".
+class ContactLog : public Behaviour {
+ public:
+  std::vector<std::string>* out = nullptr;
+  void on_collision_enter(const Collision& c) override {
+    out->push_back(game_object().name() + " hit " + c.other->name());
+  }
+  void on_trigger_enter(GameObject& other) override { out->push_back(game_object().name() + " entered by " + other.name()); }
+};
+
+struct PhysicsFixture : ::testing::Test {
+  World w;
+  BulletPhysicsWorld* physics = nullptr;
+  std::vector<std::string> log;
+
+  PhysicsFixture() {
+    auto p = std::make_unique<BulletPhysicsWorld>();
+    physics = p.get();
+    w.set_physics(std::move(p));
+  }
+  GameObject& make(const std::string& name, glm::vec3 pos) {
+    auto& o = w.create_object(name);
+    o.transform().set_position(pos);
+    o.add<ContactLog>().out = &log;
+    return o;
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) w.run_frame(0.02);
+  }
+  // Which side of a contact hears it first is the backend's choice; what is heard is not.
+  std::vector<std::string> heard() const {
+    auto v = log;
+    std::sort(v.begin(), v.end());
+    return v;
+  }
+};
+
+TEST_F(PhysicsFixture, ADynamicBallLandingOnTheSeaIsReportedOnceToBothObjects) {
+  auto& sea = make("Sea", {0, 0, 0});
+  sea.add<PlaneCollider>();
+  auto& ball = make("Ball", {0, 3, 0});
+  ball.add<SphereCollider>().radius = 0.5f;
+  ball.add<Rigidbody>();
+  w.settle_new_objects();
+  frames(100);
+  EXPECT_EQ(heard(), (std::vector<std::string>{"Ball hit Sea", "Sea hit Ball"}));
+  EXPECT_NEAR(ball.transform().position().y, 0.5f, 0.05f);
+}
+
+TEST_F(PhysicsFixture, AKinematicBodyMovedThroughATriggerIsReportedToTheTriggerAndTheBody) {
+  auto& gate = make("Gate", {0, 0, 10});
+  auto& box = gate.add<BoxCollider>();
+  box.size = {10, 10, 1};
+  box.is_trigger = true;
+  auto& plane = make("Plane", {0, 0, 0});
+  plane.add<BoxCollider>().size = {2, 1, 4};
+  plane.add<Rigidbody>().is_kinematic = true;
+  w.settle_new_objects();
+  for (int i = 0; i < 20; ++i) {
+    plane.transform().set_position({0, 0, i * 1.0f});
+    frames(1);
+  }
+  EXPECT_EQ(heard(), (std::vector<std::string>{"Gate entered by Plane", "Plane entered by Gate"}));
+}
+
+TEST_F(PhysicsFixture, AColliderOnAChildOfABodyReportsToTheChildAndTheBody) {
+  auto& ground = make("Ground", {0, 0, 0});
+  ground.add<BoxCollider>().size = {50, 1, 50};
+  auto& crate = make("Crate", {0, 3, 0});
+  crate.add<Rigidbody>();
+  auto& hull = make("Hull", {0, 3, 0});
+  hull.set_parent(&crate);
+  hull.add<BoxCollider>();
+  w.settle_new_objects();
+  frames(100);
+  EXPECT_EQ(heard(), (std::vector<std::string>{"Crate hit Ground", "Ground hit Hull", "Hull hit Ground"}));
+  EXPECT_EQ(physics->collision_object_count(), 2);
+}
+
+TEST_F(PhysicsFixture, TwoIdenticalRunsEndBitForBitTheSame) {
+  auto run = [] {
+    World world;
+    world.set_physics(std::make_unique<BulletPhysicsWorld>());
+    world.create_object("Ground").add<TerrainCollider>(EnvironmentKind::Green);
+    std::vector<GameObject*> boxes;
+    for (int i = 0; i < 12; ++i) {
+      auto& o = world.create_object("Box" + std::to_string(i));
+      const float h = terrain_height(EnvironmentKind::Green, i * 3.0f, i * 2.0f);
+      o.transform().set_position({i * 3.0f, h + 5 + i * 1.5f, i * 2.0f});
+      o.transform().set_euler_angles({i * 7.0f, i * 13.0f, 0});
+      o.add<BoxCollider>().size = {1.5f, 1, 2};
+      o.add<Rigidbody>().mass = 1 + i * 0.25f;
+      boxes.push_back(&o);
+    }
+    world.settle_new_objects();
+    for (int f = 0; f < 300; ++f) world.run_frame(1.0 / 60);
+    std::vector<float> out;
+    for (auto* b : boxes) {
+      const glm::vec3 p = b->transform().position();
+      const glm::quat q = b->transform().rotation();
+      out.insert(out.end(), {p.x, p.y, p.z, q.w, q.x, q.y, q.z});
+    }
+    return out;
+  };
+  const auto first = run();
+  const auto second = run();
+  ASSERT_EQ(first.size(), second.size());
+  for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i], second[i]) << "value " << i;
+  // They did fall and settle on the ground rather than stay where they started.
+  EXPECT_LT(first[1], terrain_height(EnvironmentKind::Green, 0, 0) + 3);
+}
+
+TEST_F(PhysicsFixture, ARaycastFindsTheNearestSolidColliderAndSkipsTheShooterAndTriggers) {
+  auto& shooter = make("Shooter", {0, 0, 0});
+  shooter.add<BoxCollider>().size = {2, 2, 2};
+  auto& mist = make("Mist", {0, 0, 10});
+  auto& mist_box = mist.add<BoxCollider>();
+  mist_box.size = {4, 4, 1};
+  mist_box.is_trigger = true;
+  auto& near_wall = make("Near", {0, 0, 20});
+  near_wall.add<BoxCollider>().size = {4, 4, 2};
+  auto& far_wall = make("Far", {0, 0, 40});
+  far_wall.add<BoxCollider>().size = {4, 4, 2};
+  w.settle_new_objects();
+
+  auto hit = physics->raycast({0, 0, 0}, {0, 0, 1}, 100, &shooter);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->object, &near_wall);
+  EXPECT_NEAR(hit->distance, 19, 0.05f);
+  EXPECT_NEAR(hit->normal.z, -1, 1e-3f);
+
+  auto with_triggers = physics->raycast({0, 0, 0}, {0, 0, 1}, 100, &shooter, true);
+  ASSERT_TRUE(with_triggers);
+  EXPECT_EQ(with_triggers->object, &mist);
+
+  auto own = physics->raycast({0, 0, -10}, {0, 0, 1}, 100);
+  ASSERT_TRUE(own);
+  EXPECT_EQ(own->object, &shooter);
+
+  EXPECT_FALSE(physics->raycast({0, 0, 0}, {0, 0, 1}, 15, &shooter));
+  // A wall moved by its transform is found where it now stands, before any step.
+  near_wall.transform().set_position({50, 0, 20});
+  auto moved = physics->raycast({0, 0, 0}, {0, 0, 1}, 100, &shooter);
+  ASSERT_TRUE(moved);
+  EXPECT_EQ(moved->object, &far_wall);
+}
+
+TEST_F(PhysicsFixture, AnOverlapSphereFindsEachColliderInReachOnceAndAnExplosionPushesBodiesAway) {
+  auto& a = make("A", {3, 0, 0});
+  a.add<SphereCollider>();
+  a.add<Rigidbody>().use_gravity = false;
+  auto& b = make("B", {-3, 0, 0});
+  b.add<CapsuleCollider>();
+  b.add<SphereCollider>().center = {0, 1, 0};
+  auto& far = make("Far", {30, 0, 0});
+  far.add<SphereCollider>();
+  w.settle_new_objects();
+
+  auto found = physics->overlap_sphere({0, 0, 0}, 5);
+  ASSERT_EQ(found.size(), 3u);
+  EXPECT_EQ(&found[0]->game_object(), &a);
+  EXPECT_EQ(&found[1]->game_object(), &b);
+  EXPECT_EQ(&found[2]->game_object(), &b);
+
+  for (Collider* c : found)
+    if (Rigidbody* rb = c->attached_rigidbody()) rb->add_explosion_force(200, {0, 0, 0}, 5, 3);
+  frames(1);
+  Rigidbody* rb = a.get<Rigidbody>();
+  EXPECT_GT(rb->velocity().x, 0);
+  EXPECT_GT(rb->velocity().y, 0);  // the upward modifier lifts as well as pushes
+  EXPECT_GT(a.transform().position().x, 3);
+}
+
+TEST_F(PhysicsFixture, ADisabledColliderNoLongerCollidesAndADestroyedOneLeavesNoTrace) {
+  auto& floor = make("Floor", {0, 0, 0});
+  auto& floor_box = floor.add<BoxCollider>();
+  floor_box.size = {20, 1, 20};
+  auto& ball = make("Ball", {0, 3, 0});
+  ball.add<SphereCollider>();
+  ball.add<Rigidbody>();
+  w.settle_new_objects();
+  floor_box.set_enabled(false);
+  frames(60);
+  EXPECT_TRUE(log.empty());
+  EXPECT_LT(ball.transform().position().y, 0);
+  w.destroy(&ball);
+  frames(2);
+  EXPECT_EQ(physics->collision_object_count(), 0);
+  EXPECT_FALSE(physics->raycast({0, 10, 0}, {0, -1, 0}, 100));
+}
+
+TEST_F(PhysicsFixture, ContactsQueuedByTheGameAreDispatchedWithTheNextStep) {
+  auto& bullet = make("Bullet", {0, 0, 0});
+  auto& tank = make("Tank", {0, 0, 5});
+  w.settle_new_objects();
+  ContactEvent e;
+  e.a = &bullet;
+  e.b = &tank;
+  e.relative_speed = 500;
+  physics->queue_contact(e);
+  EXPECT_TRUE(log.empty());
+  frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"Bullet hit Tank", "Tank hit Bullet"}));
+}
+
+TEST_F(PhysicsFixture, VelocityChangesAndImpulsesActAtOnceAndForcesOverTheStep) {
+  auto& o = make("Body", {0, 100, 0});
+  o.add<SphereCollider>();
+  auto& rb = o.add<Rigidbody>();
+  rb.use_gravity = false;
+  rb.mass = 2;
+  w.settle_new_objects();
+  rb.add_force({0, 0, 4}, ForceMode::VelocityChange);
+  rb.add_force({2, 0, 0}, ForceMode::Impulse);
+  EXPECT_EQ(rb.velocity(), glm::vec3(1, 0, 4));
+  rb.add_force({0, 100, 0});  // newtons for one 0.02 s step on 2 kg: +1 m/s
+  frames(1);
+  EXPECT_NEAR(rb.velocity().y, 1.0f, 1e-4f);
+  EXPECT_NEAR(rb.velocity().z, 4.0f, 1e-4f);
+  frames(1);
+  EXPECT_NEAR(rb.velocity().y, 1.0f, 1e-4f);  // the force was used up by its step
+}
+
+}  // namespace
+}  // namespace sky
