@@ -1,0 +1,77 @@
+#include "game/aircraft/damage_manager.hpp"
+
+#include <algorithm>
+
+#include "engine/core/bindings.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "engine/ui/image.hpp"
+#include "game/aircraft/explosion_effect.hpp"
+#include "game/aircraft/flight_on_dead.hpp"
+#include "game/aircraft/player_marker.hpp"
+#include "game/aircraft/projectile.hpp"
+#include "game/aircraft/wreck.hpp"
+#include "game/level_play/level_manager.hpp"
+#include "game/player_data/score_script.hpp"
+#include "game/player_data/statistics.hpp"
+
+namespace sky {
+
+std::function<void(GameObject&)> DamageManager::remove_minimap_marker;
+
+void DamageManager::bind(Binder<DamageManager>& b) {
+  b.field("HP", &DamageManager::HP);
+  b.field("totalhealth", &DamageManager::totalhealth);
+  b.field("dead", &DamageManager::dead);
+}
+
+bool DamageManager::is_player() const { return game_object().get<PlayerMarker>() != nullptr; }
+
+void DamageManager::ApplyDamage(int damage, GameObject* attacker, bool from_player_side) {
+  if (dead || damage <= 0 || from_player_side == is_player()) return;
+  HP -= damage;
+  if (HP <= 0) Dead(attacker);
+}
+
+void DamageManager::on_collision_enter(const Collision& c) {
+  if (dead || !c.other) return;
+  if (c.other->compare_tag(Projectile::kPlayerTag) || c.other->compare_tag(Projectile::kEnemyTag)) return;
+  if (c.relative_speed <= CrashSpeed) return;
+  HP -= static_cast<int>((c.relative_speed - CrashSpeed) * CrashDamage) + 1;
+  if (HP <= 0) Dead(c.other);
+}
+
+void DamageManager::Dead(GameObject* killer) {
+  dead = true;
+  const glm::vec3 pos = transform().position();
+  if (WreckMesh != MeshId::None) spawn_wreck(world(), WreckMesh, pos, transform().rotation(), ExplosionSize);
+  if (!is_player()) {
+    if (ScoreScript* score = ScoreScript::instance) score->NewRandomObject();
+    if (LevelManager* level = LevelManager::Instance) level->reportKill();
+    if (remove_minimap_marker) remove_minimap_marker(game_object());
+    if (Statistics* stats = Statistics::instance) stats->killingEnemies();
+  }
+  spawn_explosion(world(), pos, ExplosionSize);
+  std::vector<FlightOnDead*> callbacks;
+  game_object().get_all_in_children(callbacks);
+  for (FlightOnDead* f : callbacks) f->OnDead(killer);
+  world().destroy(&game_object());
+}
+
+void DamageManager::on_update() {
+  if (is_player()) show_health();
+}
+
+void DamageManager::show_health() {
+  if (totalhealth <= 0) {
+    Log::once("DamageManager.totalhealth", "DamageManager: totalhealth is not above 0; no health shown");
+    return;
+  }
+  const float ratio = std::clamp(static_cast<float>(HP) / totalhealth, 0.0f, 1.0f);
+  if (!health_bar_) health_bar_ = world().find_with_tag("HealthBar");
+  if (GameObject* bar = health_bar_.get())
+    if (Image* img = bar->get<Image>()) img->fill_amount = ratio;
+  if (Statistics* stats = Statistics::instance) stats->Healthh(ratio * 100);
+}
+
+}  // namespace sky

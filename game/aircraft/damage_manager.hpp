@@ -1,0 +1,45 @@
+#pragma once
+// Hit points of an aircraft. When they run out the aircraft leaves a falling wreck and a blast;
+// an enemy's destruction pays coins and counts as a kill, the player's ends the level. On the
+// player's aircraft it also keeps the health bar and the health statistic up to date.
+#include <functional>
+#include <string>
+
+#include "engine/core/behaviour.hpp"
+#include "engine/core/object_ref.hpp"
+#include "engine/render/mesh_id.hpp"
+
+namespace sky {
+
+class DamageManager : public Behaviour {
+ public:
+  static constexpr const char* kClassName = "DamageManager";
+  int HP = 100;
+  float totalhealth = 100;
+  bool dead = false;
+  MeshId WreckMesh = MeshId::None;  // drawn falling after the blast
+  float ExplosionSize = 1.5f;
+  // Contacts faster than this (metres per second) hurt, by CrashDamage per unit beyond it.
+  float CrashSpeed = 20;
+  float CrashDamage = 2;
+
+  // Removes the destroyed enemy's marker from the mini-map, once there is a mini-map.
+  static std::function<void(GameObject&)> remove_minimap_marker;
+
+  static void bind(Binder<DamageManager>& b);
+
+  // Damage from the other side only: rounds of an aircraft's own side pass it by.
+  void ApplyDamage(int damage, GameObject* attacker, bool from_player_side);
+  // The aircraft marked as the player's (it carries the player marker).
+  bool is_player() const;
+
+  void on_update() override;
+  void on_collision_enter(const Collision& c) override;
+
+ private:
+  void Dead(GameObject* killer);
+  void show_health();
+  Ref<GameObject> health_bar_;
+};
+
+}  // namespace sky

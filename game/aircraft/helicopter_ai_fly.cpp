@@ -1,0 +1,57 @@
+#include "game/aircraft/helicopter_ai_fly.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/bindings.hpp"
+#include "engine/core/world.hpp"
+#include "game/aircraft/player_controller.hpp"
+#include "game/level_play/level_manager.hpp"
+
+namespace sky {
+
+void HelicopterAIFly::bind(Binder<HelicopterAIFly>& b) {
+  b.op("ChangeOrbitSpeed", &HelicopterAIFly::ChangeOrbitSpeed);
+  b.field("orbitSpeed", &HelicopterAIFly::orbitSpeed);
+  b.field("targetHeight", &HelicopterAIFly::targetHeight);
+  b.field("heightSpeed", &HelicopterAIFly::heightSpeed);
+  b.field("movementSpeed", &HelicopterAIFly::movementSpeed);
+  b.field("targetDistance", &HelicopterAIFly::targetDistance);
+}
+
+void HelicopterAIFly::on_start() { invoke("ChangeOrbitSpeed", 1.52f); }
+
+namespace {
+// Turns `from` toward `to` by at most `max_degrees`.
+glm::quat rotate_towards(glm::quat from, glm::quat to, float max_degrees) {
+  const float dot = std::min(1.0f, std::abs(glm::dot(from, to)));
+  const float angle = glm::degrees(2.0f * std::acos(dot));
+  if (angle < 1e-6f) return to;
+  return glm::slerp(from, to, std::min(1.0f, std::max(0.0f, max_degrees) / angle));
+}
+}  // namespace
+
+void HelicopterAIFly::on_update() {
+  Transform& t = transform();
+  targetHeight = t.position().y > -547.0f ? -30.0f : 3.0f;
+  if (LevelManager* lm = LevelManager::Instance; lm && lm->isComp) return;
+  PlayerController* player = PlayerController::first_active(world());
+  if (!player) return;
+  targetObject = &player->transform();
+  const float dt = time().delta_time();
+  const glm::vec3 p = targetObject->position();
+
+  const glm::vec3 desired = p + glm::vec3(0, 1, 0) * targetHeight - t.forward() * targetDistance;
+  const glm::vec3 here = t.position();
+  const glm::vec3 h = here + (desired - here) * std::clamp(heightSpeed * dt, 0.0f, 1.0f);
+  t.set_position(h);
+
+  const glm::quat want = glm::angleAxis(glm::radians(glm::degrees(std::atan2(h.x - p.x, h.z - p.z))), glm::vec3(0, 1, 0));
+  const glm::quat now = t.rotation();
+  if (std::abs(glm::dot(now, want)) > 0.999999f) t.set_rotation(want);
+  else t.set_rotation(rotate_towards(now, want, orbitSpeed * dt));
+
+  t.translate(glm::vec3(0, 0, movementSpeed * dt), Space::Self);
+}
+
+}  // namespace sky

@@ -1,0 +1,234 @@
+#include "game/aircraft/weapon_launcher.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/bindings.hpp"
+#include "engine/core/world.hpp"
+#include "engine/store/preference_store.hpp"
+#include "engine/ui/text.hpp"
+#include "game/aircraft/projectile.hpp"
+#include "game/aircraft/weapon_rack.hpp"
+
+namespace sky {
+
+WeaponLauncher* WeaponLauncher::instance = nullptr;
+
+void WeaponLauncher::bind(Binder<WeaponLauncher>& b) {
+  b.op("Reload", &WeaponLauncher::Reload);
+  b.op("Unlock", &WeaponLauncher::Unlock);
+  b.op("Shoot", &WeaponLauncher::Shoot);
+  b.field("Ammo", &WeaponLauncher::Ammo);
+  b.field("AmmoMax", &WeaponLauncher::AmmoMax);
+  b.field("InfinityAmmo", &WeaponLauncher::InfinityAmmo);
+  b.field("FireRate", &WeaponLauncher::FireRate);
+  b.field("ReloadTime", &WeaponLauncher::ReloadTime);
+  b.field("Reloading", &WeaponLauncher::Reloading);
+  b.field("ReloadingProcess", &WeaponLauncher::ReloadingProcess);
+  b.field("reloadTimeTemp", &WeaponLauncher::reloadTimeTemp);
+  b.field("nextFireTime", &WeaponLauncher::nextFireTime);
+  b.field("ShowAmmo", &WeaponLauncher::ShowAmmo);
+  b.field("TemporaryAmmo", &WeaponLauncher::TemporaryAmmo);
+  b.field("TemporaryMaxAmmo", &WeaponLauncher::TemporaryMaxAmmo);
+  b.field("isAmmoRestrict", &WeaponLauncher::isAmmoRestrict);
+  b.field("Minigun", &WeaponLauncher::Minigun);
+  b.field("MissilePlane", &WeaponLauncher::MissilePlane);
+  b.field("mymaxAmo", &WeaponLauncher::mymaxAmo);
+  b.field("target", &WeaponLauncher::target);
+  b.field("TargetLockedTexture", &WeaponLauncher::TargetLockedTexture);
+}
+
+float WeaponLauncher::now() const { return static_cast<float>(world().time().time()); }
+
+void WeaponLauncher::on_created() {
+  if (createInstance) instance = this;
+  // No lock-on mark until the first-level tutorial is done.
+  if (world().store().get_int("levelNo1Tut") != 1) TargetLockedTexture.clear();
+}
+
+void WeaponLauncher::on_destroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void WeaponLauncher::on_start() {
+  for (GameObject* o = &game_object(); o; o = o->parent())
+    if (o->get<WeaponRack>()) {
+      owner_ = o;
+      break;
+    }
+  if (!owner_) owner_ = &game_object();
+  audio_ = game_object().get<AudioSource>();
+  if (!audio_) audio_ = &game_object().add<AudioSource>();
+
+  TemporaryAmmo = Ammo;
+  TemporaryMaxAmmo = AmmoMax;
+  PreferenceStore& store = world().store();
+  if (Minigun) {
+    if (store.get_int("showshowandar1") == 1) write_ammo_text();
+    else store.set_int("showshowandar1", 0);
+  }
+  if (MissilePlane) {
+    if (store.get_int("showshowandar") == 1) write_ammo_text();
+    else store.set_int("showshowandar", 0);
+  }
+}
+
+void WeaponLauncher::write_ammo_text() {
+  if (ShowAmmo) ShowAmmo->text = "Ammo :" + std::to_string(Ammo) + "/" + std::to_string(AmmoMax);
+}
+
+void WeaponLauncher::play(const std::string& clip) {
+  if (audio_ && !clip.empty()) audio_->play_one_shot(clip);
+}
+
+void WeaponLauncher::restrict_to_stock() {
+  PreferenceStore& store = world().store();
+  if (Minigun) {
+    // A first run (stock 0) seeds the stock from the launcher's own reserve.
+    if (const int stock = store.get_int("Bullets"); stock != 0) AmmoMax = stock;
+    else store.set_int("Bullets", AmmoMax);
+    if (store.get_int("MiniGunaxzeronow") == 1) {
+      store.set_int("showshowandar1", 1);
+      if (mymaxAmo == 0) AmmoMax = 0;
+      write_ammo_text();
+    }
+    if (store.get_int("showshowandar1") == 0) write_ammo_text();
+  }
+  if (MissilePlane) {
+    if (const int stock = store.get_int("Missiles"); stock != 0) AmmoMax = stock;
+    else store.set_int("Missiles", AmmoMax);
+    if (store.get_int("ammomaxzeronow") == 1) {
+      store.set_int("MiniGunaxzeronow", 0);
+      store.set_int("showshowandar", 1);
+      if (mymaxAmo == 0) AmmoMax = 0;
+      write_ammo_text();
+    }
+  }
+}
+
+void WeaponLauncher::on_update() {
+  if (isAmmoRestrict) restrict_to_stock();
+  if (!OnActive) return;
+  const float t = now();
+  if (Seeker) update_lock(t);
+  run_reload(t);
+}
+
+void WeaponLauncher::run_reload(float t) {
+  if (Reloading) {
+    ReloadingProcess = ReloadTime > 0 ? (reloadTimeTemp + ReloadTime - t) / ReloadTime : 0;
+    if (t < reloadTimeTemp + ReloadTime) return;
+    Reloading = false;
+    play(SoundReloaded);
+    PreferenceStore& store = world().store();
+    if (AmmoMax > 0) {
+      // A reserve smaller than the magazine still fills it and leaves a negative reserve.
+      Ammo = TemporaryAmmo;
+      AmmoMax -= TemporaryAmmo;
+      if (isAmmoRestrict && Minigun) store.set_int("Bullets", AmmoMax);
+      if (isAmmoRestrict && MissilePlane) store.set_int("Missiles", AmmoMax);
+    } else {
+      if (isAmmoRestrict && Minigun) store.set_int("MiniGunaxzeronow", 1);
+      if (isAmmoRestrict && MissilePlane) store.set_int("ammomaxzeronow", 1);
+      AmmoMax = 0;
+      mymaxAmo = 0;
+    }
+    return;
+  }
+  // Endless ammunition never empties the magazine, so it never reloads.
+  if (Ammo <= 0 && !InfinityAmmo) {
+    Unlock();
+    Reloading = true;
+    reloadTimeTemp = t;
+    play(SoundReloading);
+  }
+}
+
+void WeaponLauncher::Reload() {
+  const int before = Ammo;
+  Ammo = TemporaryAmmo;
+  AmmoMax -= before;
+}
+
+void WeaponLauncher::Unlock() {
+  target = nullptr;
+  candidate_ = nullptr;
+  lock_started_ = now();
+}
+
+void WeaponLauncher::aim_at(glm::vec3 point) {
+  aiming_ = true;
+  aim_ = point;
+}
+
+void WeaponLauncher::update_lock(float t) {
+  const Transform& from = owner_ ? owner_->transform() : transform();
+  const glm::vec3 pos = from.position();
+  const glm::vec3 fwd = from.forward();
+  const float cos_cone = std::cos(glm::radians(LockAngle));
+  auto in_cone = [&](GameObject* o) {
+    if (!o || o->destroy_pending() || !o->active_in_hierarchy()) return -1.0f;
+    const glm::vec3 to = o->transform().position() - pos;
+    const float d = glm::length(to);
+    if (d > LockDistance || d < 1e-3f || glm::dot(to / d, fwd) < cos_cone) return -1.0f;
+    return d;
+  };
+  if (target && in_cone(target.get()) >= 0) return;
+  target = nullptr;
+  GameObject* best = nullptr;
+  float best_d = 0;
+  for (const std::string& tag : TargetTag)
+    for (GameObject* o : world().find_all_with_tag(tag)) {
+      const float d = in_cone(o);
+      if (d >= 0 && (!best || d < best_d)) best = o, best_d = d;
+    }
+  if (best != candidate_.get()) {
+    candidate_ = best;
+    lock_started_ = t;
+  }
+  if (candidate_ && t - lock_started_ >= TimeToLock) target = candidate_;
+}
+
+void WeaponLauncher::Shoot() {
+  if (InfinityAmmo) Ammo = 1;
+  if (Ammo < 1) return;
+  const float t = now();
+  if (!(t > nextFireTime + FireRate)) return;
+  nextFireTime = t;
+  if (!InfinityAmmo) Ammo -= 1;
+  ++shots_;
+
+  const glm::vec3 origin = transform().position();
+  glm::vec3 dir = aiming_ ? aim_ - origin : transform().forward();
+  if (glm::length(dir) < 1e-5f) dir = transform().forward();
+  dir = glm::normalize(dir);
+  if (Spread > 0) {
+    // A random tilt inside the spread cone, about a random axis across the line of fire.
+    glm::vec3 side = glm::cross(dir, glm::vec3(0, 1, 0));
+    if (glm::length(side) < 1e-4f) side = glm::vec3(1, 0, 0);
+    side = glm::normalize(side);
+    const glm::vec3 up = glm::cross(side, dir);
+    const float angle = glm::radians(world().random_range(0.0f, Spread));
+    const float around = glm::radians(world().random_range(0.0f, 360.0f));
+    const glm::vec3 off = side * std::cos(around) + up * std::sin(around);
+    dir = glm::normalize(dir * std::cos(angle) + off * std::sin(angle));
+  }
+
+  ProjectileSpec spec;
+  spec.origin = origin;
+  spec.direction = dir;
+  spec.speed = ProjectileSpeed;
+  spec.damage = Damage;
+  spec.range = Range;
+  spec.missile = Missile;
+  spec.blast_radius = BlastRadius;
+  spec.turn_rate = TurnRate;
+  spec.player_side = PlayerSide;
+  spec.owner = owner_.get();
+  spec.target = Missile ? target.get() : nullptr;
+  Projectile::launch(world(), spec);
+  play(SoundFire);
+}
+
+}  // namespace sky

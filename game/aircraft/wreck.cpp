@@ -1,0 +1,35 @@
+#include "game/aircraft/wreck.hpp"
+
+#include "engine/core/world.hpp"
+#include "engine/physics/terrain_collider.hpp"
+#include "engine/render/mesh_renderer.hpp"
+
+namespace sky {
+
+void Wreck::on_start() { world().destroy(&game_object(), lifetime); }
+
+void Wreck::on_fixed_update() {
+  const float dt = time().delta_time();
+  velocity.y -= 9.81f * dt;
+  Transform& t = transform();
+  glm::vec3 p = t.position() + velocity * dt;
+  const EnvironmentKind kind = TerrainCollider::active_kind(world());
+  if (kind != EnvironmentKind::None && p.y < std::max(terrain_height(kind, p.x, p.z), kSeaLevel)) {
+    world().destroy(&game_object());
+    return;
+  }
+  t.set_position(p);
+  t.rotate(spin * dt);
+}
+
+GameObject& spawn_wreck(World& w, MeshId mesh, glm::vec3 position, glm::quat rotation, float size) {
+  auto& o = w.create_object("Wreck");
+  o.transform().set_position(position);
+  o.transform().set_rotation(rotation);
+  o.add<MeshRenderer>(mesh, glm::vec4(0.18f, 0.16f, 0.15f, 1));
+  auto& wreck = o.add<Wreck>();
+  wreck.spin *= 1.0f / std::max(0.5f, size);
+  return o;
+}
+
+}  // namespace sky
