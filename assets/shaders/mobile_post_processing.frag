@@ -1,19 +1,16 @@
-#version 330 core
-// The mobile post-processing effect, both passes in one source.
+// The mobile post-processing effect, both passes in one source. GLSL 330 core.
 //
-// Build one program per pass and keyword set by inserting lines right after the #version line:
-//   #define MPP_PASS 0      the downsampling copy used by every step of the blur chain
-//   #define MPP_PASS 1      the final composition (the default when MPP_PASS is not defined)
-//   #define BLOOM / BLUR / CHROMA / LUT / FILTER / SHARPEN / DISTORTION   one per enabled keyword
+// The renderer puts "#version 330 core" in front, then one "#define NAME 1" line per keyword
+// (BLOOM, BLUR, CHROMA, LUT, FILTER, SHARPEN, DISTORTION), and builds one program per pass and
+// keyword set:
+//   pass 0, the downsampling copy used by every step of the blur chain: also DOWNSAMPLE_PASS;
+//   pass 1, the final composition: without it.
 //
 // Uniforms are the effect's property names. Colours and packed data are vec4, everything else a
 // float (the frame description carries every property as a vec4 with a float in x). Uniforms a
 // keyword set does not use are optimised away: a missing location is not an error.
 // _MainTex is the texture being drawn: the camera picture, or a chain target during pass 0;
 // _MainTex_TexelSize is (1 / width, 1 / height, width, height) of it.
-#ifndef MPP_PASS
-#define MPP_PASS 1
-#endif
 
 in vec2 v_uv;
 out vec4 o_colour;
@@ -21,7 +18,7 @@ out vec4 o_colour;
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_TexelSize;
 
-#if MPP_PASS == 0
+#ifdef DOWNSAMPLE_PASS
 
 uniform float _BlurAmount;    // spread of the blur chain (0..1)
 uniform float _BloomDiffuse;  // spread of the bloom chain when the blur is off
@@ -43,7 +40,7 @@ void main() {
   o_colour = vec4(sum * 0.125, 1.0);
 }
 
-#else  // MPP_PASS == 1
+#else  // composition
 
 uniform sampler2D _BlurTex;   // the end of the blur chain (or the plain picture)
 uniform sampler2D _MaskTex;   // where the blur shows: white everywhere by default

@@ -1,7 +1,6 @@
-#version 330 core
-// Full-screen triangle for both passes of the mobile post-processing effect: draw 3 vertices
-// with an empty vertex array bound; no attributes. v_uv runs 0..1 across the target, origin at
-// the bottom-left corner (GL texture space).
+// Full-screen triangle for both passes of the mobile post-processing effect. GLSL 330 core; the
+// renderer puts the #version line in front. Draw 3 vertices with an empty vertex array bound (no
+// attributes). v_uv runs 0..1 across the target, origin at the bottom-left (GL texture space).
 out vec2 v_uv;
 
 void main() {
