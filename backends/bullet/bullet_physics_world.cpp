@@ -381,7 +381,10 @@ struct BulletPhysicsWorld::Impl {
   bool shapes_current(const Entry& e) const {
     for (const auto& s : e.slots) {
       const Collider* c = s.ref.get();
-      if (!c || !(c->shape() == s.desc) || world_scale(c->game_object()) != s.scale) return false;
+      if (!c || !(c->shape() == s.desc)) return false;
+      // A scale easing toward its goal rebuilds the shape only once it has moved noticeably.
+      const glm::vec3 d = glm::abs(world_scale(c->game_object()) - s.scale);
+      if (std::max({d.x, d.y, d.z}) > 1e-3f * std::max({s.scale.x, s.scale.y, s.scale.z, 1e-3f})) return false;
     }
     return true;
   }
