@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/sprite_id.hpp"
+
 namespace sky {
 namespace {
 
@@ -151,6 +153,8 @@ LevelRecord read_level(const json& j, int index) {
   l.objectives = r.text("objectives");
   l.briefing = r.text("briefing", false);
   l.instructionSprite = r.text("instructionSprite", false);
+  if (!l.instructionSprite.empty() && !sprite_from_name(l.instructionSprite))
+    throw BadField{"instructionSprite", "unknown picture \"" + l.instructionSprite + "\""};
   l.quota = r.integer("quota", 0, 1000);
   {
     Reader s(r.at("spawn"), "spawn");
@@ -169,17 +173,17 @@ LevelRecord read_level(const json& j, int index) {
     Reader t(w.at("trigger"), "secondWave.trigger");
     const std::string kind = t.text("kind");
     if (kind == "kills") {
-      wave.trigger.kind = SecondWaveTrigger::Kind::Kills;
+      wave.trigger.kind = WaveTrigger::Kind::Kills;
       wave.trigger.kills = t.integer("count", 1, 1000);
       const int first = count_killable(l.enemies, l.targets);
       if (wave.trigger.kills > first)
         throw BadField{t.name("count"), "needs " + std::to_string(wave.trigger.kills) + " kills but the first wave has only " +
                                             std::to_string(first)};
     } else if (kind == "time") {
-      wave.trigger.kind = SecondWaveTrigger::Kind::Time;
+      wave.trigger.kind = WaveTrigger::Kind::Time;
       wave.trigger.seconds = t.number("seconds", 0, 3600);
     } else if (kind == "zone") {
-      wave.trigger.kind = SecondWaveTrigger::Kind::Zone;
+      wave.trigger.kind = WaveTrigger::Kind::Zone;
       wave.trigger.position = t.point("position", false);
       wave.trigger.radius = t.number("radius", 1, 3000);
     } else {

@@ -22,7 +22,7 @@ struct LevelPlacement {
   bool isPlayer = false;   // targets: the player's side; losing it loses the level
 };
 
-struct SecondWaveTrigger {
+struct WaveTrigger {
   enum class Kind { Kills, Time, Zone };
   Kind kind = Kind::Kills;
   int kills = 0;          // Kills: released once this many kills have been reported
@@ -33,7 +33,7 @@ struct SecondWaveTrigger {
 
 struct SecondWave {
   std::string objectives;  // shown when the wave is released
-  SecondWaveTrigger trigger;
+  WaveTrigger trigger;
   std::vector<LevelPlacement> enemies;
   std::vector<LevelPlacement> targets;
 };

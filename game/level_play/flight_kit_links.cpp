@@ -1,35 +1,23 @@
 #include "game/level_play/flight_kit_links.hpp"
 
-#include <cmath>
-
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "game/aircraft/aircraft_factory.hpp"
+#include "game/aircraft/flight_model.hpp"
+#include "game/aircraft/flight_view.hpp"
 #include "game/content/level_catalog.hpp"
 
 namespace sky {
 namespace {
 
-// Stand-in for the kit's pilots: flies a level circle round where it was placed, so a level
-// looks alive before the real aircraft land. It has no collider and cannot be shot; kills are
-// reported through LevelManager.reportKill meanwhile.
-class EnemyStandIn : public Behaviour {
- public:
-  static constexpr const char* kClassName = "EnemyStandIn";
-  glm::vec3 centre{0};
-  float radius = 0, angle = 0, speed = 30;
-
-  void on_update() override {
-    if (radius <= 0) return;
-    angle += speed / radius * time().delta_time();
-    const glm::vec3 p = centre + glm::vec3(std::sin(angle), 0, std::cos(angle)) * radius;
-    const glm::vec3 ahead = centre + glm::vec3(std::sin(angle + 0.1f), 0, std::cos(angle + 0.1f)) * radius;
-    transform().set_position(p);
-    transform().look_at(ahead);
-  }
-};
-
-MeshId target_mesh(const std::string& kind) {
+MeshId placeholder_mesh(const std::string& kind) {
+  if (kind == "helicopter" || kind == "base_helicopter") return MeshId::EnemyHeliBody;
+  if (kind == "jet") return MeshId::EnemyJet;
   if (kind == "tank") return MeshId::TankHull;
   if (kind == "truck") return MeshId::Truck;
   if (kind == "anti_air_gun") return MeshId::AntiAirGun;
@@ -46,60 +34,66 @@ MeshId target_mesh(const std::string& kind) {
   return MeshId::Cube;
 }
 
-void add_rotors(World& w, GameObject& body, const AircraftLayout& l) {
-  if (l.main_rotor != MeshId::None) {
-    auto& r = w.create_object("MainRotor", &body);
-    r.transform().set_local_position(l.main_rotor_pivot);
-    r.add<MeshRenderer>(l.main_rotor);
-  }
-  if (l.tail_rotor != MeshId::None) {
-    auto& r = w.create_object("TailRotor", &body);
-    r.transform().set_local_position(l.tail_rotor_pivot);
-    r.add<MeshRenderer>(l.tail_rotor);
-  }
+// While the kit's factory still hands out bare objects, they get their mesh here so a level
+// can be seen; an object the factory dressed itself is left alone.
+void dress_if_bare(GameObject& o, MeshId mesh) {
+  if (o.get_in_children<MeshRenderer>(true)) return;
+  o.add<MeshRenderer>(mesh);
 }
 
 }  // namespace
 
-Ref<FlightModel> flight_model_of(GameObject&) { return {}; }
+Ref<FlightModel> flight_model_of(GameObject& aircraft) { return aircraft.get<FlightModel>(); }
 
-float* flight_view_follow_speed(World&) { return nullptr; }
+void aircraft_placed(const Ref<FlightModel>& model) {
+  if (FlightModel* m = model.get()) m->sync_attitude();
+}
 
-void flight_view_back_to_first_camera(World&) {}
+float* flight_view_follow_speed(World&) { return FlightView::instance ? &FlightView::instance->FollowSpeedMult : nullptr; }
+
+void flight_view_back_to_first_camera(FlightView* view) {
+  if (!view || view->CamerasList.size() < 2) return;
+  GameObject* second = view->CamerasList[1].get();
+  if (!second || !second->active_in_hierarchy()) return;
+  if (Camera* c = second->get<Camera>()) c->set_enabled(false);
+  if (GameObject* first = view->CamerasList[0].get())
+    if (Camera* c = first->get<Camera>()) c->set_enabled(true);
+}
 
 GameObject& make_player_aircraft(World& w, int index, GameObject* parent) {
-  auto& o = w.create_object("PlayerAircraft" + std::to_string(index), parent);
-  o.set_tag("Player");
-  const AircraftLayout& l = player_aircraft_layout(index);
-  auto& graphic = w.create_object("Graphic", &o);
-  graphic.add<MeshRenderer>(l.body);
-  add_rotors(w, graphic, l);
-  w.create_object("StartPos", &o);
+  GameObject& o = spawn_player_aircraft(w, index, parent);
+  dress_if_bare(o, player_aircraft_layout(index).body);
   o.set_active(false);
   return o;
 }
 
 GameObject& make_enemy(World& w, const LevelPlacement& p, GameObject* parent) {
-  auto& o = w.create_object(p.kind, parent);
-  o.set_tag("Enemy");
-  o.transform().set_position(p.position);
-  o.transform().set_euler_angles({0, p.heading, 0});
-  if (p.kind == "helicopter" || p.kind == "base_helicopter" || p.kind == "jet") {
-    const AircraftLayout& l = p.kind == "jet" ? enemy_jet_layout() : enemy_helicopter_layout();
-    o.add<MeshRenderer>(l.body);
-    add_rotors(w, o, l);
-    auto& patrol = o.add<EnemyStandIn>();
-    patrol.radius = p.patrolRadius;
-    patrol.centre = p.position - glm::vec3(std::sin(0.0f), 0, std::cos(0.0f)) * p.patrolRadius;
-  } else {
-    o.add<MeshRenderer>(target_mesh(p.kind));
+  const auto kind = enemy_kind_from_name(p.kind);
+  if (!kind) {
+    // The level loader only lets known kinds through; this is a mismatch between the two lists.
+    Log::error("no enemy kind \"" + p.kind + "\": placing a helicopter");
   }
+  GameObject& o = spawn_enemy(w, kind.value_or(EnemyKind::Helicopter), parent, p.position, p.heading);
+  dress_if_bare(o, placeholder_mesh(p.kind));
   return o;
 }
 
-int push_bodies_in_radius(World&, glm::vec3, float, float, float) { return 0; }
+int push_bodies_in_radius(World& w, glm::vec3 centre, float radius, float power, float upwards) {
+  PhysicsWorld* physics = w.physics();
+  if (!physics) return 0;
+  int pushed = 0;
+  for (Collider* c : physics->overlap_sphere(centre, radius, false)) {
+    Rigidbody* rb = c ? c->attached_rigidbody() : nullptr;
+    if (!rb) continue;
+    rb->add_explosion_force(power, centre, radius, upwards);
+    ++pushed;
+  }
+  return pushed;
+}
 
-void set_forward_speed(const Ref<FlightModel>&, float) {}
+void set_forward_speed(const Ref<FlightModel>& model, float speed) {
+  if (FlightModel* m = model.get()) m->ForwardSpeed = speed;
+}
 
 void set_menu_from_gameplay() {
   Log::once("menu-from-gameplay", "the menu scene is not built yet: it will open on its home panel");

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/aircraft/flight_view.hpp"
 #include "game/level_play/flight_kit_links.hpp"
 #include "game/level_play/level_manager.hpp"
 #include "game/level_play/level_progression.hpp"
@@ -61,6 +62,7 @@ void GameManager::bind(Binder<GameManager>& b) {
   b.field("ui_panel_second", &GameManager::ui_panel_second);
   b.field("objective_panel", &GameManager::objective_panel);
   b.field("levelManager", &GameManager::levelManager);
+  b.field("flightView", &GameManager::flightView);
   b.field("isCompleted", &GameManager::isCompleted);
   b.field("isOver", &GameManager::isOver);
   b.field("ShowScore", &GameManager::ShowScore);
@@ -223,7 +225,7 @@ void GameManager::GameOver() {
 }
 
 Routine GameManager::waitGameOver() {
-  flight_view_back_to_first_camera(world());
+  flight_view_back_to_first_camera(flightView.get());
   LevelManager* lm = level_manager();
   if (lm && lm->curLevel == 1 && lm->gameplay_canvas) lm->gameplay_canvas->sorting_order = 2;
   co_await WaitSeconds(2);

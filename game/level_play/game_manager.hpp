@@ -40,7 +40,7 @@ class GameManager : public Behaviour {
   Ref<GameObject> compInstruction;
   Ref<GameObject> minimap, Ui_panel, ui_panel_second, objective_panel;
   LevelManager* levelManager = nullptr;
-  FlightView* flightView = nullptr;  // the chase camera (its camera list is reached through the kit links)
+  Ref<FlightView> flightView;  // the chase camera; its views are used at game over
   bool isCompleted = false;
   bool isOver = false;
   Ref<Text> ShowScore;

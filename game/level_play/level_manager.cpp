@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/aircraft/flight_model.hpp"
 #include "game/level_play/flight_kit_links.hpp"
 #include "game/level_play/game_manager.hpp"
 #include "game/player_data/player_keys.hpp"
@@ -38,6 +39,7 @@ void LevelManager::bind(Binder<LevelManager>& b) {
   b.field("sceneSky", &LevelManager::sceneSky);
   b.field("PlayerJets", &LevelManager::PlayerJets);
   b.field("jetno", &LevelManager::jetno);
+  b.field("playerFlightModel", &LevelManager::playerFlightModel);
   b.field("gameplay_canvas", &LevelManager::gameplay_canvas);
   b.field("tutorialSpawnPoint", &LevelManager::tutorialSpawnPoint);
   b.field("objecivePanel", &LevelManager::objecivePanel);
@@ -155,6 +157,7 @@ void LevelManager::enablePlayer() {
   if (!from) return;
   Player->transform().set_position(from->transform().position());
   Player->transform().set_rotation(from->transform().rotation());
+  aircraft_placed(playerFlightModel);
 }
 
 void LevelManager::selectEnv() {

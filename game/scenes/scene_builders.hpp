@@ -5,5 +5,11 @@ namespace sky {
 class World;
 
 void build_test_arena_scene(World& w);
+// Gameplay: every level of every mode and every aircraft, prepared by the level setup.
+void build_skyrend_gameplay_scene(World& w);
+// The environments added around a level.
+void build_sea_scene(World& w);
+void build_green_scene(World& w);
+void build_desert_scene(World& w);
 
 }  // namespace sky

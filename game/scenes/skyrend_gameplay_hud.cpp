@@ -1,0 +1,364 @@
+#include "game/scenes/skyrend_gameplay_hud.hpp"
+
+#include <string>
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/world.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_rect.hpp"
+#include "game/aircraft/race_manager.hpp"
+#include "game/content/game_content.hpp"
+#include "game/level_play/game_manager.hpp"
+#include "game/level_play/level_manager.hpp"
+#include "game/level_play/mission_ui.hpp"
+#include "game/player_data/score_script.hpp"
+#include "game/player_data/star_sound.hpp"
+#include "game/player_data/statistics.hpp"
+#include "game/player_data/updatecoins.hpp"
+#include "game/services/ads_manager.hpp"
+
+namespace sky {
+namespace {
+
+const glm::vec4 kPanel{0.04f, 0.07f, 0.12f, 0.78f};
+const glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.6f};
+const glm::vec4 kButton{0.12f, 0.42f, 0.78f, 0.95f};
+const glm::vec4 kGreen{0.16f, 0.62f, 0.30f, 0.95f};
+const glm::vec4 kGold{1.0f, 0.82f, 0.2f, 1.0f};
+const glm::vec4 kWhite{1, 1, 1, 1};
+
+// Small helpers for laying out the canvas: anchor in the parent (0..1), offset in reference
+// pixels (+y down), size and pivot.
+class Ui {
+ public:
+  explicit Ui(World& w) : w_(w) {}
+
+  GameObject& node(const std::string& name, GameObject* parent, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size,
+                   glm::vec2 pivot = {0.5f, 0.5f}) {
+    auto& o = w_.create_object(name, parent);
+    auto& r = o.add<UiRect>();
+    r.anchor = anchor;
+    r.position = pos;
+    r.size = size;
+    r.pivot = pivot;
+    return o;
+  }
+  GameObject& fill(const std::string& name, GameObject* parent) {
+    auto& o = w_.create_object(name, parent);
+    o.add<UiRect>().stretch = true;
+    return o;
+  }
+  Image& image(const std::string& name, GameObject* parent, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size,
+               const std::string& sprite, glm::vec4 color = kWhite) {
+    auto& img = node(name, parent, anchor, pos, size).add<Image>();
+    img.sprite = sprite;
+    img.color = color;
+    return img;
+  }
+  Text& label(const std::string& name, GameObject* parent, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size,
+              const std::string& text, float font = 28, TextAlign align = TextAlign::Center) {
+    auto& t = node(name, parent, anchor, pos, size).add<Text>();
+    t.text = text;
+    t.font_size = font;
+    t.align = align;
+    return t;
+  }
+  Button& button(const std::string& name, GameObject* parent, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size,
+                 const std::string& caption, Behaviour* target, const std::string& op, glm::vec4 color = kButton,
+                 const std::string& sprite = "") {
+    auto& o = node(name, parent, anchor, pos, size);
+    auto& bg = o.add<Image>();
+    bg.color = color;
+    bg.sprite = sprite;
+    auto& b = o.add<Button>();
+    if (target && !op.empty()) b.add_call(target, op);
+    if (!caption.empty()) label(name + "Label", &o, {0.5f, 0.5f}, {0, 0}, size, caption, 26).bold = true;
+    return b;
+  }
+  // A held on-screen control that presses a named button of the touch-control layer.
+  Button& touch(const std::string& name, GameObject* parent, glm::vec2 pos, float size, const std::string& input,
+                const std::string& sprite) {
+    Button& b = button(name, parent, {1, 1}, pos, {size, size}, "", nullptr, "", glm::vec4(1, 1, 1, 0.85f), sprite);
+    World* w = &w_;
+    b.on_pointer_down.push_back([w, input] { w->input().set_button(input, true); });
+    b.on_pointer_up.push_back([w, input] { w->input().set_button(input, false); });
+    return b;
+  }
+  Image& panel(const std::string& name, GameObject* parent, glm::vec4 color = kPanel) {
+    auto& o = fill(name, parent);
+    auto& img = o.add<Image>();
+    img.color = color;
+    return img;
+  }
+
+ private:
+  World& w_;
+};
+
+// A cooldown dial over a touch button: the placeholder picture and the radial fill.
+void cooldown_overlay(Ui& ui, GameObject& button, const std::string& prefix, Ref<Image>& placeholder, Ref<Image>& dial) {
+  Image& fake = ui.image(prefix + "Placeholder", &button, {0.5f, 0.5f}, {0, 0}, {110, 110}, "circle", {0.2f, 0.2f, 0.2f, 0.85f});
+  fake.set_enabled(false);
+  Image& fill = ui.image(prefix + "Cooldown", &button, {0.5f, 0.5f}, {0, 0}, {110, 110}, "ring", {1, 1, 1, 0.9f});
+  fill.fill_method = FillMethod::Radial360;
+  fill.fill_amount = 1;
+  fill.set_enabled(false);
+  placeholder = &fake;
+  dial = &fill;
+}
+
+void build_hud(Ui& ui, World& w, GameObject& canvas, GameManager& gm, LevelManager& lm, GameplayHudSlots& slots) {
+  GameObject& hud = ui.fill("pnGamePlay", &canvas);
+  gm.pnGamePlay = &hud;
+  Button& pause = ui.button("PauseButton", &hud, {0, 0}, {56, 52}, {72, 72}, "", &gm, "btn_pause", kButton, "pause");
+  lm.pauseButton = &pause;
+  Button& cam = ui.button("CamButton", &hud, {0, 0}, {140, 52}, {72, 72}, "", nullptr, "", kButton, "crosshair");
+  // The view switch belongs to the player's controller, which lives on the aircraft in use.
+  World* wp = &w;
+  cam.add_listener([wp] {
+    if (Behaviour* pc = wp->find_behaviour("PlayerController")) Bindings::global().call(*pc, "ChangeVieew");
+  });
+  lm.camButton = &cam;
+
+  GameObject& panel = ui.fill("GameplayPanel", &hud);
+  lm.gameplayPanel = &panel;
+  panel.set_active(false);
+  Text& counter = ui.label("EnemyCounter", &panel, {0.5f, 0}, {0, 46}, {200, 56}, "0", 44);
+  counter.bold = true;
+  lm.enemyCounter = &counter;
+  ui.label("EnemyCounterCaption", &panel, {0.5f, 0}, {0, 86}, {260, 28}, "ENEMIES LEFT", 20);
+
+  GameObject& minimap = ui.node("Minimap", &panel, {0, 0}, {110, 200}, {180, 180});
+  minimap.add<Image>().color = {0.05f, 0.15f, 0.1f, 0.6f};
+  ui.image("MinimapPlayer", &minimap, {0.5f, 0.5f}, {0, 0}, {18, 18}, "arrow_up");
+  gm.minimap = &minimap;
+
+  GameObject& coins_group = ui.node("UiPanel", &panel, {1, 0}, {-150, 52}, {260, 60});
+  coins_group.add<Image>().color = kPanel;
+  ui.image("CoinIcon", &coins_group, {0, 0.5f}, {34, 0}, {40, 40}, "coin", kGold);
+  Text& score_text = ui.label("ScoreText", &coins_group, {0.5f, 0.5f}, {24, 0}, {180, 50}, "0", 32, TextAlign::Right);
+  // The coin and statistics keepers live outside the HUD groups, so kills count from the first
+  // frame, before the HUD shows and while it is hidden by a pause.
+  auto& keepers = w.create_object("LevelStatistics");
+  keepers.add<ScoreScript>().textScore = &score_text;
+  gm.Ui_panel = &coins_group;
+
+  GameObject& health_group = ui.node("UiPanelSecond", &panel, {1, 0}, {-150, 122}, {260, 60});
+  health_group.add<Image>().color = kPanel;
+  ui.image("HeartIcon", &health_group, {0, 0.5f}, {34, 0}, {36, 36}, "heart", {0.95f, 0.25f, 0.3f, 1});
+  Image& bar = ui.image("HealthBar", &health_group, {0.5f, 0.5f}, {20, 12}, {170, 10}, "", {0.3f, 0.9f, 0.4f, 1});
+  bar.fill_method = FillMethod::Horizontal;
+  bar.game_object().set_tag("HealthBar");
+  Text& health_text = ui.label("HealthText", &health_group, {0.5f, 0.5f}, {20, -8}, {170, 30}, "100%", 24);
+  Text& coin_stat = ui.label("CoinStat", &panel, {1, 0}, {-150, 170}, {260, 28}, "0", 20, TextAlign::Right);
+  auto& stats = keepers.add<Statistics>();
+  stats.HealthText = &health_text;
+  stats.scores = &coin_stat;
+  gm.ui_panel_second = &health_group;
+
+  GameObject& timer_group = ui.node("TimerGroup", &hud, {0.5f, 0}, {230, 52}, {150, 56});
+  timer_group.add<Image>().color = kPanel;
+  ui.image("TimerIcon", &timer_group, {0, 0.5f}, {26, 0}, {30, 30}, "ring", kGold);
+  slots.timerText = &ui.label("TimerText", &timer_group, {0.5f, 0.5f}, {16, 0}, {110, 50}, "", 32);
+  slots.timerGroup = &timer_group;
+  timer_group.set_active(false);
+
+  GameObject& marker = ui.fill("WaypointMarkerLayer", &hud);
+  slots.waypointImage = &ui.image("WaypointMarker", &marker, {0, 0}, {640, 360}, {56, 56}, "target_bracket", kGold);
+  slots.waypointDistance =
+      &ui.label("WaypointDistance", &slots.waypointImage->game_object(), {0.5f, 1}, {0, 18}, {140, 28}, "", 22);
+  slots.waypointMarker = &marker;
+  marker.set_active(false);
+
+  Image& instruction = ui.image("Instruction", &hud, {0.5f, 0.5f}, {0, -40}, {220, 220}, "", {1, 1, 1, 0.9f});
+  lm.instruction = &instruction;
+  lm.instructionSprites = {"helicopter_icon", "crosshair"};
+
+  GameObject& objective = ui.node("ObjectivePanel", &hud, {0.5f, 0}, {0, 160}, {760, 90});
+  objective.add<Image>().color = kPanel;
+  lm.objecivePanelText = &ui.label("ObjectiveText", &objective, {0.5f, 0.5f}, {0, 0}, {720, 80}, "", 28);
+  lm.objecivePanel = &objective;
+  objective.set_active(false);
+
+  Text& done = ui.label("CompInstruction", &hud, {0.5f, 0.5f}, {0, -120}, {900, 90}, "MISSION COMPLETE!", 56);
+  done.bold = true;
+  done.color = kGold;
+  gm.compInstruction = &done.game_object();
+  done.game_object().set_active(false);
+
+  GameObject& attraction = ui.node("CoinAttraction", &canvas, {0.5f, 0.5f}, {0, 0}, {260, 260});
+  ui.image("CoinBurst", &attraction, {0.5f, 0.5f}, {0, 0}, {160, 160}, "coin", kGold);
+  attraction.add<AudioSource>("coin").play_on_awake = true;
+  gm.coinAttraction = &attraction;
+  attraction.set_active(false);
+}
+
+void build_touch_controls(Ui& ui, GameObject& canvas, GameManager& gm, LevelManager& lm) {
+  GameObject& touch = ui.fill("pnTouchControls", &canvas);
+  gm.pnTouchControls = &touch;
+  GameObject& buttons = ui.fill("GameplayButtons", &touch);
+  lm.gameplayButtons = &buttons;
+  buttons.set_active(false);
+  ui.image("Stick", &buttons, {0, 1}, {170, -170}, {220, 220}, "ring", {1, 1, 1, 0.5f});
+  ui.image("StickKnob", &buttons, {0, 1}, {170, -170}, {90, 90}, "circle", {1, 1, 1, 0.6f});
+  Button& missile = ui.touch("MissileButton", &buttons, {-110, -250}, 120, "Fire1", "missile_icon");
+  gm.missilebutton = &missile;
+  cooldown_overlay(ui, missile.game_object(), "Missile", gm.fakebtnimgMissile, gm.unfillerMissile);
+  ui.touch("GunButton", &buttons, {-250, -120}, 120, "Fire4", "bullet_icon");
+  Button& flip = ui.touch("FlipButton", &buttons, {-110, -110}, 120, "Roll", "restart");
+  gm.flipbutton = &flip;
+  cooldown_overlay(ui, flip.game_object(), "Flip", gm.fakebtnimg, gm.unfiller);
+  // The throttle: two held buttons, the speed text and the speed lines.
+  auto& throttle = buttons.add<raceManager>();
+  GameObject& lines = ui.fill("SpeedLines", &touch);
+  lines.add<Image>().color = {1, 1, 1, 0.08f};
+  lines.set_active(false);
+  throttle.speedLines = &lines;
+  throttle.speedText = &ui.label("SpeedText", &buttons, {1, 1}, {-400, -290}, {200, 36}, "Speed : 40", 24);
+  Button& up = ui.button("SpeedUpButton", &buttons, {1, 1}, {-400, -200}, {90, 90}, "", nullptr, "", kButton, "arrow_up");
+  Button& down = ui.button("SlowDownButton", &buttons, {1, 1}, {-400, -90}, {90, 90}, "", nullptr, "", kButton, "arrow_left");
+  Ref<raceManager> rm(&throttle);
+  up.on_pointer_down.push_back([rm] { if (rm) rm->clickIncreaseButton(); });
+  up.on_pointer_up.push_back([rm] { if (rm) rm->UNclickIncreaseButton(); });
+  down.on_pointer_down.push_back([rm] { if (rm) rm->clickDecreaseButton(); });
+  down.on_pointer_up.push_back([rm] { if (rm) rm->UNclickDecreaseButton(); });
+}
+
+void build_pause(Ui& ui, GameObject& canvas, GameManager& gm) {
+  Image& dim = ui.panel("pnPause", &canvas, kDim);
+  GameObject& pause = dim.game_object();
+  gm.pnPause = &pause;
+  GameObject& box = ui.node("PauseBox", &pause, {0.5f, 0.5f}, {0, 0}, {620, 560});
+  box.add<Image>().color = kPanel;
+  ui.label("PauseTitle", &box, {0.5f, 0}, {0, 50}, {500, 60}, "PAUSED", 48).bold = true;
+  ui.button("ResumeButton", &box, {0.5f, 0}, {0, 140}, {360, 72}, "RESUME", &gm, "btn_resume", kGreen);
+  ui.button("RestartButton", &box, {0.5f, 0}, {0, 230}, {360, 72}, "RESTART", &gm, "pause_reply");
+  ui.button("HomeButton", &box, {0.5f, 0}, {0, 320}, {360, 72}, "MAIN MENU", &gm, "btn_MainMenu_PauseHome");
+  ui.button("SoundOnButton", &box, {0.5f, 0}, {-70, 410}, {80, 72}, "", &gm, "SoundOn", kButton, "sound_on");
+  ui.button("SoundOffButton", &box, {0.5f, 0}, {70, 410}, {80, 72}, "", &gm, "SoundOff", kButton, "sound_off");
+
+  // The briefing of the level, opened from the pause panel.
+  GameObject& brief = ui.node("Briefing", &pause, {0.5f, 0.5f}, {0, 0}, {760, 360});
+  brief.add<Image>().color = {0.06f, 0.1f, 0.18f, 0.97f};
+  ui.label("BriefingTitle", &brief, {0.5f, 0}, {0, 40}, {600, 50}, "MISSION BRIEFING", 36).bold = true;
+  Text& brief_text = ui.label("BriefingText", &brief, {0.5f, 0.5f}, {0, 0}, {680, 180}, "", 26);
+  auto& mission = pause.add<MissionUI>();
+  mission.panelMission = &brief;
+  mission.txtMission = &brief_text;
+  for (const auto& l : GameContent::levels().levels()) mission.missions.push_back(l.briefing);
+  ui.button("BriefingClose", &brief, {0.5f, 1}, {0, -50}, {240, 64}, "OK", &mission, "btnCloseBriefing", kGreen);
+  ui.button("BriefingOpen", &box, {0.5f, 0}, {0, 500}, {360, 56}, "BRIEFING", &mission, "btnOpenBriefing");
+  pause.set_active(false);
+}
+
+void build_results(Ui& ui, World& w, GameObject& canvas, GameManager& gm) {
+  // Level failed.
+  GameObject& over = ui.panel("pnGameOver", &canvas, kDim).game_object();
+  gm.pnGameOver = &over;
+  GameObject& obox = ui.node("GameOverBox", &over, {0.5f, 0.5f}, {0, 0}, {640, 460});
+  obox.add<Image>().color = kPanel;
+  Text& failed = ui.label("GameOverTitle", &obox, {0.5f, 0}, {0, 60}, {560, 70}, "MISSION FAILED", 52);
+  failed.bold = true;
+  failed.color = {1, 0.35f, 0.3f, 1};
+  ui.button("ReplayFailButton", &obox, {0.5f, 0}, {0, 180}, {380, 72}, "TRY AGAIN", &gm, "btn_Replay_Fail", kGreen);
+  ui.button("GameOverLevelsButton", &obox, {0.5f, 0}, {0, 270}, {380, 72}, "LEVELS", &gm, "btn_Levels");
+  ui.button("GameOverHomeButton", &obox, {0.5f, 0}, {0, 360}, {380, 72}, "MAIN MENU", &gm, "btn_MainMenu");
+  over.set_active(false);
+
+  // Level complete.
+  GameObject& done = ui.panel("pnLevelComplete", &canvas, kDim).game_object();
+  gm.pnLevelComplete = &done;
+  GameObject& cbox = ui.node("LevelCompleteBox", &done, {0.5f, 0.5f}, {0, 0}, {720, 620});
+  cbox.add<Image>().color = kPanel;
+  Text& title = ui.label("LevelCompleteTitle", &cbox, {0.5f, 0}, {0, 56}, {640, 70}, "MISSION COMPLETE", 52);
+  title.bold = true;
+  title.color = kGold;
+  const float star_x[3] = {-130, 0, 130};
+  for (int i = 0; i < 3; ++i) {
+    GameObject& slot = ui.node("StarSlot" + std::to_string(i), &cbox, {0.5f, 0}, {star_x[i], 150}, {100, 100});
+    ui.image("StarEmpty", &slot, {0.5f, 0.5f}, {0, 0}, {90, 90}, "star", {0.3f, 0.3f, 0.3f, 1});
+    Image& star = ui.image("Star", &slot, {0.5f, 0.5f}, {0, 0}, {100, 100}, "star", kGold);
+    star.game_object().add<AudioSource>("coin").play_on_awake = true;
+    star.game_object().set_active(false);
+    if (i == 0) slot.add<StarSound>().StarSound_1 = &star.game_object();
+    if (i == 1) slot.add<StarSoundd>().StarSound_1 = &star.game_object();
+    if (i == 2) slot.add<StarSounddd>().StarSound_1 = &star.game_object();
+  }
+  ui.label("RewardCaption", &cbox, {0.5f, 0}, {0, 230}, {400, 30}, "REWARD", 24);
+  ui.image("RewardCoin", &cbox, {0.5f, 0}, {-90, 280}, {56, 56}, "coin", kGold);
+  Text& award = ui.label("ShowScore", &cbox, {0.5f, 0}, {30, 280}, {220, 60}, "0", 44, TextAlign::Left);
+  award.bold = true;
+  gm.ShowScore = &award;
+  GameObject& balance = ui.node("CoinBalance", &cbox, {1, 0}, {-110, 40}, {180, 44});
+  ui.image("BalanceCoin", &balance, {0, 0.5f}, {20, 0}, {32, 32}, "coin", kGold);
+  auto& uc = balance.add<updatecoins>();
+  uc.coins = &ui.label("BalanceText", &balance, {0.5f, 0.5f}, {20, 0}, {130, 40}, "", 26, TextAlign::Right);
+  GameObject& chime = w.create_object("BalanceChime", &balance);
+  chime.add<AudioSource>("coin").play_on_awake = true;
+  chime.set_active(false);
+  uc.Sound = &chime;
+  GameObject& anim = ui.node("CoinAnim", &cbox, {0.5f, 0}, {0, 280}, {300, 120});
+  ui.image("CoinAnimBurst", &anim, {0.5f, 0.5f}, {0, 0}, {120, 120}, "soft_circle", kGold);
+  anim.set_active(false);
+  uc.coinAnim = &anim;
+
+  Button& next = ui.button("NextButton", &cbox, {0.5f, 0}, {-150, 390}, {260, 76}, "NEXT", &gm, "btn_Next", kGreen);
+  gm.nextButton = &next.game_object();
+  // Watching a rewarded advert pays the bonus; its reward is granted by the rewards dispatcher.
+  Button& claim = ui.button("ClaimButton", &cbox, {0.5f, 0}, {150, 390}, {260, 76}, "CLAIM x2", nullptr, "", kButton, "");
+  if (AdsManager::Instance) claim.add_call(AdsManager::Instance, "ShowRewardedAds");
+  gm.claim = &claim;
+  ui.button("ReplayButton", &cbox, {0.5f, 0}, {-150, 490}, {260, 64}, "REPLAY", &gm, "btn_Replay");
+  ui.button("LevelsButton", &cbox, {0.5f, 0}, {150, 490}, {260, 64}, "LEVELS", &gm, "btn_Levels");
+  ui.button("LevelCompleteHomeButton", &cbox, {0.5f, 0}, {0, 570}, {260, 56}, "MAIN MENU", &gm, "btn_MainMenu");
+
+  // The reward-vehicle offer: never shown by the level flow, kept for the scene's designers.
+  GameObject& car = ui.node("RewardCarPanel", &done, {0.5f, 0.5f}, {0, 0}, {600, 400});
+  car.add<Image>().color = kPanel;
+  gm.CollectVehicleRewardButton =
+      &ui.button("CollectVehicleReward", &car, {0.5f, 1}, {0, -60}, {300, 70}, "FLY IT", &gm, "DriveRewardCarButton", kGreen);
+  gm.RewardCarPanel = &car;
+  car.set_active(false);
+  done.set_active(false);
+}
+
+void build_notices(Ui& ui, GameObject& canvas, GameManager& gm) {
+  // The objective confirmation panel (its OK resumes the level).
+  GameObject& obj = ui.node("ObjectiveBriefing", &canvas, {0.5f, 0.5f}, {0, 0}, {700, 300});
+  obj.add<Image>().color = kPanel;
+  ui.label("ObjectiveBriefingText", &obj, {0.5f, 0.5f}, {0, -40}, {640, 140}, "", 28);
+  ui.button("ObjectiveOk", &obj, {0.5f, 1}, {0, -60}, {240, 70}, "OK", &gm, "Objective_Ok", kGreen);
+  gm.objective_panel = &obj;
+  obj.set_active(false);
+
+  GameObject& wait = ui.panel("pnPleaseWait", &canvas, kDim).game_object();
+  ui.label("PleaseWaitText", &wait, {0.5f, 0.5f}, {0, 0}, {600, 80}, "PLEASE WAIT...", 40);
+  gm.pnPleaseWait = &wait;
+
+  GameObject& loading = ui.panel("LoadingPanel", &canvas, {0.02f, 0.03f, 0.06f, 1}).game_object();
+  ui.label("LoadingText", &loading, {0.5f, 0.5f}, {0, 0}, {600, 80}, "LOADING...", 44).bold = true;
+  gm.loadingPanel = &loading;
+  loading.set_active(false);
+}
+
+}  // namespace
+
+GameplayHudSlots build_gameplay_hud(World& w, GameManager& gm, LevelManager& lm) {
+  Ui ui(w);
+  auto& canvas_obj = w.create_object("GameplayCanvas");
+  auto& canvas = canvas_obj.add<Canvas>();
+  canvas_obj.add<UiRect>().stretch = true;
+  lm.gameplay_canvas = &canvas;
+  GameplayHudSlots slots;
+  build_hud(ui, w, canvas_obj, gm, lm, slots);
+  build_touch_controls(ui, canvas_obj, gm, lm);
+  build_pause(ui, canvas_obj, gm);
+  build_results(ui, w, canvas_obj, gm);
+  build_notices(ui, canvas_obj, gm);
+  return slots;
+}
+
+}  // namespace sky
