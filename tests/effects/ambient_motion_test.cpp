@@ -8,11 +8,13 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/text.hpp"
 #include "game/aircraft/ambient/material_tint_fader.hpp"
+#include "game/aircraft/ambient/my_camera_rotator.hpp"
 #include "game/aircraft/ambient/rotate_propeller.hpp"
 #include "game/aircraft/ambient/show_fps.hpp"
 #include "game/aircraft/ambient/smooth_floating_and_rotating_effect.hpp"
@@ -255,6 +257,43 @@ TEST(texturesoffset, ScrollsTheRenderersOwnMaterialAndLeavesTheSharedOneAlone) {
   EXPECT_EQ(scrolling->material().main_texture_offset.y, 0.0f);
   EXPECT_EQ(shared->main_texture_offset, glm::vec2(0.0f));
   EXPECT_EQ(neighbour->shared_material, shared);
+}
+
+TEST(MyCameraRotator, OrbitsBehindTheTargetAtItsDistanceAndLooksAtIt) {
+  World w;
+  MyCameraRotator* orbit = nullptr;
+  GameObject* target = nullptr;
+  load(w, [&](World& world) {
+    target = &world.create_object("showcase");
+    target->transform().set_position({5, 1, 5});
+    orbit = &world.create_object("menu camera").add<MyCameraRotator>();
+    orbit->target = target;
+    orbit->rotationSpeed = 90;
+  });
+  w.run_frame(0.25);  // start places it at angle 0 (no step), then the late update steps once
+  EXPECT_FLOAT_EQ(orbit->currentX, 22.5f);
+  for (int i = 0; i < 3; ++i) w.run_frame(0.25);
+  EXPECT_FLOAT_EQ(orbit->currentX, 90.0f);
+  const Transform& t = orbit->transform();
+  // A yaw of 90 turns (0, 0, -distance) to (-distance, 0, 0).
+  EXPECT_NEAR(glm::distance(t.position(), glm::vec3(-5, 1, 5)), 0, 1e-3f);
+  EXPECT_NEAR(glm::dot(t.forward(), glm::vec3(1, 0, 0)), 1, 1e-4f);
+}
+
+TEST(MyCameraRotator, WithoutATargetItStaysPutAndSaysSo) {
+  std::vector<std::string> lines;
+  Log::reset_once_keys();
+  Log::set_sink([&](LogLevel, std::string_view m) { lines.emplace_back(m); });
+  World w;
+  MyCameraRotator* orbit = nullptr;
+  load(w, [&](World& world) { orbit = &world.create_object("menu camera").add<MyCameraRotator>(); });
+  w.run_frame(0.25);
+  w.run_frame(0.25);
+  Log::set_sink({});
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("menu camera"), std::string::npos);
+  EXPECT_EQ(orbit->currentX, 0.0f);
+  EXPECT_EQ(orbit->transform().position(), glm::vec3(0.0f));
 }
 
 // Alpha of each frame from the call to fader() until the pulses end.

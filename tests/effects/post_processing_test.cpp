@@ -358,9 +358,21 @@ TEST_F(PostProcessingTest, TheFrameDescriptionCarriesWhatItsFieldsCanHold) {
   EXPECT_EQ(frame.lut_volume, fx->converted3D);
   EXPECT_EQ(frame.properties, plan.properties);
 
-  fx->BloomDiffuse = 3;  // no chain: the renderer must not run one
+  fx->Blur = true;  // amount 0: the unblurred picture is "_BlurTex", told by passes 0 with BLUR on
+  fx->BlurAmount = 0;
   MobilePostProcessing::render_drawn_camera(w, 1280, 720, frame);
   EXPECT_EQ(frame.blur_passes, 0);
+  EXPECT_EQ(frame.keywords, (std::vector<std::string>{"BLOOM", "BLUR", "LUT"}));
+
+  // An emptied "_BlurTex" and a lookup without a volume would draw black: those stages are left
+  // out of the frame, while the material keeps the keywords as set.
+  fx->BlurAmount = 2;
+  fx->SourceLut = nullptr;
+  w.run_frame(kFrame);
+  const PostEffectPlan emptied = MobilePostProcessing::render_drawn_camera(w, 1280, 720, frame);
+  EXPECT_TRUE(emptied.has_keyword("BLUR") && emptied.has_keyword("BLOOM") && emptied.has_keyword("LUT"));
+  EXPECT_EQ(frame.blur_passes, 0);
+  EXPECT_TRUE(frame.keywords.empty());
 
   fx->set_enabled(false);
   MobilePostProcessing::render_drawn_camera(w, 1280, 720, frame);

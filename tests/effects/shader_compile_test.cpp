@@ -8,6 +8,12 @@
 
 #include <SDL.h>
 #include <epoxy/gl.h>
+#include <glm/glm.hpp>
+#include <map>
+
+#include "engine/core/world.hpp"
+#include "game/aircraft/effects/lut_strips.hpp"
+#include "game/aircraft/effects/mobile_post_processing_desert.hpp"
 
 namespace sky::testing {
 namespace {
@@ -104,6 +110,168 @@ TEST(MobilePostProcessingShader, BothPassesCompileAndLinkForEveryKeywordAlone) {
       glDeleteShader(fs);
     }
   }
+}
+
+// Draws a small picture through the composition pass with the uniforms of a real plan and reads
+// the result back: what the renderer will do, at 8 x 8 pixels.
+class CompositionRun {
+ public:
+  static constexpr int kSize = 8;
+
+  // The test picture: a smooth ramp of colours, opaque.
+  static glm::vec3 source_colour(int x, int y) {
+    return {(x + 0.5f) / kSize, (y + 0.5f) / kSize, 0.25f + 0.5f * ((x + y) % 2)};
+  }
+
+  std::vector<glm::vec3> draw(const PostEffectPlan& plan, std::string& log) {
+    const std::string vert = read_asset("shaders/mobile_post_processing.vert");
+    const std::string frag = read_asset("shaders/mobile_post_processing.frag");
+    const GLuint vs = compile(GL_VERTEX_SHADER, vert, plan.keywords, log);
+    const GLuint fs = compile(GL_FRAGMENT_SHADER, frag, plan.keywords, log);
+    if (!vs || !fs) return {};
+    const GLuint prog = glCreateProgram();
+    glAttachShader(prog, vs);
+    glAttachShader(prog, fs);
+    glLinkProgram(prog);
+    glUseProgram(prog);
+
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x) {
+        const glm::vec3 c = glm::round(source_colour(x, y) * 255.0f);
+        pixels.insert(pixels.end(), {std::uint8_t(c.r), std::uint8_t(c.g), std::uint8_t(c.b), 255});
+      }
+    GLuint tex[3];
+    glGenTextures(3, tex);
+    bind_2d(0, tex[0], kSize, kSize, pixels.data());
+    const ImageHandle mask = plan.mask_texture ? plan.mask_texture : white_texture();
+    bind_2d(2, tex[1], mask->width, mask->height, mask->rgba.data());
+    glActiveTexture(GL_TEXTURE3);
+    glBindTexture(GL_TEXTURE_3D, tex[2]);
+    const LutVolume lut = plan.texture("_LutTex").volume;
+    if (lut) glTexImage3D(GL_TEXTURE_3D, 0, GL_RGBA8, 16, 16, 16, 0, GL_RGBA, GL_UNSIGNED_BYTE, lut->data());
+    for (GLenum p : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_3D, p, GL_LINEAR);
+    for (GLenum p : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R}) glTexParameteri(GL_TEXTURE_3D, p, GL_CLAMP_TO_EDGE);
+    glUniform1i(glGetUniformLocation(prog, "_MainTex"), 0);
+    glUniform1i(glGetUniformLocation(prog, "_BlurTex"), 0);  // the unblurred picture
+    glUniform1i(glGetUniformLocation(prog, "_MaskTex"), 2);
+    glUniform1i(glGetUniformLocation(prog, "_LutTex"), 3);
+    glUniform4f(glGetUniformLocation(prog, "_MainTex_TexelSize"), 1.0f / kSize, 1.0f / kSize, kSize, kSize);
+    set_properties(prog, plan);
+
+    GLuint target, fbo, vao;
+    glGenTextures(1, &target);
+    bind_2d(4, target, kSize, kSize, nullptr);
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+    glViewport(0, 0, kSize, kSize);
+    glGenVertexArrays(1, &vao);
+    glBindVertexArray(vao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    std::vector<std::uint8_t> out(kSize * kSize * 4);
+    glReadPixels(0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+
+    glDeleteVertexArrays(1, &vao);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &fbo);
+    glDeleteTextures(1, &target);
+    glDeleteTextures(3, tex);
+    glDeleteProgram(prog);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    std::vector<glm::vec3> colours;
+    for (int i = 0; i < kSize * kSize; ++i) colours.push_back(glm::vec3(out[i * 4], out[i * 4 + 1], out[i * 4 + 2]) / 255.0f);
+    return colours;
+  }
+
+ private:
+  static void bind_2d(int unit, GLuint tex, int w, int h, const void* data) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
+    for (GLenum p : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, p, GL_NEAREST);
+    for (GLenum p : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, p, GL_CLAMP_TO_EDGE);
+  }
+  // Every property by name, as a float or a vec4 according to the uniform's declared type.
+  static void set_properties(GLuint prog, const PostEffectPlan& plan) {
+    GLint count = 0;
+    glGetProgramiv(prog, GL_ACTIVE_UNIFORMS, &count);
+    std::map<std::string, GLenum> types;
+    for (GLint i = 0; i < count; ++i) {
+      char name[128];
+      GLint size = 0;
+      GLenum type = 0;
+      glGetActiveUniform(prog, i, sizeof name, nullptr, &size, &type, name);
+      types[name] = type;
+    }
+    for (const auto& [name, v] : plan.properties) {
+      auto it = types.find(name);
+      if (it == types.end()) continue;
+      const GLint loc = glGetUniformLocation(prog, name.c_str());
+      if (it->second == GL_FLOAT) glUniform1f(loc, v.x);
+      else glUniform4f(loc, v.x, v.y, v.z, v.w);
+    }
+  }
+};
+
+class CompositionTest : public ::testing::Test {
+ protected:
+  GlContext gl;
+  World w;
+  MobilePostProcessing* fx = nullptr;
+  void SetUp() override {
+    if (!gl.ok()) GTEST_SKIP() << "no GL 3.3 context here";
+    w.scenes().register_scene("t", [this](World& world) { fx = &world.create_object("cam").add<MobilePostProcessingDESERT>(); });
+    w.scenes().load("t");
+    w.run_frame(1.0 / 60);
+    w.run_frame(1.0 / 60);
+  }
+  float largest_change(const std::vector<glm::vec3>& out) {
+    float worst = 0;
+    for (int y = 0; y < CompositionRun::kSize; ++y)
+      for (int x = 0; x < CompositionRun::kSize; ++x) {
+        const glm::vec3 d = glm::abs(out[y * CompositionRun::kSize + x] - CompositionRun::source_colour(x, y));
+        worst = std::max(worst, std::max(d.r, std::max(d.g, d.b)));
+      }
+    return worst;
+  }
+};
+
+TEST_F(CompositionTest, NeutralSettingsLeaveThePictureAsItIs) {
+  fx->ImageFiltering = true;  // filter at its defaults, a neutral lookup at full strength
+  fx->LUT = true;
+  fx->LutAmount = 1;
+  fx->SourceLut = neutral_lut_strip();
+  w.run_frame(1.0 / 60);
+  std::string log;
+  const std::vector<glm::vec3> out = CompositionRun().draw(fx->on_render_image(8, 8), log);
+  ASSERT_FALSE(out.empty()) << log;
+  EXPECT_LT(largest_change(out), 2.5f / 255);
+}
+
+TEST_F(CompositionTest, TheVignetteDarkensTheCornersAndLeavesTheCentre) {
+  fx->Vignette = true;
+  fx->VignetteAmount = 0.45f;
+  fx->VignetteSoftness = 0.2f;
+  std::string log;
+  const std::vector<glm::vec3> out = CompositionRun().draw(fx->on_render_image(8, 8), log);
+  ASSERT_FALSE(out.empty()) << log;
+  EXPECT_LT(glm::length(out[0]), 0.02f) << "corner";
+  const int centre = 4 * CompositionRun::kSize + 4;
+  EXPECT_LT(glm::length(out[centre] - CompositionRun::source_colour(4, 4)), 0.02f) << "centre";
+}
+
+TEST_F(CompositionTest, ContrastTurnsAboutMidGreyAndBrightnessLifts) {
+  fx->ImageFiltering = true;
+  fx->Contrast = 1;  // doubles distances from mid grey
+  fx->Brightness = 0.2f;  // lifts by 0.1
+  std::string log;
+  const std::vector<glm::vec3> out = CompositionRun().draw(fx->on_render_image(8, 8), log);
+  ASSERT_FALSE(out.empty()) << log;
+  const glm::vec3 in = CompositionRun::source_colour(3, 4);
+  const glm::vec3 expected = glm::clamp((in - 0.5f) * 2.0f + 0.5f + 0.1f, 0.0f, 1.0f);
+  EXPECT_LT(glm::length(out[4 * CompositionRun::kSize + 3] - expected), 0.02f);
 }
 
 }  // namespace

@@ -40,7 +40,10 @@ struct PostEffectPlan {
 };
 
 // Fills the renderer's frame description from the plan as far as its fields reach: enabled,
-// keywords, vector properties, the chain length (0 when no chain runs) and the lookup volume.
+// keywords, vector properties, the chain length and the lookup volume. What "_BlurTex" shows
+// then follows from the frame alone: blur_passes 1..4 run that chain and bind its target A;
+// blur_passes 0 with BLUR or BLOOM in the keywords binds the unblurred picture. A plan whose
+// "_BlurTex" is empty, or whose lookup has no volume, reaches the frame without those keywords.
 void fill_post_effect_frame(const PostEffectPlan& plan, PostEffectFrame& out);
 
 }  // namespace sky
