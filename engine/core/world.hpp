@@ -36,6 +36,7 @@ class World {
   Time& time() { return time_; }
   InputLayer& input() { return input_; }
   SceneManager& scenes() { return scenes_; }
+  const SceneManager& scenes() const { return scenes_; }
   RoutineScheduler& routines() { return routines_; }
   std::mt19937& rng() { return rng_; }
   void seed(uint32_t s) { rng_.seed(s); }
