@@ -63,7 +63,7 @@ GLsizei GlMeshCache::bind_terrain(EnvironmentKind kind) {
   if (!terrain_built_ || kind != terrain_kind_) {
     terrain_built_ = true;
     terrain_kind_ = kind;
-    const MeshData m = TerrainMesh::build(kind);
+    const MeshData m = TerrainMesh::build(kind, kTerrainGrid, &chunks_);
     terrain_count_ = static_cast<GLsizei>(m.vertices.size());
     if (!terrain_vao_) {
       glGenVertexArrays(1, &terrain_vao_);

@@ -2,10 +2,12 @@
 // The GPU copies of the generated meshes: every MeshId in one vertex buffer (built once), and the
 // terrain of the current environment with its height map (rebuilt when the environment changes).
 #include <array>
+#include <vector>
 
 #include <epoxy/gl.h>
 #include <glm/vec3.hpp>
 
+#include "backends/sdl_gl/terrain_mesh.hpp"
 #include "engine/physics/terrain_height.hpp"
 #include "engine/render/mesh_id.hpp"
 
@@ -34,6 +36,8 @@ class GlMeshCache {
   // The R32F height map of the current terrain (0 when there is none).
   GLuint height_texture() const { return height_tex_; }
   EnvironmentKind terrain_kind() const { return terrain_kind_; }
+  // Blocks of the bound terrain, for culling.
+  const std::vector<TerrainChunk>& terrain_chunks() const { return chunks_; }
 
  private:
   GLuint vao_ = 0, vbo_ = 0;
@@ -41,6 +45,7 @@ class GlMeshCache {
   int total_vertices_ = 0;
   GLuint terrain_vao_ = 0, terrain_vbo_ = 0, height_tex_ = 0;
   GLsizei terrain_count_ = 0;
+  std::vector<TerrainChunk> chunks_;
   EnvironmentKind terrain_kind_ = EnvironmentKind::None;
   bool terrain_built_ = false;
 };

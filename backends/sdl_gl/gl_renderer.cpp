@@ -27,7 +27,7 @@ struct GlFrameUniforms {
   glm::vec4 sky_zenith, sky_horizon, sky_ground, water_deep, water_shallow, terrain;
 };
 
-constexpr int kWaterGrid = 128;  // quads per side of the water grid
+constexpr int kWaterGrid = 96;  // quads per side of the water grid
 constexpr float kWaterWarp = 0.3f;  // spacing in the middle relative to an even grid
 
 GlProgram world_program(const char* name, const char* vs, const char* fs) {
@@ -53,6 +53,13 @@ struct GlRenderer::FrameState {
   float pixel_size = 0.001f;  // metres per pixel at distance 1
   int width = 1, height = 1;
 
+  bool visible_box(glm::vec3 mn, glm::vec3 mx) const {
+    for (const glm::vec4& p : planes) {
+      const glm::vec3 far_corner(p.x >= 0 ? mx.x : mn.x, p.y >= 0 ? mx.y : mn.y, p.z >= 0 ? mx.z : mn.z);
+      if (glm::dot(glm::vec3(p), far_corner) + p.w < 0) return false;
+    }
+    return true;
+  }
   bool visible(glm::vec3 centre, float radius) const {
     for (const glm::vec4& p : planes)
       if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
@@ -244,9 +251,11 @@ void GlRenderer::render(const RenderList& list) {
     // Our meshes face outward with cross(b - a, c - a); in this left-handed view that is
     // clockwise on screen.
     glFrontFace(GL_CW);
-    if (list.draw_sky) draw_sky();
-    draw_terrain(list);
+    draw_terrain(list, fs);
     draw_meshes(list, fs, false);
+    // The sky goes behind everything solid, drawn after it so only the pixels still empty pay
+    // for the clouds; water and see-through things blend over it afterwards.
+    if (list.draw_sky) draw_sky();
     draw_water(list, fs);
     draw_meshes(list, fs, true);
     draw_particles(list, fs);
@@ -287,7 +296,7 @@ void GlRenderer::draw_sky() {
   ++stats_.triangles;
 }
 
-void GlRenderer::draw_terrain(const RenderList& list) {
+void GlRenderer::draw_terrain(const RenderList& list, const FrameState& fs) {
   if (list.environment.kind == EnvironmentKind::None || !mesh_program_.valid()) return;
   const GLsizei count = meshes_->bind_terrain(list.environment.kind);
   if (count == 0) return;
@@ -298,9 +307,18 @@ void GlRenderer::draw_terrain(const RenderList& list) {
   mesh_program_.set("u_specular", 0.03f);
   glDisable(GL_BLEND);
   glEnable(GL_CULL_FACE);
-  glDrawArrays(GL_TRIANGLES, 0, count);
+  // Only the blocks inside the view, in one call.
+  chunk_first_.clear();
+  chunk_count_.clear();
+  for (const TerrainChunk& c : meshes_->terrain_chunks()) {
+    if (!fs.visible_box(c.min, c.max)) continue;
+    chunk_first_.push_back(static_cast<GLint>(c.first));
+    chunk_count_.push_back(static_cast<GLsizei>(c.count));
+    stats_.triangles += static_cast<int>(c.count / 3);
+  }
+  if (chunk_first_.empty()) return;
+  glMultiDrawArrays(GL_TRIANGLES, chunk_first_.data(), chunk_count_.data(), static_cast<GLsizei>(chunk_first_.size()));
   ++stats_.draw_calls;
-  stats_.triangles += count / 3;
 }
 
 void GlRenderer::draw_meshes(const RenderList& list, const FrameState& fs, bool transparent_pass) {

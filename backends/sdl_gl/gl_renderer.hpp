@@ -45,7 +45,7 @@ class GlRenderer final : public Renderer {
   void ensure_targets(int w, int h, bool post);
   void upload_frame_uniforms(const RenderList& list, const FrameState& fs);
   void draw_sky();
-  void draw_terrain(const RenderList& list);
+  void draw_terrain(const RenderList& list, const FrameState& fs);
   void draw_meshes(const RenderList& list, const FrameState& fs, bool transparent_pass);
   void draw_water(const RenderList& list, const FrameState& fs);
   void draw_particles(const RenderList& list, const FrameState& fs);
@@ -68,6 +68,8 @@ class GlRenderer final : public Renderer {
   // Scratch lists reused every frame.
   std::vector<int> transparent_;
   std::vector<float> scratch_;
+  std::vector<GLint> chunk_first_;
+  std::vector<GLsizei> chunk_count_;
 };
 
 }  // namespace sky

@@ -67,7 +67,8 @@ std::vector<float> TerrainMesh::height_samples(EnvironmentKind kind, const Terra
   return h;
 }
 
-MeshData TerrainMesh::build(EnvironmentKind kind, const TerrainGrid& grid) {
+MeshData TerrainMesh::build(EnvironmentKind kind, const TerrainGrid& grid, std::vector<TerrainChunk>* chunks) {
+  if (chunks) chunks->clear();
   MeshData mesh;
   if (kind == EnvironmentKind::None || grid.cells <= 0) return mesh;
   const int n = grid.cells + 1;
@@ -91,17 +92,29 @@ MeshData TerrainMesh::build(EnvironmentKind kind, const TerrainGrid& grid) {
     const std::uint8_t rgba[4] = {byte(col.r), byte(col.g), byte(col.b), 0};
     for (const glm::vec3& p : {a, b, c}) mesh.vertices.push_back({p, nrm, {rgba[0], rgba[1], rgba[2], rgba[3]}});
   };
-  for (int j = 0; j < grid.cells; ++j)
-    for (int i = 0; i < grid.cells; ++i) {
-      const glm::vec3 p00 = point(i, j), p10 = point(i + 1, j), p01 = point(i, j + 1), p11 = point(i + 1, j + 1);
-      // Alternate the diagonal so the facets do not line up into stripes.
-      if ((i + j) % 2 == 0) {
-        tri(p00, p10, p11, i, j, 0);
-        tri(p00, p11, p01, i, j, 1);
-      } else {
-        tri(p00, p10, p01, i, j, 0);
-        tri(p10, p11, p01, i, j, 1);
+  for (int cj = 0; cj < grid.cells; cj += kChunkCells)
+    for (int ci = 0; ci < grid.cells; ci += kChunkCells) {
+      TerrainChunk chunk;
+      chunk.first = mesh.vertices.size();
+      for (int j = cj; j < std::min(cj + kChunkCells, grid.cells); ++j)
+        for (int i = ci; i < std::min(ci + kChunkCells, grid.cells); ++i) {
+          const glm::vec3 p00 = point(i, j), p10 = point(i + 1, j), p01 = point(i, j + 1), p11 = point(i + 1, j + 1);
+          // Alternate the diagonal so the facets do not line up into stripes.
+          if ((i + j) % 2 == 0) {
+            tri(p00, p10, p11, i, j, 0);
+            tri(p00, p11, p01, i, j, 1);
+          } else {
+            tri(p00, p10, p01, i, j, 0);
+            tri(p10, p11, p01, i, j, 1);
+          }
+        }
+      chunk.count = mesh.vertices.size() - chunk.first;
+      chunk.min = chunk.max = mesh.vertices[chunk.first].position;
+      for (std::size_t k = chunk.first; k < mesh.vertices.size(); ++k) {
+        chunk.min = glm::min(chunk.min, mesh.vertices[k].position);
+        chunk.max = glm::max(chunk.max, mesh.vertices[k].position);
       }
+      if (chunks) chunks->push_back(chunk);
     }
   return mesh;
 }

@@ -8,10 +8,19 @@
 
 namespace sky {
 
+// A square block of the terrain's triangles (consecutive in the vertex list) and its box, so the
+// renderer can skip the blocks outside the view.
+struct TerrainChunk {
+  std::size_t first = 0, count = 0;  // vertices
+  glm::vec3 min{0.0f}, max{0.0f};
+};
+
 class TerrainMesh {
  public:
-  // Empty for EnvironmentKind::None.
-  static MeshData build(EnvironmentKind kind, const TerrainGrid& grid = kTerrainGrid);
+  static constexpr int kChunkCells = 16;
+  // Empty for EnvironmentKind::None. Vertices come block by block; `chunks` receives the blocks.
+  static MeshData build(EnvironmentKind kind, const TerrainGrid& grid = kTerrainGrid,
+                        std::vector<TerrainChunk>* chunks = nullptr);
   // Heights at the grid points, row by row from -half_extent in z, each row from -half_extent in
   // x: (cells + 1)^2 values. The water shader reads them to tell shallows from the deep.
   static std::vector<float> height_samples(EnvironmentKind kind, const TerrainGrid& grid = kTerrainGrid);
