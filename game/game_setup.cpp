@@ -2,14 +2,19 @@
 
 #include "engine/core/world.hpp"
 #include "engine/platform/platform_services.hpp"
+#include "game/content/game_content.hpp"
 #include "game/player_data/moment_text.hpp"
 #include "game/scenes/game_scenes.hpp"
+#include "game/services/ads_manager.hpp"
 
 namespace sky {
 
 std::optional<std::string> setup_game(World& world) {
   register_game_scenes(world.scenes());
   MomentText::bind(world.services());
+  if (std::string error = GameContent::load(GameContent::default_asset_dir()); !error.empty()) return error;
+  // Created before any scene, the advert service lasts the whole run.
+  AdsManager::install(world);
   return std::nullopt;
 }
 

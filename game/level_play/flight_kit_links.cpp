@@ -6,42 +6,12 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/render/mesh_renderer.hpp"
 #include "game/aircraft/aircraft_factory.hpp"
 #include "game/aircraft/flight_model.hpp"
 #include "game/aircraft/flight_view.hpp"
 #include "game/content/level_catalog.hpp"
 
 namespace sky {
-namespace {
-
-MeshId placeholder_mesh(const std::string& kind) {
-  if (kind == "helicopter" || kind == "base_helicopter") return MeshId::EnemyHeliBody;
-  if (kind == "jet") return MeshId::EnemyJet;
-  if (kind == "tank") return MeshId::TankHull;
-  if (kind == "truck") return MeshId::Truck;
-  if (kind == "anti_air_gun") return MeshId::AntiAirGun;
-  if (kind == "warship") return MeshId::Warship;
-  if (kind == "patrol_boat") return MeshId::PatrolBoat;
-  if (kind == "hangar") return MeshId::BuildingHangar;
-  if (kind == "tower") return MeshId::BuildingTower;
-  if (kind == "barracks") return MeshId::BuildingBarracks;
-  if (kind == "bunker") return MeshId::BuildingBunker;
-  if (kind == "fuel_tank") return MeshId::BuildingFuelTank;
-  if (kind == "radar") return MeshId::BuildingRadar;
-  if (kind == "house") return MeshId::BuildingHouse;
-  if (kind == "warehouse") return MeshId::BuildingWarehouse;
-  return MeshId::Cube;
-}
-
-// While the kit's factory still hands out bare objects, they get their mesh here so a level
-// can be seen; an object the factory dressed itself is left alone.
-void dress_if_bare(GameObject& o, MeshId mesh) {
-  if (o.get_in_children<MeshRenderer>(true)) return;
-  o.add<MeshRenderer>(mesh);
-}
-
-}  // namespace
 
 Ref<FlightModel> flight_model_of(GameObject& aircraft) { return aircraft.get<FlightModel>(); }
 
@@ -62,7 +32,6 @@ void flight_view_back_to_first_camera(FlightView* view) {
 
 GameObject& make_player_aircraft(World& w, int index, GameObject* parent) {
   GameObject& o = spawn_player_aircraft(w, index, parent);
-  dress_if_bare(o, player_aircraft_layout(index).body);
   o.set_active(false);
   return o;
 }
@@ -73,9 +42,7 @@ GameObject& make_enemy(World& w, const LevelPlacement& p, GameObject* parent) {
     // The level loader only lets known kinds through; this is a mismatch between the two lists.
     Log::error("no enemy kind \"" + p.kind + "\": placing a helicopter");
   }
-  GameObject& o = spawn_enemy(w, kind.value_or(EnemyKind::Helicopter), parent, p.position, p.heading);
-  dress_if_bare(o, placeholder_mesh(p.kind));
-  return o;
+  return spawn_enemy(w, kind.value_or(EnemyKind::Helicopter), parent, p.position, p.heading);
 }
 
 int push_bodies_in_radius(World& w, glm::vec3 centre, float radius, float power, float upwards) {
