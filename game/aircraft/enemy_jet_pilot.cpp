@@ -58,15 +58,19 @@ void EnemyJetPilot::on_update() {
     aim += prb->velocity() * std::min(1.5f, dist / 600.0f);
   }
 
-  if (break_left_ > 0) break_left_ -= dt;
-  else if (dist < KeepDistance) break_left_ = BreakTime;
+  if (break_left_ > 0) {
+    break_left_ -= dt;
+    if (dist > BreakDistance) break_left_ = 0;
+  } else if (dist < KeepDistance) {
+    break_left_ = BreakTime;
+  }
   attacking = break_left_ <= 0;
 
   glm::vec3 want = aim - pos;
   if (!attacking) {
     // Away from the player and upward, then come round again.
     want = pos - pt.position();
-    want.y = std::abs(want.y) + glm::length(glm::vec2(want.x, want.z)) * 0.3f;
+    want.y = glm::length(glm::vec2(want.x, want.z)) * 0.12f;
   }
   const float horizontal = glm::length(glm::vec2(want.x, want.z));
   const float want_heading = glm::degrees(std::atan2(want.x, want.z));

@@ -11,8 +11,9 @@ class EnemyJetPilot : public Behaviour {
   static constexpr const char* kClassName = "EnemyJetPilot";
   float CruiseSpeed = 55;
   float AttackSpeed = 70;
-  float KeepDistance = 120;  // closer than this: break off
-  float BreakTime = 3;       // seconds of flying away before the next attack
+  float KeepDistance = 130;  // closer than this: break off
+  float BreakDistance = 650;  // fly away this far before turning in again: room to line up
+  float BreakTime = 12;       // ... or at most this many seconds
   float FireDistance = 450;
   float FireCone = 6;        // half-angle, degrees
   float BurstTime = 1.2f, BurstPause = 2.0f;
