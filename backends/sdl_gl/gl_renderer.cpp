@@ -69,6 +69,12 @@ struct GlRenderer::FrameState {
 
 GlRenderer::GlRenderer(SdlGlWindow& window, GlRendererOptions options) : window_(window), options_(options) {
   window_.make_current();
+  if (options_.msaa_samples <= 0) {
+    const std::string& gpu = window_.gl_renderer_name();
+    const bool software = gpu.find("llvmpipe") != std::string::npos || gpu.find("softpipe") != std::string::npos ||
+                          gpu.find("Software") != std::string::npos;
+    options_.msaa_samples = software ? 1 : 4;
+  }
   meshes_ = std::make_unique<GlMeshCache>();
   post_ = std::make_unique<GlPostProcess>();
   ui_ = std::make_unique<UiPass>();
@@ -98,12 +104,24 @@ GlRenderer::GlRenderer(SdlGlWindow& window, GlRendererOptions options) : window_
       grid.push_back(warp(u));
       grid.push_back(warp(v));
     }
-  for (int j = 0; j < kWaterGrid; ++j)
-    for (int i = 0; i < kWaterGrid; ++i) {
-      const auto a = static_cast<GLuint>(j * n + i), b = a + 1, c = a + static_cast<GLuint>(n), d = c + 1;
-      idx.insert(idx.end(), {a, b, d, a, d, c});
-    }
+  auto grid_indices = [n](int stride) {
+    std::vector<GLuint> out;
+    for (int j = 0; j + stride <= kWaterGrid; j += stride)
+      for (int i = 0; i + stride <= kWaterGrid; i += stride) {
+        const auto a = static_cast<GLuint>(j * n + i), b = a + static_cast<GLuint>(stride);
+        const auto c = a + static_cast<GLuint>(stride * n), d = c + static_cast<GLuint>(stride);
+        out.insert(out.end(), {a, b, d, a, d, c});
+      }
+    return out;
+  };
+  idx = grid_indices(1);
+  // Lakes are calm and mostly hidden under the land: every other grid point is enough there.
+  const std::vector<GLuint> coarse = grid_indices(2);
   water_indices_ = static_cast<GLsizei>(idx.size());
+  water_coarse_indices_ = static_cast<GLsizei>(coarse.size());
+  glGenBuffers(1, &water_coarse_ibo_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, water_coarse_ibo_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(coarse.size() * sizeof(GLuint)), coarse.data(), GL_STATIC_DRAW);
   glGenVertexArrays(1, &water_vao_);
   glGenBuffers(1, &water_vbo_);
   glGenBuffers(1, &water_ibo_);
@@ -155,6 +173,7 @@ GlRenderer::~GlRenderer() {
   glDeleteVertexArrays(1, &water_vao_);
   glDeleteBuffers(1, &water_vbo_);
   glDeleteBuffers(1, &water_ibo_);
+  glDeleteBuffers(1, &water_coarse_ibo_);
   glDeleteVertexArrays(1, &particle_vao_);
   glDeleteBuffers(1, &particle_quad_vbo_);
   glDeleteBuffers(1, &particle_vbo_);
@@ -403,10 +422,13 @@ void GlRenderer::draw_water(const RenderList& list, const FrameState& fs) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glBindVertexArray(water_vao_);
-  glDrawElements(GL_TRIANGLES, water_indices_, GL_UNSIGNED_INT, nullptr);
+  const bool open_sea = kind == EnvironmentKind::Sea;
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, open_sea ? water_ibo_ : water_coarse_ibo_);
+  const GLsizei count = open_sea ? water_indices_ : water_coarse_indices_;
+  glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
   glDisable(GL_BLEND);
   ++stats_.draw_calls;
-  stats_.triangles += water_indices_ / 3;
+  stats_.triangles += count / 3;
 }
 
 void GlRenderer::draw_particles(const RenderList& list, const FrameState& fs) {

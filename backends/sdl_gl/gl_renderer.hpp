@@ -21,7 +21,9 @@ class UiPass;
 struct GlRenderTarget;
 
 struct GlRendererOptions {
-  int msaa_samples = 4;  // 1 turns multisampling off
+  // Samples per pixel; 0 picks 4 on a graphics card and 1 on a software rasteriser (llvmpipe),
+  // where multisampling costs about as much as the rest of the frame.
+  int msaa_samples = 0;
   bool present = true;   // swap the window after each frame (benchmarks may not want to)
 };
 
@@ -59,8 +61,8 @@ class GlRenderer final : public Renderer {
   std::unique_ptr<GlRenderTarget> msaa_, scene_, final_;
   GlProgram mesh_program_, sky_program_, water_program_, particle_program_, line_program_;
   GLuint frame_ubo_ = 0, empty_vao_ = 0;
-  GLuint water_vao_ = 0, water_vbo_ = 0, water_ibo_ = 0;
-  GLsizei water_indices_ = 0;
+  GLuint water_vao_ = 0, water_vbo_ = 0, water_ibo_ = 0, water_coarse_ibo_ = 0;
+  GLsizei water_indices_ = 0, water_coarse_indices_ = 0;
   GLuint particle_vao_ = 0, particle_quad_vbo_ = 0, particle_vbo_ = 0;
   GLuint line_vao_ = 0, line_vbo_ = 0;
   RenderStats stats_;

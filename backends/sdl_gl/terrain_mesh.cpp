@@ -24,19 +24,22 @@ float jitter(int i, int j, int k) {
 
 float band(float lo, float hi, float v) { return std::clamp((v - lo) / (hi - lo), 0.0f, 1.0f); }
 
-glm::vec3 ground_colour(EnvironmentKind kind, float h, float steep) {
+glm::vec3 ground_colour(EnvironmentKind kind, float h, float steep, float variation) {
   const glm::vec3 sand(0.80f, 0.74f, 0.52f), grass(0.33f, 0.53f, 0.22f), grass_dry(0.50f, 0.56f, 0.28f);
   const glm::vec3 rock(0.46f, 0.43f, 0.39f), snow(0.93f, 0.94f, 0.96f), seabed(0.62f, 0.60f, 0.44f);
   switch (kind) {
     case EnvironmentKind::Green: {
       if (h < 1.5f) return sand;
-      glm::vec3 c = glm::mix(grass, grass_dry, band(30.0f, 110.0f, h));
+      // Meadows and darker woodland in broad patches, drier grass higher up.
+      const glm::vec3 wood(0.20f, 0.40f, 0.17f), meadow(0.42f, 0.60f, 0.26f);
+      glm::vec3 c = glm::mix(meadow, wood, variation);
+      c = glm::mix(c, grass_dry, band(50.0f, 130.0f, h) * 0.7f);
       c = glm::mix(c, rock, std::max(band(0.45f, 0.6f, steep), band(140.0f, 200.0f, h)));
       return glm::mix(c, snow, band(330.0f, 360.0f, h) * (1.0f - band(0.7f, 0.85f, steep)));
     }
     case EnvironmentKind::Desert: {
       const glm::vec3 dune(0.88f, 0.73f, 0.50f), dune_dark(0.80f, 0.62f, 0.42f), mesa(0.72f, 0.42f, 0.28f);
-      glm::vec3 c = glm::mix(dune, dune_dark, band(0.15f, 0.35f, steep));
+      glm::vec3 c = glm::mix(dune, dune_dark, std::max(band(0.15f, 0.35f, steep), variation * 0.5f));
       // Layered red rock on the mesas and mountains.
       const float layer = 0.5f + 0.5f * std::sin(h * 0.35f);
       const glm::vec3 strata = glm::mix(mesa, mesa * 0.8f, layer);
@@ -45,7 +48,7 @@ glm::vec3 ground_colour(EnvironmentKind kind, float h, float steep) {
     case EnvironmentKind::Sea: {
       if (h < -0.5f) return seabed;
       if (h < 3.0f) return sand;
-      const glm::vec3 jungle(0.22f, 0.47f, 0.18f);
+      const glm::vec3 jungle = glm::mix(glm::vec3(0.26f, 0.52f, 0.20f), glm::vec3(0.16f, 0.38f, 0.14f), variation);
       return glm::mix(jungle, rock, std::max(band(0.55f, 0.7f, steep), band(120.0f, 160.0f, h)));
     }
     case EnvironmentKind::None: break;
@@ -88,7 +91,9 @@ MeshData TerrainMesh::build(EnvironmentKind kind, const TerrainGrid& grid, std::
     }
     nrm = glm::normalize(nrm);
     const float centre_h = (a.y + b.y + c.y) / 3.0f;
-    const glm::vec3 col = ground_colour(kind, centre_h, 1.0f - nrm.y) * jitter(i, j, k);
+    const glm::vec3 mid = (a + b + c) / 3.0f;
+    const glm::vec3 col =
+        ground_colour(kind, centre_h, 1.0f - nrm.y, terrain_variation(kind, mid.x, mid.z)) * jitter(i, j, k);
     const std::uint8_t rgba[4] = {byte(col.r), byte(col.g), byte(col.b), 0};
     for (const glm::vec3& p : {a, b, c}) mesh.vertices.push_back({p, nrm, {rgba[0], rgba[1], rgba[2], rgba[3]}});
   };

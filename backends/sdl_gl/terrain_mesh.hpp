@@ -17,7 +17,7 @@ struct TerrainChunk {
 
 class TerrainMesh {
  public:
-  static constexpr int kChunkCells = 16;
+  static constexpr int kChunkCells = 8;
   // Empty for EnvironmentKind::None. Vertices come block by block; `chunks` receives the blocks.
   static MeshData build(EnvironmentKind kind, const TerrainGrid& grid = kTerrainGrid,
                         std::vector<TerrainChunk>* chunks = nullptr);

@@ -73,6 +73,8 @@ float edge_weight(float x, float z, float inner, float outer) {
 float green_height(float x, float z) {
   const float hills = fbm(x / 700.0f, z / 700.0f, 5, 11u);
   float h = -32.0f + hills * 130.0f;
+  // Rolling detail between the big hills, so low flight has something to follow.
+  h += (fbm(x / 260.0f, z / 260.0f, 3, 13u) - 0.5f) * 40.0f;
   // Keep the lakes shallow: a deep hole reads as a pit from the air.
   if (h < -6.0f) h = -6.0f + (h + 6.0f) * 0.3f;
   const float mountains = ridged(x / 900.0f, z / 900.0f, 5, 23u);
@@ -134,6 +136,12 @@ glm::vec3 terrain_normal(EnvironmentKind kind, float x, float z) {
   const float hx = terrain_height(kind, x + e, z) - terrain_height(kind, x - e, z);
   const float hz = terrain_height(kind, x, z + e) - terrain_height(kind, x, z - e);
   return glm::normalize(glm::vec3(-hx, 2.0f * e, -hz));
+}
+
+float terrain_variation(EnvironmentKind kind, float x, float z) {
+  if (kind == EnvironmentKind::None) return 0.0f;
+  const auto seed = 71u + static_cast<std::uint32_t>(kind) * 5u;
+  return smoothstep(0.3f, 0.7f, fbm(x / 420.0f, z / 420.0f, 4, seed));
 }
 
 bool terrain_is_water(EnvironmentKind kind, float x, float z) {

@@ -19,7 +19,7 @@ inline constexpr float kNoGround = -10000.0f;
 // function is defined everywhere; past this square the mountains and the fog hide the edge.
 struct TerrainGrid {
   float half_extent = 3000.0f;  // metres from the origin to each edge
-  int cells = 192;              // cells per side; (cells + 1)^2 samples
+  int cells = 128;              // cells per side; (cells + 1)^2 samples
   float spacing() const { return 2.0f * half_extent / static_cast<float>(cells); }
 };
 inline constexpr TerrainGrid kTerrainGrid{};
@@ -29,6 +29,9 @@ inline constexpr TerrainGrid kTerrainGrid{};
 float terrain_height(EnvironmentKind kind, float x, float z);
 // Unit surface normal, from central differences of terrain_height.
 glm::vec3 terrain_normal(EnvironmentKind kind, float x, float z);
+// A slow 0..1 pattern over the ground (meadow against forest, pale sand against dark): the
+// ground's colour follows it, and scenery can use it to decide where trees or rocks stand.
+float terrain_variation(EnvironmentKind kind, float x, float z);
 // Whether the surface at (x, z) is water (the sea, or a lake), i.e. the ground is below kSeaLevel.
 bool terrain_is_water(EnvironmentKind kind, float x, float z);
 
