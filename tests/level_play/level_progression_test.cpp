@@ -1,0 +1,115 @@
+// What a won level unlocks: the table of the progression rules, stage 1 then stage 2.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/store/preference_store.hpp"
+#include "game/level_play/level_progression.hpp"
+#include "game/player_data/preferences.hpp"
+
+namespace sky {
+namespace {
+
+struct ProgressCase {
+  const char* name;
+  int mode;
+  std::set<int> open;  // level flags set before the win
+  int won;
+  int levelUnlock;
+  int newly_open;  // the level flag the win opens (0: none new)
+  bool mode1, mode2;
+  int levelUnlockAfter;
+};
+
+class Progression : public ::testing::TestWithParam<ProgressCase> {
+ protected:
+  MemoryPreferenceStore store;
+  void SetUp() override { Preferences::bind_store(&store); }
+  void TearDown() override { Preferences::bind_store(nullptr); }
+};
+
+TEST_P(Progression, AWinOpensTheFirstLockedLevelOfTheModeAndTheModesItEarns) {
+  const ProgressCase& c = GetParam();
+  store.set_int("mode", c.mode);
+  store.set_int("level", c.won);
+  store.set_int("levelUnlock", c.levelUnlock);
+  for (int l : c.open) store.set_int(std::to_string(l), 1);
+
+  LevelProgression::stage1(store, c.won);
+  LevelProgression::stage2(store, c.won, 24);
+
+  std::set<int> expect = c.open;
+  expect.insert(c.won);
+  if (c.newly_open) expect.insert(c.newly_open);
+  std::set<int> found;
+  for (int l = 1; l <= 24; ++l)
+    if (store.get_int(std::to_string(l)) == 1) found.insert(l);
+  EXPECT_EQ(found, expect);
+  EXPECT_EQ(store.get_int("mode1") == 1, c.mode1);
+  EXPECT_EQ(store.get_int("mode2") == 1, c.mode2);
+  EXPECT_EQ(store.get_int("levelUnlock"), c.levelUnlockAfter);
+  const bool reached = c.levelUnlockAfter != c.levelUnlock;
+  EXPECT_EQ(store.get_int("NewLevelsCounter"), reached ? 1 : 0);
+  EXPECT_EQ(store.get_int("RewardPlaneCounter", 1), reached ? 2 : 1);
+  EXPECT_EQ(store.get_int("completeTutDone"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, Progression,
+    ::testing::Values(
+        ProgressCase{"FirstWinOpensLevelTwo", 0, {1}, 1, 1, 2, false, false, 2},
+        ProgressCase{"WinningThreeWithOneToFiveOpenOpensSix", 0, {1, 2, 3, 4, 5}, 3, 5, 6, false, false, 5},
+        ProgressCase{"WinningFourDoesNotOpenTheSecondMode", 0, {1, 2, 3, 4}, 4, 4, 5, false, false, 5},
+        ProgressCase{"WinningFiveOpensTheSecondMode", 0, {1, 2, 3, 4, 5}, 5, 5, 6, true, false, 6},
+        ProgressCase{"AllEightOpenWritesTheFirstAgain", 0, {1, 2, 3, 4, 5, 6, 7, 8}, 8, 8, 0, true, false, 9},
+        ProgressCase{"ThirteenDoesNotOpenTheThirdMode", 8, {9, 10, 11, 12, 13}, 13, 13, 14, false, false, 14},
+        ProgressCase{"FourteenOpensTheThirdMode", 8, {9, 10, 11, 12, 13, 14}, 14, 14, 15, false, true, 15},
+        ProgressCase{"NothingInTheThirdModeOpensAMode", 16, {17, 18, 19, 20, 21}, 21, 21, 22, false, false, 22},
+        ProgressCase{"AnOutOfOrderWinLeavesTheCounters", 0, {1, 2, 3}, 2, 3, 4, false, false, 3},
+        ProgressCase{"TheLastLevelRaisesNothingPastIt", 16, {17, 18, 19, 20, 21, 22, 23, 24}, 24, 24, 0, false, false,
+                     24}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class NextLevel : public ::testing::Test {
+ protected:
+  MemoryPreferenceStore store;
+  void SetUp() override { Preferences::bind_store(&store); }
+  void TearDown() override { Preferences::bind_store(nullptr); }
+};
+
+TEST_F(NextLevel, WinningTheLastLevelStoresElevenSoTheNextButtonLeadsToTwelve) {
+  store.set_int("mode", 16);
+  store.set_int("levelUnlock", 24);
+  LevelProgression::stage1(store, 24);
+  LevelProgression::stage2(store, 24, 24);
+  EXPECT_EQ(store.get_int("level"), 11);
+  LevelProgression::next_level_step(store, 24);
+  EXPECT_EQ(store.get_int("level"), 12);
+  EXPECT_EQ(store.get_int("level12"), 1);
+}
+
+TEST_F(NextLevel, TheStepStopsAtTheLastLevelAndMarksOnlyItsLevelKeys) {
+  struct Step {
+    int from, to;
+    bool marked;
+  };
+  for (Step s : {Step{1, 2, false}, Step{8, 9, false}, Step{9, 10, true}, Step{16, 17, false}, Step{17, 18, true},
+                 Step{23, 24, true}, Step{24, 24, false}}) {
+    store.delete_all();
+    store.set_int("level", s.from);
+    LevelProgression::next_level_step(store, 24);
+    EXPECT_EQ(store.get_int("level"), s.to) << "from " << s.from;
+    EXPECT_EQ(store.get_int("level" + std::to_string(s.to)) == 1, s.marked) << "from " << s.from;
+  }
+}
+
+TEST_F(NextLevel, TheRewardCounterTurningEvenIsReported) {
+  store.set_int("levelUnlock", 1);
+  EXPECT_TRUE(LevelProgression::stage2(store, 1, 24));   // 1 -> 2
+  EXPECT_FALSE(LevelProgression::stage2(store, 2, 24));  // 2 -> 3
+  EXPECT_EQ(store.get_int("level2"), 1);
+  EXPECT_EQ(store.get_int("Once_everything"), 1);
+}
+
+}  // namespace
+}  // namespace sky
