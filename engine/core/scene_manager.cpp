@@ -70,6 +70,7 @@ void SceneManager::build(const std::string& name, bool additive) {
   if (!additive) {
     for (auto& s : loaded_) world_.destroy_scene_objects(s.id);
     loaded_.clear();
+    world_.render_settings() = RenderSettings{};
   }
   const int id = next_id_++;
   loaded_.push_back({id, name});

@@ -14,6 +14,7 @@
 #include "engine/core/scene_manager.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/input_layer.hpp"
+#include "engine/render/render_settings.hpp"
 
 namespace sky {
 
@@ -38,6 +39,7 @@ class World {
   SceneManager& scenes() { return scenes_; }
   const SceneManager& scenes() const { return scenes_; }
   RoutineScheduler& routines() { return routines_; }
+  RenderSettings& render_settings() { return render_settings_; }
   std::mt19937& rng() { return rng_; }
   void seed(uint32_t s) { rng_.seed(s); }
   // Whole number in [min, max) (max excluded), and a float in [min, max].
@@ -106,6 +108,7 @@ class World {
 
   Time time_;
   InputLayer input_;
+  RenderSettings render_settings_;
   SceneManager scenes_;
   RoutineScheduler routines_;
   std::mt19937 rng_{12345};

@@ -11,6 +11,9 @@ class Canvas : public Behaviour {
   static constexpr float kReferenceWidth = 1280;
   static constexpr float kReferenceHeight = 720;
   int sorting_order = 0;
+  // The canvas in its own units: the reference matched to the window's shape, kept current by
+  // the window each frame (headless keeps the reference).
+  float width = kReferenceWidth, height = kReferenceHeight;
 };
 
 }  // namespace sky

@@ -6,10 +6,15 @@
 namespace sky {
 
 Rect2 UiRect::canvas_rect() const {
+  if (const Canvas* own = game_object().get<Canvas>()) return {{0, 0}, {own->width, own->height}};
   Rect2 parent_rect{{0, 0}, {Canvas::kReferenceWidth, Canvas::kReferenceHeight}};
   for (GameObject* p = game_object().parent(); p; p = p->parent()) {
     if (UiRect* r = p->get<UiRect>()) {
       parent_rect = r->canvas_rect();
+      break;
+    }
+    if (Canvas* c = p->get<Canvas>()) {
+      parent_rect = {{0, 0}, {c->width, c->height}};
       break;
     }
   }

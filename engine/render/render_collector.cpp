@@ -1,0 +1,159 @@
+#include "engine/render/render_collector.hpp"
+
+#include <algorithm>
+
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/camera_math.hpp"
+#include "engine/render/environment_preset.hpp"
+#include "engine/render/ground_surface.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/particle_emitter.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_rect.hpp"
+
+namespace sky {
+namespace {
+
+EnvironmentKind sky_kind(const std::string& name) {
+  if (name == "sea") return EnvironmentKind::Sea;
+  if (name == "green") return EnvironmentKind::Green;
+  if (name == "desert") return EnvironmentKind::Desert;
+  return EnvironmentKind::None;
+}
+
+SpriteId sprite_of(const std::string& name) {
+  if (name.empty()) return SpriteId::None;
+  if (auto id = sprite_from_name(name)) return *id;
+  Log::once("sprite:" + name, "no generated picture is named \"" + name + "\": drawing a plain panel");
+  return SpriteId::None;
+}
+
+UiFillMethod fill_of(FillMethod m) {
+  switch (m) {
+    case FillMethod::None: return UiFillMethod::None;
+    case FillMethod::Horizontal: return UiFillMethod::Horizontal;
+    case FillMethod::Vertical: return UiFillMethod::Vertical;
+    case FillMethod::Radial360: return UiFillMethod::Radial360;
+  }
+  return UiFillMethod::None;
+}
+
+UiTextAlign align_of(TextAlign a) {
+  switch (a) {
+    case TextAlign::Left: return UiTextAlign::MiddleLeft;
+    case TextAlign::Center: return UiTextAlign::MiddleCenter;
+    case TextAlign::Right: return UiTextAlign::MiddleRight;
+  }
+  return UiTextAlign::MiddleCenter;
+}
+
+// Draws one UI object and then its children, depth first, in hierarchy order.
+void walk_ui(GameObject& o, int order, std::vector<UiDraw>& out) {
+  if (!o.active_self() || o.destroy_pending()) return;
+  if (UiRect* r = o.get<UiRect>()) {
+    const Rect2 rect = r->canvas_rect();
+    const glm::vec2 pos = rect.min, size = rect.max - rect.min;
+    glm::vec4 dim{1};
+    if (Button* b = o.get<Button>(); b && b->is_active_and_enabled()) {
+      if (!b->interactable) dim = {0.6f, 0.6f, 0.6f, 0.7f};
+      else if (b->pressed) dim = {0.8f, 0.8f, 0.8f, 1};
+    }
+    if (Image* img = o.get<Image>(); img && img->is_active_and_enabled()) {
+      UiDraw d = UiDraw::image(pos, size, sprite_of(img->sprite), img->color * dim, order);
+      d.fill_method = fill_of(img->fill_method);
+      d.fill_amount = img->fill_amount;
+      if (d.sprite == SpriteId::None) d.corner_radius = std::min(size.x, size.y) * 0.18f;
+      else d.preserve_aspect = true;
+      out.push_back(d);
+    }
+    if (Slider* s = o.get<Slider>(); s && s->is_active_and_enabled()) {
+      const float range = s->max_value - s->min_value;
+      const float t = range > 0 ? (s->value() - s->min_value) / range : 0;
+      out.push_back(UiDraw::rect(pos + glm::vec2(0, size.y * 0.35f), {size.x, size.y * 0.3f}, {0.1f, 0.12f, 0.16f, 0.8f}, order, size.y * 0.15f));
+      out.push_back(UiDraw::rect(pos + glm::vec2(0, size.y * 0.35f), {size.x * t, size.y * 0.3f}, {0.95f, 0.7f, 0.15f, 1}, order, size.y * 0.15f));
+      out.push_back(UiDraw::image(pos + glm::vec2(size.x * t - size.y * 0.5f, 0), {size.y, size.y}, SpriteId::Circle, {1, 1, 1, 1}, order));
+    }
+    if (Text* t = o.get<Text>(); t && t->is_active_and_enabled() && !t->text.empty()) {
+      UiDraw d = UiDraw::label(pos, size, t->text, t->font_size, t->color * dim, align_of(t->align), order);
+      d.bold = t->bold;
+      d.outline_colour = {0, 0, 0, 0.55f * t->color.a};
+      d.outline_width = t->font_size > 30 ? 2.0f : 1.2f;
+      out.push_back(std::move(d));
+    }
+  }
+  for (size_t i = 0; i < o.children().size(); ++i) {
+    GameObject& child = *o.children()[i];
+    if (child.get<Canvas>()) continue;  // a nested canvas draws in its own sorting order
+    walk_ui(child, order, out);
+  }
+}
+
+}  // namespace
+
+void RenderCollector::collect(World& world, int width, int height, RenderList& out) {
+  out.clear();
+  const RenderSettings& settings = world.render_settings();
+  out.clear_colour = {settings.clear_r, settings.clear_g, settings.clear_b, 1};
+  out.time_seconds = static_cast<float>(world.time().time());
+
+  EnvironmentKind ground = EnvironmentKind::None;
+  for (auto& o : world.objects()) {
+    if (o->destroy_pending() || !o->active_in_hierarchy()) continue;
+    if (auto* g = o->get<GroundSurface>(); g && g->is_active_and_enabled()) ground = g->kind;
+  }
+  const EnvironmentKind sky = settings.skybox.empty() ? ground : sky_kind(settings.skybox);
+  out.environment = environment_preset(sky == EnvironmentKind::None ? EnvironmentKind::Green : sky);
+  out.environment.kind = ground;
+
+  if (Camera* cam = Camera::drawn(world)) {
+    CameraView view;
+    view.position = cam->transform().position();
+    view.rotation = cam->transform().rotation();
+    view.fov_y_degrees = cam->field_of_view;
+    view.near_clip = cam->near_clip;
+    view.far_clip = cam->far_clip;
+    out.camera = view;
+  }
+
+  if (out.camera) {
+    for (auto& o : world.objects()) {
+      if (o->destroy_pending() || !o->active_in_hierarchy()) continue;
+      for (auto& b : o->behaviours()) {
+        if (auto* mr = dynamic_cast<MeshRenderer*>(b.get()); mr && mr->is_active_and_enabled() && mr->mesh != MeshId::None) {
+          MeshDraw d;
+          d.mesh = mr->mesh;
+          d.model = o->transform().world_matrix();
+          d.tint = mr->draw_colour();
+          out.meshes.push_back(d);
+        } else if (auto* pe = dynamic_cast<ParticleEmitter*>(b.get()); pe && pe->is_active_and_enabled()) {
+          pe->append_particles(out.particles);
+        }
+      }
+    }
+  }
+
+  collect_ui(world, canvas_size_for_screen(width, height), out);
+}
+
+void RenderCollector::collect_ui(World& world, glm::vec2 canvas_size, RenderList& out) {
+  out.canvas_size = canvas_size;
+  std::vector<Canvas*> canvases;
+  for (auto& o : world.objects()) {
+    if (o->destroy_pending() || !o->active_in_hierarchy()) continue;
+    if (auto* c = o->get<Canvas>(); c && c->is_active_and_enabled()) canvases.push_back(c);
+  }
+  std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sorting_order < b->sorting_order; });
+  for (Canvas* c : canvases) {
+    c->width = canvas_size.x;
+    c->height = canvas_size.y;
+    walk_ui(c->game_object(), c->sorting_order, out.ui);
+  }
+}
+
+}  // namespace sky

@@ -1,0 +1,20 @@
+#pragma once
+// Turns the live world into the frame description a renderer draws: the drawn camera, every
+// visible mesh, the ground and sky of the loaded environment, particles, and the UI canvases
+// in sorting order.
+#include "engine/render/render_list.hpp"
+
+namespace sky {
+
+class World;
+
+class RenderCollector {
+ public:
+  // Fills `out` (cleared first) for a picture of `width` x `height` pixels.
+  static void collect(World& world, int width, int height, RenderList& out);
+
+ private:
+  static void collect_ui(World& world, glm::vec2 canvas_size, RenderList& out);
+};
+
+}  // namespace sky
