@@ -1,0 +1,38 @@
+#pragma once
+// Routes pointers (mouse, fingers) and shortcut actions to the UI: buttons press and click,
+// touch buttons hold input-layer buttons, the stick steers, sliders slide. The topmost element
+// under a pointer takes it; a panel with a picture blocks what lies behind it.
+#include <map>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/object_ref.hpp"
+
+namespace sky {
+
+class World;
+class GameObject;
+
+class UiPointerRouter {
+ public:
+  // Positions are in canvas units (origin top-left, +y down).
+  void pointer_down(World& w, int pointer, glm::vec2 pos);
+  void pointer_move(World& w, int pointer, glm::vec2 pos);
+  void pointer_up(World& w, int pointer, glm::vec2 pos);
+  // A keyboard or gamepad action pressed (down) or released on every matching KeyShortcut.
+  void action(World& w, const std::string& action, bool down);
+  bool captured(int pointer) const { return captures_.count(pointer) != 0; }
+
+  // The element that would take a pointer at `pos`, or null.
+  static GameObject* hit_test(World& w, glm::vec2 pos);
+
+ private:
+  void press(World& w, GameObject& target, glm::vec2 pos);
+  void drag(GameObject& target, glm::vec2 pos);
+  void release(World& w, GameObject& target, glm::vec2 pos, bool inside);
+  std::map<int, Ref<GameObject>> captures_;
+  std::map<std::string, int> held_actions_;
+};
+
+}  // namespace sky

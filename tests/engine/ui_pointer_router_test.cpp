@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/touch_button.hpp"
+#include "engine/input/touch_stick.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/key_shortcut.hpp"
+#include "engine/ui/ui_pointer_router.hpp"
+#include "engine/ui/ui_rect.hpp"
+#include "tests/support/spy_log.hpp"
+
+namespace sky::testing {
+namespace {
+
+// A canvas with a click button, a fire button, a stick, and a pause panel that covers all.
+class PointerTest : public ::testing::Test {
+ protected:
+  World w;
+  UiPointerRouter router;
+  Button* click = nullptr;
+  GameObject* panel = nullptr;
+  int clicks = 0;
+
+  GameObject& element(GameObject& parent, const char* name, glm::vec2 pos, glm::vec2 size) {
+    auto& o = w.create_object(name, &parent);
+    auto& r = o.add<UiRect>();
+    r.anchor = {0, 0};
+    r.pivot = {0, 0};
+    r.position = pos;
+    r.size = size;
+    return o;
+  }
+
+  void SetUp() override {
+    w.scenes().register_scene("ui", [this](World& world) {
+      auto& canvas = world.create_object("Canvas");
+      canvas.add<Canvas>();
+      auto& b = element(canvas, "Click", {100, 100}, {200, 80});
+      b.add<Image>();
+      click = &b.add<Button>();
+      click->add_listener([this] { ++clicks; });
+      b.add<KeyShortcut>("pause");
+      element(canvas, "Fire", {1000, 500}, {120, 120}).add<TouchButton>("Fire1");
+      element(canvas, "Stick", {50, 450}, {200, 200}).add<TouchStick>();
+      panel = &element(canvas, "PausePanel", {0, 0}, {1280, 720});
+      panel->add<Image>().color = {0, 0, 0, 0.6f};
+      panel->set_active(false);
+    });
+    w.scenes().load("ui");
+    run_frames(w, 2);
+  }
+};
+
+TEST_F(PointerTest, AClickNeedsPressAndReleaseInsideAnInteractableButton) {
+  router.pointer_down(w, 0, {150, 120});
+  EXPECT_TRUE(click->pressed);
+  router.pointer_up(w, 0, {150, 120});
+  EXPECT_EQ(clicks, 1);
+  router.pointer_down(w, 0, {150, 120});
+  router.pointer_up(w, 0, {600, 400});  // dragged off before letting go
+  EXPECT_EQ(clicks, 1);
+  click->interactable = false;
+  router.pointer_down(w, 0, {150, 120});
+  router.pointer_up(w, 0, {150, 120});
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerTest, TouchButtonsHoldInputButtonsAndTheStickSetsItsAxes) {
+  router.pointer_down(w, 1, {1060, 560});
+  w.run_frame(kFrame);
+  EXPECT_TRUE(w.input().get_button_down("Fire1"));
+  EXPECT_TRUE(w.input().get_button("Fire1"));
+  router.pointer_down(w, 2, {150 + 100, 550});  // right edge of the stick, second finger
+  EXPECT_FLOAT_EQ(w.input().get_axis("Mouse X"), 1.0f);
+  router.pointer_move(w, 2, {150, 450});  // top edge
+  EXPECT_NEAR(w.input().get_axis("Mouse Y"), 1.0f, 1e-5);
+  EXPECT_NEAR(w.input().get_axis("Mouse X"), 0.0f, 1e-5);
+  router.pointer_up(w, 2, {150, 450});
+  router.pointer_up(w, 1, {1060, 560});
+  w.run_frame(kFrame);
+  EXPECT_FALSE(w.input().get_button("Fire1"));
+  EXPECT_EQ(w.input().get_axis("Mouse Y"), 0.0f);
+}
+
+TEST_F(PointerTest, APanelWithAPictureBlocksWhatLiesBehindIt) {
+  panel->set_active(true);
+  EXPECT_EQ(UiPointerRouter::hit_test(w, {150, 120}), nullptr);
+  router.pointer_down(w, 0, {150, 120});
+  router.pointer_up(w, 0, {150, 120});
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(PointerTest, ShortcutsPressTheirButtonOnceHoweverLongTheKeyRepeats) {
+  router.action(w, "pause", true);
+  router.action(w, "pause", true);
+  router.action(w, "pause", false);
+  EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace sky::testing
