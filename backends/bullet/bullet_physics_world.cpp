@@ -393,7 +393,8 @@ struct BulletPhysicsWorld::Impl {
     bool rebuilt = false;
     for (auto& e : entries) {
       if (!e->owner_ref) continue;
-      if (!shapes_current(*e)) {
+      // Shapes are rebuilt at steps only: a query between steps uses the shapes of the last one.
+      if (!for_query && !shapes_current(*e)) {
         // Same make-up, new shape: rebuilding keeps the body's state (it lives in the component).
         if (e->kind == Entry::Kind::Body) body_entries.erase(e->rb);
         else fixed_entries.erase(e->slots[0].collider);
@@ -438,6 +439,8 @@ struct BulletPhysicsWorld::Impl {
     if (e.compound) {
       bool moved = false;
       for (size_t i = 0; i < e.slots.size(); ++i) {
+        // A collider on the body's own object keeps its centre offset: nothing to follow.
+        if (e.slots[i].collider == nullptr || &e.slots[i].collider->game_object() == e.owner) continue;
         const btTransform local = slot_local(e.slots[i], *e.owner);
         if (!same_transform(local, e.slots[i].local)) {
           e.slots[i].local = local;

@@ -168,6 +168,8 @@ GameObject& make_enemy_aircraft(World& w, EnemyKind kind, GameObject& o) {
   dm.HP = stats.hit_points;
   dm.totalhealth = static_cast<float>(stats.hit_points);
   dm.WreckMesh = layout.body;
+  // Helicopters follow their scripted paths through anything; only jets can crash.
+  if (!jet) dm.CrashDamage = 0;
   o.add<EnemyDead>();
   add_graphic(w, o, layout);
   rack.Launchers.push_back(&add_gun(w, o, layout.gun_muzzle, stats.gun, false));

@@ -34,9 +34,10 @@ void DamageManager::ApplyDamage(int damage, GameObject* attacker, bool from_play
 }
 
 void DamageManager::on_collision_enter(const Collision& c) {
-  if (dead || !c.other) return;
+  if (dead || !c.other || CrashDamage <= 0 || c.relative_speed <= CrashSpeed) return;
   if (c.other->compare_tag(Projectile::kPlayerTag) || c.other->compare_tag(Projectile::kEnemyTag)) return;
-  if (c.relative_speed <= CrashSpeed) return;
+  for (GameObject* o = c.other; o; o = o->parent())
+    if (o->get<DamageManager>()) return;
   HP -= static_cast<int>((c.relative_speed - CrashSpeed) * CrashDamage) + 1;
   if (HP <= 0) Dead(c.other);
 }

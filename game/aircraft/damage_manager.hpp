@@ -19,9 +19,10 @@ class DamageManager : public Behaviour {
   bool dead = false;
   MeshId WreckMesh = MeshId::None;  // drawn falling after the blast
   float ExplosionSize = 1.5f;
-  // Contacts faster than this (metres per second) hurt, by CrashDamage per unit beyond it.
+  // Hitting the ground, a building or a target faster than this (metres per second) hurts, by
+  // CrashDamage per unit beyond it. Touching another aircraft does not: the pilots steer clear.
   float CrashSpeed = 20;
-  float CrashDamage = 2;
+  float CrashDamage = 2;  // 0: the aircraft never takes crash damage
 
   // Removes the destroyed enemy's marker from the mini-map, once there is a mini-map.
   static std::function<void(GameObject&)> remove_minimap_marker;
