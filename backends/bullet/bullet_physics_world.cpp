@@ -487,7 +487,9 @@ struct BulletPhysicsWorld::Impl {
       const btTransform& t = b->getWorldTransform();
       Transform& tr = e->owner->transform();
       tr.set_position(gl(t.getOrigin()));
-      tr.set_rotation(gl(t.getRotation()));
+      // A body that may not turn keeps the rotation the game gave it, bit for bit (Bullet keeps
+      // a matrix, and the quaternion read back from it differs in the last bits).
+      if (!rb->freeze_rotation) tr.set_rotation(gl(t.getRotation()));
       // Remember what the transform reads back (parents may round it), so only a real move by
       // the game counts as a teleport next step.
       e->last_pos = tr.position();

@@ -97,8 +97,14 @@ bool FlightModel::physics_driven() const {
 void FlightModel::on_fixed_update() {
   const float dt = time().delta_time();
   if (dt <= 0) return;
-  // The level (or a respawn) may have turned the aircraft: fly on from where it now points.
-  if (!have_rotation_ || transform().rotation() != last_rotation_) sync_attitude();
+  // The level (or a respawn) may have turned the aircraft: fly on from where it now points,
+  // at the speed it had.
+  if (!have_rotation_ || transform().rotation() != last_rotation_) {
+    sync_attitude();
+    const float speed = glm::length(rb_ ? rb_->velocity() : velocity_);
+    velocity_ = transform().forward() * speed;
+    if (rb_) rb_->set_velocity(velocity_);
+  }
 
   if (autopilot_) {
     bank_ = move_toward(bank_, bank_target_, RollSpeed * dt);
