@@ -391,7 +391,8 @@ Routine GameManager::fillbuttonimgRoutine() {
 
 void GameManager::on_update() {
   // A press in a frame without a physics step is kept for the next step, so no press is lost.
-  if (last_step_frame_ == world().frame_count()) return;
+  // While paused there are no steps and the dials stay as they are.
+  if (last_step_frame_ == world().frame_count() || time().time_scale() <= 0) return;
   if (world().input().get_button_down("Roll")) dodge_.down_unseen = true;
   if (world().input().get_button_down("Fire1")) missile_.down_unseen = true;
 }
