@@ -36,6 +36,8 @@ std::string app_usage() {
          "  --level N               start straight in the gameplay scene with level N (1-24)\n"
          "  --screenshot S:FILE.png write what the window shows after S seconds, then quit\n"
          "  --fullscreen            start fullscreen\n"
+         "  --no-post-effects       switch the full-screen image effect off\n"
+         "  --frame-cap N           at most N frames per second\n"
          "  --quiet                 no diagnostic log\n";
 }
 
@@ -52,6 +54,7 @@ std::optional<std::string> parse_app_options(const std::vector<std::string>& arg
     else if (a == "--fresh") o.fresh = true;
     else if (a == "--memory-store") o.memory_store = true;
     else if (a == "--fullscreen") o.fullscreen = true;
+    else if (a == "--no-post-effects") o.post_effects = false;
     else if (a == "--quiet") o.quiet = true;
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--data-dir") {
@@ -87,6 +90,11 @@ std::optional<std::string> parse_app_options(const std::vector<std::string>& arg
       long n = 0;
       if (!v || !to_number(*v, n) || n < 0) return "--frames wants a whole number";
       o.frames = n;
+    } else if (a == "--frame-cap") {
+      auto v = value("n");
+      int n = 0;
+      if (!v || !to_number(*v, n) || n < 0 || n > 1000) return "--frame-cap wants frames per second (0 for none)";
+      o.frame_cap = n;
     } else if (a == "--screenshot") {
       auto v = value("s:file");
       const auto colon = v ? v->find(':') : std::string::npos;

@@ -1,5 +1,7 @@
 #include "app/game_app.hpp"
 
+#include "app/window_loop.hpp"
+
 #include <csignal>
 #include <iostream>
 
@@ -103,9 +105,13 @@ int GameApp::run_headless() {
 }
 
 int GameApp::run_window() {
-  // The window backend plugs in here; until then the game runs as it does headless.
-  Log::warn("no window backend in this build: running headless until closed (Ctrl+C)");
-  return run_headless();
+  WindowLoop loop(*world_, options_, data_dir_);
+  if (!loop.open()) {
+    if (options_.screenshot_at) return 1;  // a picture was asked for and none can be made
+    Log::warn("running headless until stopped (Ctrl+C)");
+    return run_headless();
+  }
+  return loop.run([this] { return stop_requested(); });
 }
 
 }  // namespace sky

@@ -1,0 +1,137 @@
+#include "app/window_loop.hpp"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <ctime>
+#include <memory>
+#include <thread>
+
+#include "backends/sdl_gl/gl_renderer.hpp"
+#include "backends/sdl_gl/sdl_audio_device.hpp"
+#include "backends/sdl_gl/sdl_desktop_input.hpp"
+#include "backends/sdl_gl/sdl_gl_window.hpp"
+#include "engine/audio/audio_sync.hpp"
+#include "engine/core/application.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "engine/platform/local_device_info.hpp"
+#include "engine/platform/platform_services.hpp"
+#include "engine/render/camera_math.hpp"
+#include "engine/render/render_collector.hpp"
+#include "game/aircraft/effects/mobile_post_processing.hpp"
+
+namespace sky {
+
+struct WindowLoop::Parts {
+  std::unique_ptr<SdlGlWindow> window;
+  std::unique_ptr<GlRenderer> renderer;
+  std::unique_ptr<AudioDevice> audio;
+  std::unique_ptr<AudioSync> audio_sync;
+  std::unique_ptr<SdlDesktopInput> input;
+  RenderList list;
+  bool show_fps = false;
+  float fps_smoothed = 60;
+};
+
+WindowLoop::~WindowLoop() {
+  world_.set_render_hook({});
+  delete parts_;
+  SDL_Quit();
+}
+
+bool WindowLoop::open() {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+    Log::error(std::string("no window: ") + SDL_GetError());
+    return false;
+  }
+  parts_ = new Parts;
+  WindowOptions wo;
+  wo.fullscreen = options_.fullscreen;
+  std::string error;
+  parts_->window = SdlGlWindow::create(wo, &error);
+  if (!parts_->window) {
+    Log::error("no window: " + error);
+    return false;
+  }
+  parts_->renderer = std::make_unique<GlRenderer>(*parts_->window);
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) Log::warn(std::string("no sound: ") + SDL_GetError());
+  parts_->audio = SdlAudioDevice::open();
+  parts_->audio_sync = std::make_unique<AudioSync>(*parts_->audio);
+  parts_->input = std::make_unique<SdlDesktopInput>(world_, InputSettings::load_or_create(data_dir_.empty() ? std::filesystem::path() : data_dir_ / "input.json"));
+
+  world_.set_render_hook([this](World& w) {
+    Parts& p = *parts_;
+    const int width = p.renderer->width(), height = p.renderer->height();
+    if (auto* dev = dynamic_cast<LocalDeviceInfo*>(w.services().device)) dev->set_screen_size(width, height);
+    RenderCollector::collect(w, width, height, p.list);
+    if (options_.post_effects) MobilePostProcessing::render_drawn_camera(w, width, height, p.list.post_effect);
+    if (p.show_fps) {
+      char text[32];
+      std::snprintf(text, sizeof text, "%.0f fps", p.fps_smoothed);
+      p.list.ui.push_back(UiDraw::label({12, 8}, {220, 36}, text, 26, {1, 1, 0.6f, 1}, UiTextAlign::UpperLeft, 1000));
+    }
+    p.renderer->render(p.list);
+  });
+  return true;
+}
+
+int WindowLoop::run(const std::function<bool()>& stop) {
+  Parts& p = *parts_;
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  bool suspended = false;
+  while (!stop() && !world_.quit_requested()) {
+    SDL_Event e;
+    const glm::ivec2 win = p.window->window_size();
+    const glm::vec2 canvas = canvas_size_for_screen(p.renderer->width(), p.renderer->height());
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) world_.request_quit();
+      p.window->handle_event(e);
+      if (e.type == SDL_WINDOWEVENT && p.input->settings().pause_on_focus_loss) {
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) suspended = true;
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) suspended = false;
+      }
+      p.input->handle_event(e, win, canvas);
+    }
+    if (p.window->close_requested()) world_.request_quit();
+    if (p.input->take("fullscreen")) p.window->toggle_fullscreen();
+    if (p.input->take("fps")) p.show_fps = !p.show_fps;
+    if (p.input->take("screenshot")) {
+      char name[64];
+      const std::time_t now = std::time(nullptr);
+      std::strftime(name, sizeof name, "screenshot-%Y%m%d-%H%M%S.png", std::localtime(&now));
+      const auto file = data_dir_.empty() ? std::filesystem::path(name) : data_dir_ / name;
+      if (p.renderer->screenshot(file)) Log::info("screenshot saved to " + file.string());
+    }
+
+    const auto now = Clock::now();
+    const double dt = std::min(0.25, std::chrono::duration<double>(now - last).count());
+    last = now;
+    if (suspended) {
+      // Out of focus the game holds still and silent; the window keeps its last picture.
+      p.audio->set_listener_paused(true);
+      SDL_Delay(50);
+      last = Clock::now();
+      continue;
+    }
+    p.input->update(static_cast<float>(dt));
+    world_.run_frame(dt);
+    p.audio_sync->update(world_, static_cast<float>(dt));
+    if (dt > 0) p.fps_smoothed += (1.0f / static_cast<float>(dt) - p.fps_smoothed) * 0.05f;
+
+    if (options_.screenshot_at && world_.time().real_time_since_startup() >= *options_.screenshot_at) {
+      const bool ok = p.renderer->screenshot(options_.screenshot_file);
+      if (!ok) Log::error("could not write the screenshot " + options_.screenshot_file);
+      return ok ? 0 : 1;
+    }
+    const int cap = options_.frame_cap > 0 ? options_.frame_cap : Application::target_frame_rate;
+    if (cap > 0) {
+      const auto frame_end = now + std::chrono::duration<double>(1.0 / cap);
+      std::this_thread::sleep_until(frame_end);
+    }
+  }
+  return 0;
+}
+
+}  // namespace sky

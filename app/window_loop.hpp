@@ -1,0 +1,31 @@
+#pragma once
+// The game in a window: SDL events feed the desktop input, every frame the world runs and is
+// drawn and heard. Closing the window, SIGINT or SIGTERM end it cleanly.
+#include <filesystem>
+#include <functional>
+
+#include "app/app_options.hpp"
+
+namespace sky {
+
+class World;
+
+class WindowLoop {
+ public:
+  WindowLoop(World& world, const AppOptions& options, std::filesystem::path data_dir)
+      : world_(world), options_(options), data_dir_(std::move(data_dir)) {}
+  // False when no window could be opened (the caller then runs headless).
+  bool open();
+  // Runs until the window closes, the game quits or `stop()` says so; returns the exit code.
+  int run(const std::function<bool()>& stop);
+  ~WindowLoop();
+
+ private:
+  struct Parts;
+  World& world_;
+  const AppOptions& options_;
+  std::filesystem::path data_dir_;
+  Parts* parts_ = nullptr;
+};
+
+}  // namespace sky

@@ -1,0 +1,53 @@
+#pragma once
+// Keyboard, mouse, gamepad and touch for the touch-control layer: keys and gamepad steer the
+// stick axes and hold the fire and dodge buttons; the mouse and fingers use the on-screen
+// controls as on a phone; shortcut actions press the HUD's buttons (pause, camera, throttle).
+#include <map>
+#include <set>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "backends/sdl_gl/input_settings.hpp"
+#include "engine/ui/ui_pointer_router.hpp"
+
+union SDL_Event;
+struct _SDL_GameController;
+
+namespace sky {
+
+class World;
+
+class SdlDesktopInput {
+ public:
+  SdlDesktopInput(World& world, InputSettings settings);
+  ~SdlDesktopInput();
+
+  // One SDL event; `window` is the window size in its own units, `canvas` the canvas size.
+  void handle_event(const SDL_Event& e, glm::ivec2 window, glm::vec2 canvas);
+  // Once per frame before the world's frame: eases the keyboard stick, reads the gamepad.
+  void update(float real_dt);
+
+  // App-level requests raised by keys (taken once).
+  bool take(const std::string& request);
+  const InputSettings& settings() const { return settings_; }
+
+ private:
+  void on_key(int keycode, bool down, bool repeat, unsigned short mods);
+  void on_action(const std::string& action, bool down);
+  void open_controller(int index);
+  glm::vec2 to_canvas(glm::vec2 window_pos, glm::ivec2 window, glm::vec2 canvas) const;
+
+  World& world_;
+  InputSettings settings_;
+  UiPointerRouter router_;
+  std::map<int, std::string> key_actions_;  // SDL keycode -> action
+  std::set<std::string> held_;              // actions held by keys or gamepad
+  std::set<std::string> requests_;
+  glm::vec2 key_stick_{0};
+  bool key_stick_active_ = false;
+  _SDL_GameController* pad_ = nullptr;
+  bool pad_stick_active_ = false;
+};
+
+}  // namespace sky

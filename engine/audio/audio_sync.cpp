@@ -1,0 +1,72 @@
+#include "engine/audio/audio_sync.hpp"
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/audio/clip_id.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "engine/render/camera.hpp"
+
+namespace sky {
+namespace {
+ClipId clip_of(const std::string& name) {
+  if (name.empty()) return ClipId::None;
+  if (auto c = clip_from_name(name)) return *c;
+  Log::once("clip:" + name, "no generated sound is named \"" + name + "\"");
+  return ClipId::None;
+}
+}  // namespace
+
+void AudioSync::update(World& world, float real_dt) {
+  device_.set_listener_paused(AudioListener::pause);
+  device_.set_global_volume(AudioListener::volume);
+  if (Camera* cam = Camera::drawn(world)) device_.set_listener(cam->transform().position(), cam->transform().rotation());
+
+  for (auto& o : world.objects()) {
+    if (o->destroy_pending()) continue;
+    for (auto& b : o->behaviours()) {
+      auto* s = dynamic_cast<AudioSource*>(b.get());
+      if (!s) continue;
+      auto [it, fresh] = tracks_.try_emplace(s);
+      Track& t = it->second;
+      if (fresh || !t.source) t = Track{s};
+      VoiceParams p;
+      p.volume = s->volume;
+      p.pitch = s->pitch;
+      p.loop = s->loop;
+      if (s->spatial) p.position = o->transform().position();
+      const int one_shots = s->one_shot_count();
+      const int plays = s->play_count() - one_shots;
+      if (one_shots != t.seen_one_shots) {
+        VoiceParams shot = p;
+        shot.loop = false;
+        shot.volume = s->volume * s->last_one_shot_volume();
+        t.one_shots.push_back(device_.play(clip_of(s->last_one_shot()), shot));
+        t.seen_one_shots = one_shots;
+      }
+      if (plays != t.seen_plays) {
+        if (t.voice) device_.stop(t.voice);
+        t.voice = s->is_playing() ? device_.play(clip_of(s->clip), p) : kNoVoice;
+        t.seen_plays = plays;
+      } else if (t.voice && !s->is_playing()) {
+        device_.stop(t.voice);
+        t.voice = kNoVoice;
+      } else if (t.voice) {
+        device_.set_volume(t.voice, p.volume);
+        device_.set_pitch(t.voice, p.pitch);
+        if (p.position) device_.set_position(t.voice, p.position);
+      }
+    }
+  }
+  // Sources that went away take their looping voices with them; their one-shots finish.
+  for (auto it = tracks_.begin(); it != tracks_.end();) {
+    if (!it->second.source) {
+      if (it->second.voice) device_.stop(it->second.voice);
+      it = tracks_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  device_.update(real_dt);
+}
+
+}  // namespace sky
