@@ -75,7 +75,7 @@ int GlPostProcess::apply(const PostEffectFrame& effect, const GlRenderTarget& so
     return 1;
   }
   p.use();
-  for (const auto& [name, value] : effect.properties) p.set(name.c_str(), value);
+  for (const auto& [name, value] : effect.properties) p.set_any(name.c_str(), value);  // unknown names: no-op
   p.set("_MainTex", 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, source.colour);

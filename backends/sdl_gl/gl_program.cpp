@@ -1,5 +1,7 @@
 #include "backends/sdl_gl/gl_program.hpp"
 
+#include <cmath>
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/log.hpp"
@@ -54,20 +56,50 @@ GlProgram::GlProgram(std::string_view name, std::string_view vertex_src, std::st
     Log::error(std::string("shader ") + std::string(name) + " does not link: " + buf);
     glDeleteProgram(id_);
     id_ = 0;
+    return;
   }
+  GLint count = 0;
+  glGetProgramiv(id_, GL_ACTIVE_UNIFORMS, &count);
+  for (GLint i = 0; i < count; ++i) {
+    char uname[256];
+    GLsizei len = 0;
+    GLint size = 0;
+    GLenum type = 0;
+    glGetActiveUniform(id_, static_cast<GLuint>(i), sizeof uname, &len, &size, &type, uname);
+    types_.emplace(std::string(uname, static_cast<std::size_t>(len)), type);
+  }
+}
+
+bool GlProgram::set_any(const char* u, glm::vec4 v) const {
+  const auto it = types_.find(u);
+  if (it == types_.end()) return false;
+  const GLint loc = location(u);
+  switch (it->second) {
+    case GL_FLOAT: glUniform1f(loc, v.x); break;
+    case GL_FLOAT_VEC2: glUniform2f(loc, v.x, v.y); break;
+    case GL_FLOAT_VEC3: glUniform3f(loc, v.x, v.y, v.z); break;
+    case GL_FLOAT_VEC4: glUniform4f(loc, v.x, v.y, v.z, v.w); break;
+    case GL_INT: case GL_BOOL: glUniform1i(loc, static_cast<GLint>(std::lround(v.x))); break;
+    default: return false;
+  }
+  return true;
 }
 
 GlProgram::~GlProgram() {
   if (id_) glDeleteProgram(id_);
 }
 
-GlProgram::GlProgram(GlProgram&& o) noexcept : id_(o.id_), locations_(std::move(o.locations_)) { o.id_ = 0; }
+GlProgram::GlProgram(GlProgram&& o) noexcept
+    : id_(o.id_), locations_(std::move(o.locations_)), types_(std::move(o.types_)) {
+  o.id_ = 0;
+}
 
 GlProgram& GlProgram::operator=(GlProgram&& o) noexcept {
   if (this != &o) {
     if (id_) glDeleteProgram(id_);
     id_ = o.id_;
     locations_ = std::move(o.locations_);
+    types_ = std::move(o.types_);
     o.id_ = 0;
   }
   return *this;

@@ -37,10 +37,14 @@ class GlProgram {
   void set(const char* u, glm::vec3 v) const { glUniform3f(location(u), v.x, v.y, v.z); }
   void set(const char* u, glm::vec4 v) const { glUniform4f(location(u), v.x, v.y, v.z, v.w); }
   void set(const char* u, const glm::mat4& m) const;
+  // Sets a uniform from a vec4 whatever its declared type (float: x, vec2: xy, vec3: xyz, int and
+  // bool: x rounded); false when the program has no such uniform.
+  bool set_any(const char* u, glm::vec4 v) const;
 
  private:
   GLuint id_ = 0;
   mutable std::unordered_map<std::string, GLint> locations_;
+  std::unordered_map<std::string, GLenum> types_;  // active uniforms by name
 };
 
 }  // namespace sky

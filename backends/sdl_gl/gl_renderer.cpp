@@ -8,6 +8,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <stb/stb_image_write.h>
 
+#include "backends/sdl_gl/gl_frame_state.hpp"
 #include "backends/sdl_gl/gl_mesh_cache.hpp"
 #include "backends/sdl_gl/gl_post_process.hpp"
 #include "backends/sdl_gl/gl_shaders.hpp"
@@ -15,7 +16,9 @@
 #include "backends/sdl_gl/sdl_gl_window.hpp"
 #include "backends/sdl_gl/ui_pass.hpp"
 #include "engine/core/log.hpp"
+#include "engine/physics/terrain_height.hpp"
 #include "engine/render/camera_math.hpp"
+#include "engine/render/mesh_id.hpp"
 
 namespace sky {
 namespace {
@@ -46,27 +49,6 @@ void bind_frame_block(const GlProgram& p) {
 
 }  // namespace
 
-struct GlRenderer::FrameState {
-  glm::mat4 view{1.0f}, proj{1.0f}, view_proj{1.0f};
-  glm::vec3 eye{0.0f}, right{1, 0, 0}, up{0, 1, 0};
-  std::array<glm::vec4, 6> planes{};
-  float pixel_size = 0.001f;  // metres per pixel at distance 1
-  int width = 1, height = 1;
-
-  bool visible_box(glm::vec3 mn, glm::vec3 mx) const {
-    for (const glm::vec4& p : planes) {
-      const glm::vec3 far_corner(p.x >= 0 ? mx.x : mn.x, p.y >= 0 ? mx.y : mn.y, p.z >= 0 ? mx.z : mn.z);
-      if (glm::dot(glm::vec3(p), far_corner) + p.w < 0) return false;
-    }
-    return true;
-  }
-  bool visible(glm::vec3 centre, float radius) const {
-    for (const glm::vec4& p : planes)
-      if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
-    return true;
-  }
-};
-
 GlRenderer::GlRenderer(SdlGlWindow& window, GlRendererOptions options) : window_(window), options_(options) {
   window_.make_current();
   if (options_.msaa_samples <= 0) {
@@ -83,7 +65,9 @@ GlRenderer::GlRenderer(SdlGlWindow& window, GlRendererOptions options) : window_
   water_program_ = world_program("water", gl_shaders::kWaterVertex, gl_shaders::kWaterFragment);
   particle_program_ = world_program("particles", gl_shaders::kParticleVertex, gl_shaders::kParticleFragment);
   line_program_ = world_program("lines", gl_shaders::kLineVertex, gl_shaders::kLineFragment);
-  for (const GlProgram* p : {&mesh_program_, &sky_program_, &water_program_, &particle_program_, &line_program_})
+  shadow_program_ = world_program("shadows", gl_shaders::kShadowVertex, gl_shaders::kShadowFragment);
+  for (const GlProgram* p :
+       {&mesh_program_, &sky_program_, &water_program_, &particle_program_, &line_program_, &shadow_program_})
     if (p->valid()) bind_frame_block(*p);
 
   glGenBuffers(1, &frame_ubo_);
@@ -162,6 +146,16 @@ GlRenderer::GlRenderer(SdlGlWindow& window, GlRendererOptions options) : window_
   glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<const void*>(3 * sizeof(float)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<const void*>(7 * sizeof(float)));
+
+  // Shadows: position, then (u, v, darkness).
+  glGenVertexArrays(1, &shadow_vao_);
+  glGenBuffers(1, &shadow_vbo_);
+  glBindVertexArray(shadow_vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, shadow_vbo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<const void*>(3 * sizeof(float)));
   glBindVertexArray(0);
   if (!shaders_ok()) Log::error("some shaders failed to build: the picture will be incomplete");
 }
@@ -179,11 +173,13 @@ GlRenderer::~GlRenderer() {
   glDeleteBuffers(1, &particle_vbo_);
   glDeleteVertexArrays(1, &line_vao_);
   glDeleteBuffers(1, &line_vbo_);
+  glDeleteVertexArrays(1, &shadow_vao_);
+  glDeleteBuffers(1, &shadow_vbo_);
 }
 
 bool GlRenderer::shaders_ok() const {
   return mesh_program_.valid() && sky_program_.valid() && water_program_.valid() && particle_program_.valid() &&
-         line_program_.valid();
+         line_program_.valid() && shadow_program_.valid();
 }
 
 int GlRenderer::width() const { return window_.drawable_size().x; }
@@ -276,6 +272,7 @@ void GlRenderer::render(const RenderList& list) {
     // for the clouds; water and see-through things blend over it afterwards.
     if (list.draw_sky) draw_sky();
     draw_water(list, fs);
+    draw_shadows(list, fs);
     draw_meshes(list, fs, true);
     draw_particles(list, fs);
     draw_lines(list, fs);
@@ -429,92 +426,6 @@ void GlRenderer::draw_water(const RenderList& list, const FrameState& fs) {
   glDisable(GL_BLEND);
   ++stats_.draw_calls;
   stats_.triangles += count / 3;
-}
-
-void GlRenderer::draw_particles(const RenderList& list, const FrameState& fs) {
-  if (list.particles.empty() || !particle_program_.valid()) return;
-  // Smoke sorts far to near; light adds up in any order.
-  std::vector<std::pair<float, const Particle*>> smoke;
-  std::vector<const Particle*> light;
-  for (const Particle& p : list.particles) {
-    if (!(p.size > 0.0f) || !fs.visible(p.position, p.size)) continue;
-    if (p.additive)
-      light.push_back(&p);
-    else
-      smoke.emplace_back(glm::dot(p.position - fs.eye, p.position - fs.eye), &p);
-  }
-  std::sort(smoke.begin(), smoke.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  particle_program_.use();
-  glBindVertexArray(particle_vao_);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glDepthMask(GL_FALSE);
-  auto batch = [&](auto begin, auto end, auto get, bool additive) {
-    scratch_.clear();
-    for (auto it = begin; it != end; ++it) {
-      const Particle& p = get(*it);
-      scratch_.insert(scratch_.end(), {p.position.x, p.position.y, p.position.z, p.size, p.colour.r, p.colour.g,
-                                       p.colour.b, p.colour.a});
-    }
-    if (scratch_.empty()) return;
-    glBindBuffer(GL_ARRAY_BUFFER, particle_vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)), scratch_.data(), GL_STREAM_DRAW);
-    particle_program_.set("u_additive", additive ? 1 : 0);
-    if (additive)
-      glBlendFunc(GL_ONE, GL_ONE);
-    else
-      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    const auto n = static_cast<GLsizei>(scratch_.size() / 8);
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, n);
-    ++stats_.draw_calls;
-    stats_.triangles += 2 * n;
-  };
-  batch(smoke.begin(), smoke.end(), [](const auto& e) -> const Particle& { return *e.second; }, false);
-  batch(light.begin(), light.end(), [](const Particle* p) -> const Particle& { return *p; }, true);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
-}
-
-void GlRenderer::draw_lines(const RenderList& list, const FrameState& fs) {
-  if (list.lines.empty() || !line_program_.valid()) return;
-  line_program_.use();
-  glBindVertexArray(line_vao_);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glDepthMask(GL_FALSE);
-  for (bool additive : {false, true}) {
-    scratch_.clear();
-    for (const LineSegment& l : list.lines) {
-      if (l.additive != additive) continue;
-      const glm::vec3 dir = l.to - l.from;
-      const glm::vec3 mid = (l.from + l.to) * 0.5f;
-      glm::vec3 side = glm::cross(dir, mid - fs.eye);
-      const float len = glm::length(side);
-      if (len < 1e-6f) continue;
-      // At least about a pixel and a half wide wherever it is, so far tracers stay visible.
-      const float dist = glm::length(mid - fs.eye);
-      const float half = 0.5f * std::max(l.width, dist * fs.pixel_size * 1.5f);
-      side *= half / len;
-      const glm::vec3 p[4] = {l.from - side, l.from + side, l.to + side, l.to - side};
-      const float s[4] = {-1, 1, 1, -1};
-      for (int i : {0, 1, 2, 0, 2, 3})
-        scratch_.insert(scratch_.end(), {p[i].x, p[i].y, p[i].z, l.colour.r, l.colour.g, l.colour.b, l.colour.a, s[i]});
-    }
-    if (scratch_.empty()) continue;
-    glBindBuffer(GL_ARRAY_BUFFER, line_vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)), scratch_.data(), GL_STREAM_DRAW);
-    line_program_.set("u_additive", additive ? 1 : 0);
-    if (additive)
-      glBlendFunc(GL_ONE, GL_ONE);
-    else
-      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    const auto n = static_cast<GLsizei>(scratch_.size() / 8);
-    glDrawArrays(GL_TRIANGLES, 0, n);
-    ++stats_.draw_calls;
-    stats_.triangles += n / 3;
-  }
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
 }
 
 bool GlRenderer::screenshot(const std::filesystem::path& png_path) {

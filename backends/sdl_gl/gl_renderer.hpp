@@ -50,6 +50,7 @@ class GlRenderer final : public Renderer {
   void draw_terrain(const RenderList& list, const FrameState& fs);
   void draw_meshes(const RenderList& list, const FrameState& fs, bool transparent_pass);
   void draw_water(const RenderList& list, const FrameState& fs);
+  void draw_shadows(const RenderList& list, const FrameState& fs);
   void draw_particles(const RenderList& list, const FrameState& fs);
   void draw_lines(const RenderList& list, const FrameState& fs);
 
@@ -59,12 +60,13 @@ class GlRenderer final : public Renderer {
   std::unique_ptr<GlPostProcess> post_;
   std::unique_ptr<UiPass> ui_;
   std::unique_ptr<GlRenderTarget> msaa_, scene_, final_;
-  GlProgram mesh_program_, sky_program_, water_program_, particle_program_, line_program_;
+  GlProgram mesh_program_, sky_program_, water_program_, particle_program_, line_program_, shadow_program_;
   GLuint frame_ubo_ = 0, empty_vao_ = 0;
   GLuint water_vao_ = 0, water_vbo_ = 0, water_ibo_ = 0, water_coarse_ibo_ = 0;
   GLsizei water_indices_ = 0, water_coarse_indices_ = 0;
   GLuint particle_vao_ = 0, particle_quad_vbo_ = 0, particle_vbo_ = 0;
   GLuint line_vao_ = 0, line_vbo_ = 0;
+  GLuint shadow_vao_ = 0, shadow_vbo_ = 0;
   RenderStats stats_;
   bool has_frame_ = false;
   // Scratch lists reused every frame.

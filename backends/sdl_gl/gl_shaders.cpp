@@ -221,6 +221,32 @@ void main() {
 }
 )";
 
+const char* const kShadowVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_uv_alpha;  // -1..1 across the patch, and its darkness
+out vec3 v_uv_alpha;
+out vec3 v_world;
+void main() {
+  v_uv_alpha = a_uv_alpha;
+  v_world = a_position;
+  gl_Position = u_view_proj * vec4(a_position, 1.0);
+}
+)";
+
+const char* const kShadowFragment = R"(
+in vec3 v_uv_alpha;
+in vec3 v_world;
+out vec4 o_colour;
+void main() {
+  float r = length(v_uv_alpha.xy);
+  if (r > 1.0) discard;
+  float d = length(v_world - u_camera_pos.xyz);
+  float visible = exp(-pow(u_fog.a * d, 2.0));
+  float a = v_uv_alpha.z * (1.0 - smoothstep(0.35, 1.0, r)) * visible;
+  o_colour = vec4(0.02, 0.03, 0.05, a);
+}
+)";
+
 const char* const kLineVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec4 a_colour;

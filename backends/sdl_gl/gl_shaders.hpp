@@ -12,6 +12,8 @@ extern const char* const kWaterVertex;
 extern const char* const kWaterFragment;
 extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
+extern const char* const kShadowVertex;
+extern const char* const kShadowFragment;
 extern const char* const kLineVertex;
 extern const char* const kLineFragment;
 extern const char* const kUiVertex;

@@ -1,5 +1,6 @@
 #include "engine/physics/terrain_height.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -128,6 +129,35 @@ float terrain_height(EnvironmentKind kind, float x, float z) {
     case EnvironmentKind::None: break;
   }
   return kNoGround;
+}
+
+float terrain_surface_height(EnvironmentKind kind, float x, float z) {
+  if (kind == EnvironmentKind::None) return kNoGround;
+  const TerrainGrid& g = kTerrainGrid;
+  const float step = g.spacing();
+  const float gx = (x + g.half_extent) / step, gz = (z + g.half_extent) / step;
+  if (!(gx >= 0.0f && gz >= 0.0f && gx <= static_cast<float>(g.cells) && gz <= static_cast<float>(g.cells)))
+    return terrain_height(kind, x, z);
+  const int i = std::min(static_cast<int>(gx), g.cells - 1), j = std::min(static_cast<int>(gz), g.cells - 1);
+  const float u = gx - static_cast<float>(i), v = gz - static_cast<float>(j);
+  auto h = [&](int di, int dj) {
+    return terrain_height(kind, -g.half_extent + static_cast<float>(i + di) * step,
+                          -g.half_extent + static_cast<float>(j + dj) * step);
+  };
+  if ((i + j) % 2 == 0) {
+    // Diagonal (0,0)-(1,1): the triangle below it has u >= v.
+    const float h00 = h(0, 0), h11 = h(1, 1);
+    return u >= v ? h00 + (h(1, 0) - h00) * (u - v) + (h11 - h00) * v
+                  : h00 + (h(0, 1) - h00) * (v - u) + (h11 - h00) * u;
+  }
+  // Diagonal (1,0)-(0,1): the triangle nearer the origin has u + v <= 1.
+  const float h10 = h(1, 0), h01 = h(0, 1);
+  if (u + v <= 1.0f) {
+    const float h00 = h(0, 0);
+    return h00 + (h10 - h00) * u + (h01 - h00) * v;
+  }
+  const float h11 = h(1, 1);
+  return h11 + (h01 - h11) * (1.0f - u) + (h10 - h11) * (1.0f - v);
 }
 
 glm::vec3 terrain_normal(EnvironmentKind kind, float x, float z) {

@@ -27,6 +27,12 @@ inline constexpr TerrainGrid kTerrainGrid{};
 // Ground height at (x, z). Sea: the sea bed (below kSeaLevel) with a few islands breaking the
 // surface. Green: rolling hills with lakes, mountains toward the edge. Desert: dunes and mesas.
 float terrain_height(EnvironmentKind kind, float x, float z);
+// Height of the ground as drawn: terrain_height sampled at the points of kTerrainGrid and joined
+// by flat triangles. In cell (i, j) (counted from -half_extent) the diagonal runs from corner
+// (i, j) to (i + 1, j + 1) when i + j is even, else from (i + 1, j) to (i, j + 1). Outside the
+// grid it is terrain_height itself. Ground contact, shadows and a height-field collider built
+// from the same samples and diagonals all agree with what the player sees.
+float terrain_surface_height(EnvironmentKind kind, float x, float z);
 // Unit surface normal, from central differences of terrain_height.
 glm::vec3 terrain_normal(EnvironmentKind kind, float x, float z);
 // A slow 0..1 pattern over the ground (meadow against forest, pale sand against dark): the

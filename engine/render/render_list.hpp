@@ -62,6 +62,8 @@ struct MeshDraw {
   glm::vec4 tint{1.0f};
   // Added after lighting, for hit flashes and glows.
   glm::vec3 add_colour{0.0f};
+  // A soft dark patch on the ground (or water) below, fading out with height: aircraft.
+  bool shadow = false;
 };
 
 // A round, camera-facing blob: explosions, smoke, muzzle flash, sparks.

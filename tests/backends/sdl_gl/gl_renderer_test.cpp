@@ -160,6 +160,27 @@ TEST_F(GlRendererTest, GreenLandFrameShowsSkyAboveGroundAircraftAndHudText) {
   EXPECT_GE(s.draw_calls, 7);  // sky, terrain, water, four meshes, UI
 }
 
+TEST_F(GlRendererTest, AnAircraftMarkedForShadowDarkensTheGroundBelowIt) {
+  RenderList list;
+  list.environment = environment_preset(EnvironmentKind::Desert);
+  const glm::vec3 heli(100.0f, terrain_height(EnvironmentKind::Desert, 100.0f, 200.0f) + 15.0f, 200.0f);
+  CameraView cam;
+  // From behind and above, so the patch on the ground and the aircraft fall on different pixels.
+  cam.position = heli + glm::vec3(0.0f, 30.0f, -45.0f);
+  cam.rotation = glm::angleAxis(glm::radians(40.0f), glm::vec3(1, 0, 0));
+  list.camera = cam;
+  list.meshes.push_back({MeshId::Player2Body, place(heli, 0.0f)});
+  const glm::vec3 below(heli.x, terrain_height(EnvironmentKind::Desert, heli.x, heli.z), heli.z);
+  const auto px = world_to_canvas(cam, {1280, 720}, below);
+  ASSERT_TRUE(px.has_value());
+  const int x = static_cast<int>(px->x), y = static_cast<int>(px->y);
+
+  const glm::vec3 lit = draw_and_read(list, "skyrend_shadow_off.png").at(x, y);
+  list.meshes[0].shadow = true;
+  const glm::vec3 shaded = draw_and_read(list, "skyrend_shadow_on.png").at(x, y);
+  EXPECT_LT(shaded.r + shaded.g + shaded.b, 0.85f * (lit.r + lit.g + lit.b));
+}
+
 TEST_F(GlRendererTest, ScreenshotCannotBeWrittenToAMissingFolder) {
   renderer_->render(green_scene());
   EXPECT_FALSE(renderer_->screenshot(out_dir() / "no_such_folder" / "x.png"));

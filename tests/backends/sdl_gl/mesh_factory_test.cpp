@@ -2,6 +2,7 @@
 // rotors as big as the layouts say, and terrain on the same heights the physics uses.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
@@ -82,6 +83,21 @@ TEST(TerrainMesh, GroundMeshLiesOnTheHeightsTheCollidersUse) {
     EXPECT_FLOAT_EQ(h[3 * 17 + 5], terrain_height(kind, -400.0f + 250.0f, -400.0f + 150.0f));
   }
   EXPECT_TRUE(TerrainMesh::build(EnvironmentKind::None).vertices.empty());
+}
+
+TEST(TerrainMesh, SurfaceHeightIsTheHeightOfTheDrawnFacets) {
+  // Inside any drawn triangle the ground contact height is that triangle's plane, not the smooth
+  // function between the grid points (which can differ by metres).
+  std::vector<TerrainChunk> chunks;
+  const MeshData m = TerrainMesh::build(EnvironmentKind::Green, kTerrainGrid, &chunks);
+  ASSERT_FALSE(chunks.empty());
+  EXPECT_EQ(chunks.back().first + chunks.back().count, m.vertices.size());
+  float worst = 0;
+  for (std::size_t t = 0; t < m.vertices.size(); t += 3 * 97) {
+    const glm::vec3 c = (m.vertices[t].position + m.vertices[t + 1].position + m.vertices[t + 2].position) / 3.0f;
+    worst = std::max(worst, std::abs(terrain_surface_height(EnvironmentKind::Green, c.x, c.z) - c.y));
+  }
+  EXPECT_LT(worst, 0.01f);
 }
 
 }  // namespace
