@@ -10,7 +10,7 @@ class AIGunner : public Behaviour {
   static constexpr const char* kClassName = "AIGunner";
   float Range = 380;
   float Cone = 180;  // half-angle about the helicopter's nose it can fire within, degrees
-  float BurstTime = 1.0f, BurstPause = 2.5f;
+  float BurstTime = 0.8f, BurstPause = 3.2f;
   float FirstShotDelay = 3;
   bool firing = false;
 

@@ -115,6 +115,7 @@ WeaponLauncher& add_gun(World& w, GameObject& root, glm::vec3 muzzle, const GunS
   if (player) {
     l.isAmmoRestrict = true;
     l.Minigun = true;
+    l.AimAssist = 8;
   }
   return l;
 }

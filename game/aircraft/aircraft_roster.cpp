@@ -231,7 +231,7 @@ AircraftRoster AircraftRoster::built_in() {
   r.enemy_helicopter.name = "Enemy helicopter";
   r.enemy_helicopter.hit_points = 60;
   r.enemy_helicopter.has_missiles = false;
-  r.enemy_helicopter.gun = {3, 0.2f, 30, 100000, 2, 420, 2.5f, 500};
+  r.enemy_helicopter.gun = {2, 0.25f, 30, 100000, 2, 420, 3.5f, 500};
   r.enemy_jet = r.enemy_helicopter;
   r.enemy_jet.id = "enemy_jet";
   r.enemy_jet.name = "Enemy jet";

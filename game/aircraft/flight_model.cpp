@@ -6,7 +6,7 @@
 #include "engine/core/bindings.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/rigidbody.hpp"
-#include "engine/physics/terrain_collider.hpp"
+#include "game/aircraft/ground_clearance.hpp"
 #include "game/aircraft/weapon_rack.hpp"
 
 namespace sky {
@@ -84,11 +84,7 @@ void FlightModel::set_autopilot(float bank_target, float pitch_target) {
   pitch_target_ = std::clamp(pitch_target, -MaxPitch, MaxPitch);
 }
 
-float FlightModel::floor_at(float x, float z) const {
-  const EnvironmentKind kind = TerrainCollider::active_kind(world());
-  if (kind == EnvironmentKind::None) return kNoGround;
-  return std::max(terrain_height(kind, x, z), kSeaLevel) + MinAltitude;
-}
+float FlightModel::floor_at(float x, float z) const { return ground_height(world(), x, z) + MinAltitude; }
 
 bool FlightModel::physics_driven() const {
   return rb_ && !rb_->is_kinematic && rb_->is_active_and_enabled() && world().physics();

@@ -5,6 +5,7 @@
 
 #include "engine/core/bindings.hpp"
 #include "engine/core/world.hpp"
+#include "game/aircraft/ground_clearance.hpp"
 #include "game/aircraft/player_controller.hpp"
 #include "game/level_play/level_manager.hpp"
 
@@ -43,7 +44,9 @@ void HelicopterAIFly::on_update() {
 
   const glm::vec3 desired = p + glm::vec3(0, 1, 0) * targetHeight - t.forward() * targetDistance;
   const glm::vec3 here = t.position();
-  const glm::vec3 h = here + (desired - here) * std::clamp(heightSpeed * dt, 0.0f, 1.0f);
+  glm::vec3 h = here + (desired - here) * std::clamp(heightSpeed * dt, 0.0f, 1.0f);
+  // Chasing a low player never takes it into the ground, where it could not be shot.
+  h.y = std::max(h.y, ground_height(world(), h.x, h.z) + kHelicopterClearance);
   t.set_position(h);
 
   const glm::quat want = glm::angleAxis(glm::radians(glm::degrees(std::atan2(h.x - p.x, h.z - p.z))), glm::vec3(0, 1, 0));

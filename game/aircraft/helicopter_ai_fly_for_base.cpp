@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/world.hpp"
+#include "game/aircraft/ground_clearance.hpp"
 #include "game/aircraft/player_controller.hpp"
 #include "game/level_play/level_manager.hpp"
 
@@ -19,7 +20,10 @@ void HelicopterAIFlyForBase::on_update() {
   const float d = glm::length(t.position() - p);
   auto ease_position = [&](float height) {
     const glm::vec3 here = t.position();
-    t.set_position(here + (glm::vec3(here.x, height, here.z) - here) * k);
+    glm::vec3 next = here + (glm::vec3(here.x, height, here.z) - here) * k;
+    // Sinking toward 700 below the player stops above the ground, where it can still be shot.
+    next.y = std::max(next.y, ground_height(world(), next.x, next.z) + kHelicopterClearance);
+    t.set_position(next);
   };
   auto ease_scale = [&](float s) { t.set_local_scale(t.local_scale() + (glm::vec3(s) - t.local_scale()) * k); };
 

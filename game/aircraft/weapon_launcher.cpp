@@ -190,6 +190,21 @@ void WeaponLauncher::update_lock(float t) {
   if (candidate_ && t - lock_started_ >= TimeToLock) target = candidate_;
 }
 
+GameObject* WeaponLauncher::assisted_target(glm::vec3 origin, glm::vec3 dir) const {
+  const float cos_cone = std::cos(glm::radians(AimAssist));
+  GameObject* best = nullptr;
+  float best_cos = cos_cone;
+  for (const std::string& tag : TargetTag)
+    for (GameObject* o : world().find_all_with_tag(tag)) {
+      const glm::vec3 to = o->transform().position() - origin;
+      const float d = glm::length(to);
+      if (d < 1e-3f || d > Range) continue;
+      const float c = glm::dot(to / d, dir);
+      if (c >= best_cos) best = o, best_cos = c;
+    }
+  return best;
+}
+
 void WeaponLauncher::Shoot() {
   if (InfinityAmmo) Ammo = 1;
   if (Ammo < 1) return;
@@ -203,6 +218,8 @@ void WeaponLauncher::Shoot() {
   glm::vec3 dir = aiming_ ? aim_ - origin : transform().forward();
   if (glm::length(dir) < 1e-5f) dir = transform().forward();
   dir = glm::normalize(dir);
+  if (!aiming_ && AimAssist > 0)
+    if (GameObject* t = assisted_target(origin, dir)) dir = glm::normalize(t->transform().position() - origin);
   if (Spread > 0) {
     // A random tilt inside the spread cone, about a random axis across the line of fire.
     glm::vec3 side = glm::cross(dir, glm::vec3(0, 1, 0));

@@ -52,6 +52,9 @@ class WeaponLauncher : public Behaviour {
   float BlastRadius = 0;
   float TurnRate = 90;   // homing, degrees per second
   std::string SoundFire = "gun";
+  // Half-angle of a cone about the line of fire: a target inside it draws the shot onto itself
+  // (touch steering is coarse). 0: the launcher fires straight.
+  float AimAssist = 0;
   // Rounds of the player's side: "Bullet"-tagged, hurting enemies; the enemy's hurt the player.
   bool PlayerSide = true;
 
@@ -85,6 +88,7 @@ class WeaponLauncher : public Behaviour {
 
  private:
   void write_ammo_text();
+  GameObject* assisted_target(glm::vec3 origin, glm::vec3 dir) const;
   void restrict_to_stock();
   void update_lock(float now);
   void run_reload(float now);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/physics/terrain_collider.hpp"
 #include "game/aircraft/helicopter_ai_fly.hpp"
 #include "game/aircraft/helicopter_ai_fly_for_base.hpp"
 #include "game/aircraft/player_controller.hpp"
@@ -135,6 +136,29 @@ TEST_F(FlyFixture, AfterTheLevelIsOverItFreezesButStillRecomputesItsOffset) {
   fw.frames(20);
   EXPECT_EQ(heli->transform().position(), pos);
   EXPECT_FLOAT_EQ(ai->targetHeight, -30);
+}
+
+TEST(HelicopterGround, ChasingALowPlayerOrSinkingFarBelowStopsAboveTheGround) {
+  test::FlightWorld fw(false);
+  fw.w.create_object("Ground").add<TerrainCollider>(EnvironmentKind::Green);
+  auto& player = fw.w.create_object("Player");
+  const float ground = std::max(terrain_height(EnvironmentKind::Green, 0, 0), kSeaLevel);
+  player.transform().set_position({0, ground + 10, 0});
+  player.add<PlayerController>();
+  auto& chaser = fw.w.create_object("Chaser");
+  chaser.transform().set_position({60, ground + 40, 0});
+  chaser.add<HelicopterAIFly>();
+  auto& guard = fw.w.create_object("Guard");
+  guard.transform().set_position({900, ground + 300, 0});
+  guard.add<HelicopterAIFlyForBase>();
+  fw.w.settle_new_objects();
+  for (int i = 0; i < 600; ++i) {
+    fw.frames(1);
+    for (GameObject* h : {&chaser, &guard}) {
+      const glm::vec3 p = h->transform().position();
+      ASSERT_GE(p.y, std::max(terrain_height(EnvironmentKind::Green, p.x, p.z), kSeaLevel) + 7.99f) << h->name();
+    }
+  }
 }
 
 TEST_F(FlyFixture, WithoutAPlayerControllerNothingMoves) {
