@@ -84,10 +84,14 @@ glm::ivec2 SdlGlWindow::window_size() const {
 }
 
 void SdlGlWindow::set_fullscreen(bool on) {
+  if (on == fullscreen_) return;
+  if (on) windowed_size_ = window_size();
   if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     Log::warn(std::string("fullscreen switch refused: ") + SDL_GetError());
     return;
   }
+  // Some window managers (or none, under Xvfb) leave the desktop size behind: put it back.
+  if (!on && windowed_size_.x > 0) SDL_SetWindowSize(window_, windowed_size_.x, windowed_size_.y);
   fullscreen_ = on;
 }
 

@@ -62,6 +62,7 @@ class SdlGlWindow {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool fullscreen_ = false;
+  glm::ivec2 windowed_size_{0, 0};
   bool vsync_ = false;
   bool close_requested_ = false;
   std::string gl_renderer_;
