@@ -5,6 +5,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "backends/bullet/bullet_physics_world.hpp"
 #include "backends/sqlite/sqlite_preference_store.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
@@ -64,6 +65,7 @@ int GameApp::run() {
   world_->set_store(store_);
   world_->set_services(std::make_shared<PlatformServices>(services_->view(store_.get())));
   if (options_.seed) world_->seed(*options_.seed);
+  world_->set_physics(std::make_unique<BulletPhysicsWorld>());
   Preferences::bind_store(store_.get());
 
   if (auto err = setup_game(*world_)) {

@@ -20,7 +20,8 @@
 namespace sky {
 namespace {
 
-EnvironmentKind sky_kind(const std::string& name) {
+EnvironmentKind sky_kind(std::string name) {
+  if (name.rfind("sky_", 0) == 0) name = name.substr(4);
   if (name == "sea") return EnvironmentKind::Sea;
   if (name == "green") return EnvironmentKind::Green;
   if (name == "desert") return EnvironmentKind::Desert;

@@ -6,7 +6,7 @@
 namespace sky {
 
 struct RenderSettings {
-  // "sea", "green", "desert" (the environment looks); empty: the drawn ground's own sky.
+  // "sky_sea", "sky_green", "sky_desert" (or without the prefix); empty: the ground's own sky.
   std::string skybox;
   // Colour the frame is cleared to when no camera draws (menus, loading screens).
   float clear_r = 0.05f, clear_g = 0.07f, clear_b = 0.10f;

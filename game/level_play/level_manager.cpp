@@ -163,8 +163,10 @@ void LevelManager::enablePlayer() {
 void LevelManager::selectEnv() {
   const Level_Data* rec = current();
   if (!rec) return;
-  if (rec->envNum >= 0 && rec->envNum < static_cast<int>(skies.size())) sceneSky = skies[static_cast<size_t>(rec->envNum)];
-  else Log::once("level-sky", "no sky for environment " + std::to_string(rec->envNum));
+  if (rec->envNum >= 0 && rec->envNum < static_cast<int>(skies.size())) {
+    sceneSky = skies[static_cast<size_t>(rec->envNum)];
+    world().render_settings().skybox = sceneSky;
+  } else Log::once("level-sky", "no sky for environment " + std::to_string(rec->envNum));
   switch (rec->envNum) {
     case 0: LoadScene("sea"); break;
     case 1: LoadScene("green"); break;

@@ -3,6 +3,7 @@
 // of assets/environments.json. How the ground and sky look is the renderer's.
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "engine/render/ground_surface.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/plane_collider.hpp"
 #include "engine/physics/terrain_collider.hpp"
@@ -29,6 +30,7 @@ void build_environment(World& w, const std::string& scene) {
 
   auto& ground = w.create_object("Ground", &root);
   ground.add<TerrainCollider>(rec->kind);
+  ground.add<GroundSurface>(rec->kind);  // drawn as the same surface the aircraft collide with
   if (rec->kind == EnvironmentKind::Sea || rec->kind == EnvironmentKind::Green) {
     // The sea and the lakes of the green land: a surface at sea level that aircraft hit.
     auto& water = w.create_object("Water", &root);
