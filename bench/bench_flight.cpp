@@ -58,7 +58,7 @@ struct Arena {
     for (auto& r : rounds) {
       if (r) continue;
       const int i = next_round++;
-      ProjectileSpec s;
+      ProjectileShot s;
       const float a = i * 0.618034f * 6.2831853f;
       s.origin = {std::sin(a) * 500, ground + 400 + (i % 50), std::cos(a) * 500};
       s.direction = glm::normalize(glm::vec3(std::sin(a) * 0.2f, 1, std::cos(a) * 0.2f));

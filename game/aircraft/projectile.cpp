@@ -21,7 +21,7 @@ DamageManager* damage_of(GameObject* o) {
 }
 }  // namespace
 
-GameObject& Projectile::launch(World& w, const ProjectileSpec& s) {
+GameObject& Projectile::launch(World& w, const ProjectileShot& s) {
   auto& o = w.create_object(s.missile ? "Missile" : "Bullet");
   o.set_tag(s.player_side ? kPlayerTag : kEnemyTag);
   o.transform().set_position(s.origin);

@@ -12,7 +12,7 @@ namespace sky {
 
 class World;
 
-struct ProjectileSpec {
+struct ProjectileShot {
   glm::vec3 origin{0.0f};
   glm::vec3 direction{0, 0, 1};
   float speed = 600;
@@ -45,7 +45,7 @@ class Projectile : public Behaviour {
   Ref<GameObject> owner;
   Ref<GameObject> target;
 
-  static GameObject& launch(World& w, const ProjectileSpec& spec);
+  static GameObject& launch(World& w, const ProjectileShot& shot);
 
   void on_fixed_update() override;
 

@@ -232,19 +232,19 @@ void WeaponLauncher::Shoot() {
     dir = glm::normalize(dir * std::cos(angle) + off * std::sin(angle));
   }
 
-  ProjectileSpec spec;
-  spec.origin = origin;
-  spec.direction = dir;
-  spec.speed = ProjectileSpeed;
-  spec.damage = Damage;
-  spec.range = Range;
-  spec.missile = Missile;
-  spec.blast_radius = BlastRadius;
-  spec.turn_rate = TurnRate;
-  spec.player_side = PlayerSide;
-  spec.owner = owner_.get();
-  spec.target = Missile ? target.get() : nullptr;
-  Projectile::launch(world(), spec);
+  ProjectileShot shot;
+  shot.origin = origin;
+  shot.direction = dir;
+  shot.speed = ProjectileSpeed;
+  shot.damage = Damage;
+  shot.range = Range;
+  shot.missile = Missile;
+  shot.blast_radius = BlastRadius;
+  shot.turn_rate = TurnRate;
+  shot.player_side = PlayerSide;
+  shot.owner = owner_.get();
+  shot.target = Missile ? target.get() : nullptr;
+  Projectile::launch(world(), shot);
   play(SoundFire);
 }
 
