@@ -6,15 +6,19 @@
 
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
-#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 
+#include "backends/bullet/bullet_shapes.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/log.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 
 namespace sky {
 namespace {
+
+using bullet::bt;
+using bullet::gl;
+using bullet::make_shape;
+using bullet::world_scale;
 
 // Broadphase groups. Fixed colliders never pair with each other; kinematic bodies do pair with
 // fixed ones so that an aircraft moved by its transform still hears it hit a building.
@@ -25,17 +29,6 @@ constexpr int kTriggerMask = kDynamic | kKinematic;
 constexpr int kKinematicMask = kDynamic | kStatic | kTrigger | kKinematic;
 // Contact points closer than this count as touching (Bullet keeps points up to 0.02 apart).
 constexpr float kTouching = 0.01f;
-
-btVector3 bt(glm::vec3 v) { return {v.x, v.y, v.z}; }
-glm::vec3 gl(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-btQuaternion bt(glm::quat q) { return {q.x, q.y, q.z, q.w}; }
-glm::quat gl(const btQuaternion& q) { return glm::quat(q.w(), q.x(), q.y(), q.z()); }
-
-glm::vec3 world_scale(const GameObject& o) {
-  glm::vec3 s(1.0f);
-  for (const GameObject* p = &o; p; p = p->parent()) s *= p->transform().local_scale();
-  return glm::abs(s);
-}
 
 bool is_under(const GameObject* o, const GameObject* root) {
   for (; o; o = o->parent())
@@ -86,45 +79,6 @@ struct PairHash {
   }
 };
 using PairSet = std::unordered_set<std::pair<std::uint64_t, std::uint64_t>, PairHash>;
-
-std::unique_ptr<btCollisionShape> make_shape(const ShapeDesc& d, glm::vec3 scale, std::vector<float>& heights) {
-  switch (d.kind) {
-    case ShapeKind::Sphere:
-      return std::make_unique<btSphereShape>(std::max(1e-3f, d.radius * std::max({scale.x, scale.y, scale.z})));
-    case ShapeKind::Box:
-      return std::make_unique<btBoxShape>(bt(glm::max(glm::abs(d.size) * scale * 0.5f, glm::vec3(1e-3f))));
-    case ShapeKind::Capsule: {
-      const int axis = std::clamp(d.direction, 0, 2);
-      const float radial = axis == 0 ? std::max(scale.y, scale.z) : axis == 1 ? std::max(scale.x, scale.z)
-                                                                              : std::max(scale.x, scale.y);
-      const float r = std::max(1e-3f, d.radius * radial);
-      const float h = std::max(0.0f, d.height * scale[axis] - 2 * r);
-      if (axis == 0) return std::make_unique<btCapsuleShapeX>(r, h);
-      if (axis == 2) return std::make_unique<btCapsuleShapeZ>(r, h);
-      return std::make_unique<btCapsuleShape>(r, h);
-    }
-    case ShapeKind::Plane: return std::make_unique<btStaticPlaneShape>(btVector3(0, 1, 0), 0);
-    case ShapeKind::Terrain: {
-      const TerrainGrid g = kTerrainGrid;
-      const int n = g.cells + 1;
-      heights.resize(static_cast<size_t>(n) * n);
-      float lo = 1e30f, hi = -1e30f;
-      for (int z = 0; z < n; ++z)
-        for (int x = 0; x < n; ++x) {
-          const float h = terrain_height(d.terrain, -g.half_extent + x * g.spacing(), -g.half_extent + z * g.spacing());
-          heights[static_cast<size_t>(z) * n + x] = h;
-          lo = std::min(lo, h);
-          hi = std::max(hi, h);
-        }
-      if (hi - lo < 1e-3f) hi = lo + 1e-3f;
-      auto s = std::make_unique<btHeightfieldTerrainShape>(n, n, heights.data(), lo, hi, 1, false);
-      s->setLocalScaling(btVector3(g.spacing(), 1, g.spacing()));
-      s->buildAccelerator();
-      return s;
-    }
-  }
-  return std::make_unique<btSphereShape>(0.5f);
-}
 
 // Where a fixed collider's Bullet object sits: its object's pose with the centre offset.
 btTransform fixed_pose(const Slot& s, const GameObject& o) {
