@@ -8,6 +8,8 @@
 #include "engine/physics/plane_collider.hpp"
 #include "engine/physics/terrain_collider.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "game/aircraft/effects/mobile_post_processing_desert.hpp"
+#include "game/aircraft/effects/mobile_post_processing_green.hpp"
 #include "game/content/game_content.hpp"
 #include "game/level_play/environment_root.hpp"
 #include "game/scenes/scene_builders.hpp"
@@ -31,6 +33,12 @@ void build_environment(World& w, const std::string& scene) {
   auto& ground = w.create_object("Ground", &root);
   ground.add<TerrainCollider>(rec->kind);
   ground.add<GroundSurface>(rec->kind);  // drawn as the same surface the aircraft collide with
+  // The flight camera of the gameplay scene carries one image effect per look; this ground's wins.
+  if (GameObject* cam = w.find("FlightCamera")) {
+    const bool desert = rec->kind == EnvironmentKind::Desert;
+    if (auto* fx = cam->get<MobilePostProcessingDESERT>()) fx->set_enabled(desert);
+    if (auto* fx = cam->get<MobilePostProcessinggREEN>()) fx->set_enabled(!desert);
+  }
   if (rec->kind == EnvironmentKind::Sea || rec->kind == EnvironmentKind::Green) {
     // The sea and the lakes of the green land: a surface at sea level that aircraft hit.
     auto& water = w.create_object("Water", &root);

@@ -10,6 +10,8 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/aircraft/effects/mobile_post_processing_desert.hpp"
+#include "game/aircraft/effects/mobile_post_processing_green.hpp"
 #include "game/aircraft/flight_view.hpp"
 #include "game/content/game_content.hpp"
 #include "game/level_play/activate_with.hpp"
@@ -123,6 +125,35 @@ Level_Data build_level(World& w, const LevelRecord& rec, GameObject& levels_root
 
 }  // namespace
 
+namespace {
+// The image effect of the flight camera: a soft bloom, a light grade and a vignette. The
+// environment scene switches on the effect of its own look (the desert's warm one, or the green
+// one over land and sea).
+void add_camera_effects(GameObject& cam) {
+  auto setup = [](MobilePostProcessing& fx, glm::vec4 tint, float saturation) {
+    fx.Bloom = true;
+    fx.BloomAmount = 0.55f;
+    fx.BloomDiffuse = 0.5f;
+    fx.BloomThreshold = 0.78f;
+    fx.BloomSoftness = 0.5f;
+    fx.ImageFiltering = true;
+    fx.Color = tint;
+    fx.Contrast = 0.06f;
+    fx.Saturation = saturation;
+    fx.Sharpness = 0.15f;
+    fx.Vignette = true;
+    fx.VignetteAmount = 0.22f;
+    fx.VignetteSoftness = 0.45f;
+  };
+  auto& desert = cam.add<MobilePostProcessingDESERT>();
+  setup(desert, {1.06f, 1.0f, 0.9f, 1}, 0.1f);
+  desert.set_enabled(false);
+  auto& green = cam.add<MobilePostProcessinggREEN>();
+  setup(green, {0.98f, 1.02f, 1.0f, 1}, 0.15f);
+  green.set_enabled(false);
+}
+}  // namespace
+
 void build_skyrend_gameplay_scene(World& w) {
   const LevelCatalog& catalog = GameContent::levels();
   const EnvironmentCatalog& environments = GameContent::environments();
@@ -171,6 +202,7 @@ void build_skyrend_gameplay_scene(World& w) {
   place(cam_obj, catalog.tutorial_spawn().position + glm::vec3(0, 4, -15), catalog.tutorial_spawn().heading);
   cam_obj.add<Camera>().far_clip = 6000;
   gm.flightView = &cam_obj.add<FlightView>();
+  add_camera_effects(cam_obj);
 
   const GameplayHudSlots hud = build_gameplay_hud(w, gm, lm);
 

@@ -152,8 +152,10 @@ PostEffectPlan MobilePostProcessing::on_render_image(int width, int height) {
 MobilePostProcessing* MobilePostProcessing::on_drawn_camera(const World& w) {
   Camera* cam = Camera::drawn(w);
   if (!cam) return nullptr;
-  auto* fx = cam->game_object().get<MobilePostProcessing>();
-  return fx && fx->is_active_and_enabled() ? fx : nullptr;
+  // A camera may carry one effect per look with only one switched on.
+  for (auto& b : cam->game_object().behaviours())
+    if (auto* fx = dynamic_cast<MobilePostProcessing*>(b.get()); fx && fx->is_active_and_enabled()) return fx;
+  return nullptr;
 }
 
 PostEffectPlan MobilePostProcessing::render_drawn_camera(World& w, int width, int height, PostEffectFrame& out) {
