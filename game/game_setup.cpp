@@ -2,6 +2,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/platform/platform_services.hpp"
+#include "game/aircraft/aircraft_roster.hpp"
 #include "game/content/game_content.hpp"
 #include "game/player_data/moment_text.hpp"
 #include "game/scenes/game_scenes.hpp"
@@ -13,6 +14,11 @@ std::optional<std::string> setup_game(World& world) {
   register_game_scenes(world.scenes());
   MomentText::bind(world.services());
   if (std::string error = GameContent::load(GameContent::default_asset_dir()); !error.empty()) return error;
+  // A roster that cannot be read would fly every level with stand-in aircraft: refuse instead.
+  std::string roster_error;
+  auto roster = AircraftRoster::load((GameContent::default_asset_dir() / "aircraft.json").string(), roster_error);
+  if (!roster) return roster_error;
+  AircraftRoster::set_current(std::move(*roster));
   // Created before any scene, the advert service lasts the whole run.
   AdsManager::install(world);
   return std::nullopt;

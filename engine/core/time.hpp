@@ -13,6 +13,8 @@ class Time {
   void set_time_scale(float s) { time_scale_ = s < 0 ? 0 : s; }
 
   float delta_time() const { return static_cast<float>(in_fixed_step_ ? kFixedStep * time_scale_ : delta_); }
+  // This frame's scaled step at full precision (the physics accumulator sums these).
+  double scaled_frame_step() const { return delta_; }
   float unscaled_delta_time() const { return static_cast<float>(unscaled_delta_); }
   float fixed_delta_time() const { return static_cast<float>(kFixedStep); }
   double time() const { return time_; }

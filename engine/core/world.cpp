@@ -78,7 +78,7 @@ void World::run_starts() {
 
 void World::run_physics() {
   if (time_.time_scale() <= 0) return;
-  physics_accumulator_ += time_.delta_time();
+  physics_accumulator_ += time_.scaled_frame_step();
   // A stalled frame replays at most this many steps; the rest of the backlog is dropped.
   constexpr int kMaxStepsPerFrame = 10;
   int steps = 0;
