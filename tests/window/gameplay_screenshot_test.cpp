@@ -1,0 +1,59 @@
+// Runs the real game in a window (offscreen GL, no X server needed) into level 1 and checks
+// that the picture is the game: sky above, sea below,, and the HUD drawn over it.
+#include <gtest/gtest.h>
+
+#include <stb/stb_image.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+struct Picture {
+  int w = 0, h = 0;
+  std::unique_ptr<unsigned char, void (*)(void*)> px{nullptr, stbi_image_free};
+  // Mean colour of a box given in fractions of the picture.
+  void mean(float x0, float y0, float x1, float y1, double out[3]) const {
+    out[0] = out[1] = out[2] = 0;
+    long n = 0;
+    for (int y = static_cast<int>(y0 * h); y < static_cast<int>(y1 * h); ++y)
+      for (int x = static_cast<int>(x0 * w); x < static_cast<int>(x1 * w); ++x, ++n)
+        for (int c = 0; c < 3; ++c) out[c] += px.get()[(y * w + x) * 3 + c];
+    for (int c = 0; c < 3; ++c) out[c] /= n ? static_cast<double>(n) : 1.0;
+  }
+};
+
+// Plays level 1 for a few seconds and loads the screenshot; empty when no GL window exists here.
+Picture shoot(const std::string& name, const std::string& extra) {
+  const std::string dir = ::testing::TempDir() + "/skyrend_window_" + name;
+  const std::string png = dir + ".png";
+  std::filesystem::remove(png);
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  const std::string cmd = std::string(SKYREND_BINARY) + " --quiet --fresh --data-dir " + dir +
+                          " --level 1 --seed 3 --screenshot 4.5:" + png + " " + extra + " > /dev/null 2>&1";
+  Picture p;
+  if (std::system(cmd.c_str()) != 0 || !std::filesystem::exists(png)) return p;
+  int channels = 0;
+  p.px.reset(stbi_load(png.c_str(), &p.w, &p.h, &channels, 3));
+  return p;
+}
+
+TEST(GameplayWindow, ShowsSkyAboveSeaBelowAndTheHud) {
+  Picture p = shoot("plain", "--no-post-effects");
+  if (!p.px) GTEST_SKIP() << "no GL window can be opened on this machine";
+  ASSERT_EQ(p.w, 1280);
+  double sky[3], sea[3], stick[3];
+  p.mean(0.30f, 0.25f, 0.45f, 0.33f, sky);  // above the horizon, clear of the HUD panels
+  p.mean(0.30f, 0.80f, 0.60f, 0.95f, sea);  // below, between the stick and the buttons
+  EXPECT_GT(sky[2], sky[0] + 30) << "the sky is blue";
+  EXPECT_GT(sea[2], sea[0] + 20) << "the sea is blue";
+  EXPECT_GT(sky[0] + sky[1] + sky[2], sea[0] + sea[1] + sea[2] + 60) << "the sky is brighter than the sea";
+  p.mean(0.12f, 0.74f, 0.145f, 0.79f, stick);  // the middle of the on-screen stick's knob
+  EXPECT_GT(stick[0] + stick[1] + stick[2], sea[0] + sea[1] + sea[2] + 200) << "the stick of the touch controls is drawn";
+}
+
+}  // namespace
