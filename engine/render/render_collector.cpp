@@ -69,6 +69,7 @@ void walk_ui(GameObject& o, int order, std::vector<UiDraw>& out) {
       UiDraw d = UiDraw::image(pos, size, sprite_of(img->sprite), img->color * dim, order);
       d.fill_method = fill_of(img->fill_method);
       d.fill_amount = img->fill_amount;
+      d.rotation_degrees = img->rotation_degrees;
       if (d.sprite == SpriteId::None) d.corner_radius = std::min(size.x, size.y) * 0.18f;
       else d.preserve_aspect = true;
       out.push_back(d);

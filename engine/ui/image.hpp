@@ -18,6 +18,7 @@ class Image : public Behaviour {
   FillMethod fill_method = FillMethod::None;
   float fill_amount = 1;
   bool raycast_target = true;
+  float rotation_degrees = 0;  // about the centre, clockwise on screen
 };
 
 }  // namespace sky

@@ -130,22 +130,24 @@ void UiPointerRouter::release(World& w, GameObject& t, glm::vec2, bool inside) {
 }
 
 void UiPointerRouter::action(World& w, const std::string& name, bool down) {
-  // Key repeat sends many downs: only the first counts until the key comes up.
-  int& depth = held_actions_[name];
-  if (down && depth++ > 0) return;
   if (!down) {
-    if (depth == 0) return;
-    depth = 0;
+    auto it = held_actions_.find(name);
+    if (it == held_actions_.end()) return;
+    auto pressed = std::move(it->second);
+    held_actions_.erase(it);
+    for (auto& r : pressed)
+      if (GameObject* t = r.get()) release(w, *t, {}, t->active_in_hierarchy());
+    return;
   }
-  std::vector<GameObject*> targets;
+  // Key repeat sends many downs: only the first counts until the key comes up.
+  if (held_actions_.count(name)) return;
+  auto& pressed = held_actions_[name];
   for (auto& o : w.objects()) {
     if (o->destroy_pending() || !o->active_in_hierarchy()) continue;
-    if (auto* k = o->get<KeyShortcut>(); k && k->is_active_and_enabled() && k->action == name) targets.push_back(o.get());
+    if (auto* k = o->get<KeyShortcut>(); k && k->is_active_and_enabled() && k->action == name) pressed.push_back(o.get());
   }
-  for (GameObject* t : targets) {
-    if (down) press(w, *t, {});
-    else release(w, *t, {}, true);
-  }
+  for (auto& r : pressed)
+    if (GameObject* t = r.get()) press(w, *t, {});
 }
 
 }  // namespace sky

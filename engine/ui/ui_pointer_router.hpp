@@ -4,6 +4,7 @@
 // under a pointer takes it; a panel with a picture blocks what lies behind it.
 #include <map>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -32,7 +33,8 @@ class UiPointerRouter {
   void drag(GameObject& target, glm::vec2 pos);
   void release(World& w, GameObject& target, glm::vec2 pos, bool inside);
   std::map<int, Ref<GameObject>> captures_;
-  std::map<std::string, int> held_actions_;
+  // Buttons each held action pressed, released on key-up even if they were hidden meanwhile.
+  std::map<std::string, std::vector<Ref<GameObject>>> held_actions_;
 };
 
 }  // namespace sky

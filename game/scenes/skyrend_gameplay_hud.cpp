@@ -7,6 +7,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/key_shortcut.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "game/aircraft/race_manager.hpp"
@@ -114,8 +115,10 @@ void build_hud(Ui& ui, World& w, GameObject& canvas, GameManager& gm, LevelManag
   GameObject& hud = ui.fill("pnGamePlay", &canvas);
   gm.pnGamePlay = &hud;
   Button& pause = ui.button("PauseButton", &hud, {0, 0}, {56, 52}, {72, 72}, "", &gm, "btn_pause", kButton, "pause");
+  pause.game_object().add<KeyShortcut>("pause");
   lm.pauseButton = &pause;
   Button& cam = ui.button("CamButton", &hud, {0, 0}, {140, 52}, {72, 72}, "", nullptr, "", kButton, "crosshair");
+  cam.game_object().add<KeyShortcut>("camera");
   // The view switch belongs to the player's controller, which lives on the aircraft in use.
   World* wp = &w;
   cam.add_listener([wp] {
@@ -157,6 +160,7 @@ void build_hud(Ui& ui, World& w, GameObject& canvas, GameManager& gm, LevelManag
   auto& stats = keepers.add<Statistics>();
   stats.HealthText = &health_text;
   stats.scores = &coin_stat;
+  coin_stat.game_object().set_active(false);  // kept current, but the coin panel already shows it
   gm.ui_panel_second = &health_group;
 
   GameObject& timer_group = ui.node("TimerGroup", &hud, {0.5f, 0}, {230, 52}, {150, 56});
@@ -219,7 +223,10 @@ void build_touch_controls(Ui& ui, GameObject& canvas, GameManager& gm, LevelMana
   throttle.speedLines = &lines;
   throttle.speedText = &ui.label("SpeedText", &buttons, {1, 1}, {-400, -290}, {200, 36}, "Speed : 40", 24);
   Button& up = ui.button("SpeedUpButton", &buttons, {1, 1}, {-400, -200}, {90, 90}, "", nullptr, "", kButton, "arrow_up");
-  Button& down = ui.button("SlowDownButton", &buttons, {1, 1}, {-400, -90}, {90, 90}, "", nullptr, "", kButton, "arrow_left");
+  Button& down = ui.button("SlowDownButton", &buttons, {1, 1}, {-400, -90}, {90, 90}, "", nullptr, "", kButton, "arrow_up");
+  down.game_object().get<Image>()->rotation_degrees = 180;  // the up arrow turned to point down
+  up.game_object().add<KeyShortcut>("throttle_up");
+  down.game_object().add<KeyShortcut>("throttle_down");
   Ref<raceManager> rm(&throttle);
   up.on_pointer_down.push_back([rm] { if (rm) rm->clickIncreaseButton(); });
   up.on_pointer_up.push_back([rm] { if (rm) rm->UNclickIncreaseButton(); });
@@ -234,7 +241,9 @@ void build_pause(Ui& ui, GameObject& canvas, GameManager& gm) {
   GameObject& box = ui.node("PauseBox", &pause, {0.5f, 0.5f}, {0, 0}, {620, 560});
   box.add<Image>().color = kPanel;
   ui.label("PauseTitle", &box, {0.5f, 0}, {0, 50}, {500, 60}, "PAUSED", 48).bold = true;
-  ui.button("ResumeButton", &box, {0.5f, 0}, {0, 140}, {360, 72}, "RESUME", &gm, "btn_resume", kGreen);
+  ui.button("ResumeButton", &box, {0.5f, 0}, {0, 140}, {360, 72}, "RESUME", &gm, "btn_resume", kGreen)
+      .game_object()
+      .add<KeyShortcut>("pause");  // the pause key again resumes
   ui.button("RestartButton", &box, {0.5f, 0}, {0, 230}, {360, 72}, "RESTART", &gm, "pause_reply");
   ui.button("HomeButton", &box, {0.5f, 0}, {0, 320}, {360, 72}, "MAIN MENU", &gm, "btn_MainMenu_PauseHome");
   ui.button("SoundOnButton", &box, {0.5f, 0}, {-70, 410}, {80, 72}, "", &gm, "SoundOn", kButton, "sound_on");

@@ -98,5 +98,33 @@ TEST_F(PointerTest, ShortcutsPressTheirButtonOnceHoweverLongTheKeyRepeats) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(PointerTest, AShortcutReleasesTheButtonItPressedEvenWhenAnotherTookItsPlace) {
+  // The pause key: its release clicks the pause button, which hides it and shows the panel whose
+  // resume button answers to the same key from then on.
+  auto& resume_obj = element(*w.find("Canvas"), "Resume", {500, 300}, {200, 80});
+  auto& resume = resume_obj.add<Button>();
+  resume_obj.add<KeyShortcut>("pause");
+  resume_obj.set_active(false);
+  int resumed = 0;
+  resume.add_listener([&] {
+    ++resumed;
+    resume_obj.set_active(false);
+    click->game_object().set_active(true);
+  });
+  click->add_listener([&] {
+    click->game_object().set_active(false);
+    resume_obj.set_active(true);
+  });
+  w.run_frame(kFrame);
+  router.action(w, "pause", true);
+  router.action(w, "pause", false);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(click->pressed);
+  router.action(w, "pause", true);
+  router.action(w, "pause", false);
+  EXPECT_EQ(resumed, 1);
+  EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace
 }  // namespace sky::testing
