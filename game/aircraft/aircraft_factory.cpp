@@ -27,6 +27,9 @@
 namespace sky {
 namespace {
 
+// Hit box of a base helicopter, in multiples of its body (see make_enemy_aircraft).
+constexpr float kBaseHelicopterHitBox = 2.0f;
+
 constexpr std::array<std::string_view, 16> kKindNames = {
     "helicopter", "base_helicopter", "jet", "tank", "truck", "anti_air_gun", "warship", "patrol_boat",
     "hangar", "tower", "barracks", "bunker", "fuel_tank", "radar", "house", "warehouse",
@@ -51,11 +54,12 @@ MeshId target_mesh(EnemyKind k) {
   }
 }
 
-void add_box(GameObject& o, MeshId mesh) {
+// `grow` > 1 makes the box bigger than the mesh: a target that is hard to hit as drawn.
+void add_box(GameObject& o, MeshId mesh, float grow = 1) {
   const MeshBounds b = mesh_bounds(mesh);
   auto& box = o.add<BoxCollider>();
   box.center = b.center;
-  box.size = b.half_extents * 2.0f;
+  box.size = b.half_extents * 2.0f * grow;
 }
 
 void spin(GameObject& o, glm::vec3 axis, float degrees_per_second) {
@@ -116,6 +120,7 @@ WeaponLauncher& add_gun(World& w, GameObject& root, glm::vec3 muzzle, const GunS
     l.isAmmoRestrict = true;
     l.Minigun = true;
     l.AimAssist = 8;
+    l.AimAssistRadius = 8;
   }
   return l;
 }
@@ -162,7 +167,9 @@ GameObject& make_enemy_aircraft(World& w, EnemyKind kind, GameObject& o) {
   rb.use_gravity = false;
   rb.freeze_rotation = true;
   rb.is_kinematic = !jet;  // helicopters are moved by their transforms
-  add_box(o, layout.body);
+  // A base guard shrinks to a third of its size as the player closes in; its hit box stays
+  // nearer the full helicopter, so the gun's rounds that look close enough do hit.
+  add_box(o, layout.body, kind == EnemyKind::BaseHelicopter ? kBaseHelicopterHitBox : 1.0f);
   if (jet) apply_flight(o.add<FlightModel>(), stats.flight);
   auto& rack = o.add<WeaponRack>();
   auto& dm = o.add<DamageManager>();

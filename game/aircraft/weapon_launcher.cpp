@@ -193,14 +193,18 @@ void WeaponLauncher::update_lock(float t) {
 GameObject* WeaponLauncher::assisted_target(glm::vec3 origin, glm::vec3 dir) const {
   const float cos_cone = std::cos(glm::radians(AimAssist));
   GameObject* best = nullptr;
-  float best_cos = cos_cone;
+  float best_cos = -1;
   for (const std::string& tag : TargetTag)
     for (GameObject* o : world().find_all_with_tag(tag)) {
       const glm::vec3 to = o->transform().position() - origin;
       const float d = glm::length(to);
       if (d < 1e-3f || d > Range) continue;
       const float c = glm::dot(to / d, dir);
-      if (c >= best_cos) best = o, best_cos = c;
+      if (c <= 0) continue;
+      const float off_line = d * std::sqrt(std::max(0.0f, 1 - c * c));
+      if (c < cos_cone && off_line > AimAssistRadius) continue;
+      // The one nearest the line of sight, by angle.
+      if (c > best_cos) best = o, best_cos = c;
     }
   return best;
 }

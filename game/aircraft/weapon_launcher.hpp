@@ -55,6 +55,9 @@ class WeaponLauncher : public Behaviour {
   // Half-angle of a cone about the line of fire: a target inside it draws the shot onto itself
   // (touch steering is coarse). 0: the launcher fires straight.
   float AimAssist = 0;
+  // Close in, a cone is narrow: a target ahead whose centre passes within this many metres of
+  // the line of fire draws the shot too (a helicopter hovering just off the nose). 0: cone only.
+  float AimAssistRadius = 0;
   // Rounds of the player's side: "Bullet"-tagged, hurting enemies; the enemy's hurt the player.
   bool PlayerSide = true;
 
