@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <stb/stb_image_write.h>
@@ -35,6 +37,41 @@ constexpr float kWaterWarp = 0.3f;  // spacing in the middle relative to an even
 
 GlProgram world_program(const char* name, const char* vs, const char* fs) {
   return GlProgram(name, std::string(gl_shaders::kFrameBlock) + vs, std::string(gl_shaders::kFrameBlock) + fs);
+}
+
+// A tiling fractal noise for the clouds: value noise on lattices that wrap at the edge.
+std::vector<std::uint8_t> cloud_pattern(int size) {
+  auto lattice = [](int x, int z, int period, std::uint32_t seed) {
+    x = ((x % period) + period) % period;
+    z = ((z % period) + period) % period;
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8da6b343u ^ static_cast<std::uint32_t>(z) * 0xd8163841u ^ seed;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return static_cast<float>(h & 0xffffu) / 65535.0f;
+  };
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      float sum = 0, amp = 0.5f, norm = 0;
+      for (int o = 0, period = 4; o < 5; ++o, period *= 2) {
+        const float fx = static_cast<float>(x) * static_cast<float>(period) / static_cast<float>(size);
+        const float fz = static_cast<float>(y) * static_cast<float>(period) / static_cast<float>(size);
+        const int ix = static_cast<int>(fx), iz = static_cast<int>(fz);
+        float tx = fx - static_cast<float>(ix), tz = fz - static_cast<float>(iz);
+        tx = tx * tx * (3.0f - 2.0f * tx);
+        tz = tz * tz * (3.0f - 2.0f * tz);
+        const auto seed = static_cast<std::uint32_t>(o) * 977u;
+        const float a = lattice(ix, iz, period, seed), b = lattice(ix + 1, iz, period, seed);
+        const float c = lattice(ix, iz + 1, period, seed), d = lattice(ix + 1, iz + 1, period, seed);
+        sum += amp * ((a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * tz);
+        norm += amp;
+        amp *= 0.5f;
+      }
+      out[static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)] =
+          static_cast<std::uint8_t>(std::lround(sum / norm * 255.0f));
+    }
+  return out;
 }
 
 void bind_frame_block(const GlProgram& p) {
@@ -75,6 +112,19 @@ GlRenderer::GlRenderer(SdlGlWindow& window, GlRendererOptions options) : window_
   glBufferData(GL_UNIFORM_BUFFER, sizeof(GlFrameUniforms), nullptr, GL_DYNAMIC_DRAW);
   glBindBufferBase(GL_UNIFORM_BUFFER, 0, frame_ubo_);
   glGenVertexArrays(1, &empty_vao_);
+  {
+    constexpr int kCloudSize = 256;
+    const std::vector<std::uint8_t> clouds = cloud_pattern(kCloudSize);
+    glGenTextures(1, &cloud_tex_);
+    glBindTexture(GL_TEXTURE_2D, cloud_tex_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kCloudSize, kCloudSize, 0, GL_RED, GL_UNSIGNED_BYTE, clouds.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glGenerateMipmap(GL_TEXTURE_2D);
+  }
 
   // Water: a grid over -1..1, warped in the vertex shader so it is dense near the camera.
   std::vector<float> grid;
@@ -164,6 +214,7 @@ GlRenderer::~GlRenderer() {
   window_.make_current();
   glDeleteBuffers(1, &frame_ubo_);
   glDeleteVertexArrays(1, &empty_vao_);
+  glDeleteTextures(1, &cloud_tex_);
   glDeleteVertexArrays(1, &water_vao_);
   glDeleteBuffers(1, &water_vbo_);
   glDeleteBuffers(1, &water_ibo_);
@@ -302,6 +353,10 @@ void GlRenderer::render(const RenderList& list) {
 void GlRenderer::draw_sky() {
   if (!sky_program_.valid()) return;
   sky_program_.use();
+  sky_program_.set("u_clouds", 4);
+  glActiveTexture(GL_TEXTURE4);
+  glBindTexture(GL_TEXTURE_2D, cloud_tex_);
+  glActiveTexture(GL_TEXTURE0);
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);

@@ -61,7 +61,7 @@ class GlRenderer final : public Renderer {
   std::unique_ptr<UiPass> ui_;
   std::unique_ptr<GlRenderTarget> msaa_, scene_, final_;
   GlProgram mesh_program_, sky_program_, water_program_, particle_program_, line_program_, shadow_program_;
-  GLuint frame_ubo_ = 0, empty_vao_ = 0;
+  GLuint frame_ubo_ = 0, empty_vao_ = 0, cloud_tex_ = 0;
   GLuint water_vao_ = 0, water_vbo_ = 0, water_ibo_ = 0, water_coarse_ibo_ = 0;
   GLsizei water_indices_ = 0, water_coarse_indices_ = 0;
   GLuint particle_vao_ = 0, particle_quad_vbo_ = 0, particle_vbo_ = 0;

@@ -32,98 +32,99 @@ vec3 apply_fog(vec3 colour, vec3 world_pos) {
 }
 )";
 
+// Every mesh is flat-shaded (one normal per face), so light is worked out per vertex and the
+// pixels only blend in the fog: cheap on software rasterisers, identical on screen.
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec4 a_colour;
 uniform mat4 u_model;
-out vec3 v_world;
-out vec3 v_normal;
-out vec4 v_colour;
+uniform vec4 u_tint;
+uniform vec3 u_add;
+uniform float u_specular;
+out vec3 v_colour;
+out float v_fog;
+out vec3 v_fog_colour;
 void main() {
   vec4 w = u_model * vec4(a_position, 1.0);
-  v_world = w.xyz;
-  v_normal = mat3(u_model) * a_normal;
-  v_colour = a_colour;
+  vec3 n = normalize(mat3(u_model) * a_normal);
+  vec3 albedo = a_colour.rgb * u_tint.rgb;
+  vec3 l = -u_sun_dir.xyz;
+  float ndl = max(dot(n, l), 0.0);
+  // Sky above, ground bounce below: the shaded side never goes flat black.
+  vec3 hemi = mix(u_ambient.rgb * 0.55, u_ambient.rgb * 1.1, n.y * 0.5 + 0.5);
+  vec3 to_eye = u_camera_pos.xyz - w.xyz;
+  float dist = length(to_eye);
+  vec3 h = normalize(l + to_eye / max(dist, 1e-3));
+  float spec = pow(max(dot(n, h), 0.0), 40.0) * u_specular * ndl;
+  vec3 lit = albedo * (hemi + u_sun_colour.rgb * u_sun_dir.w * ndl) + u_sun_colour.rgb * spec;
+  v_colour = mix(lit, albedo * 1.2, a_colour.a) + u_add;
+  v_fog = exp(-pow(u_fog.a * dist, 2.0));
+  float toward_sun = pow(max(dot(-to_eye / max(dist, 1e-3), l), 0.0), 8.0);
+  v_fog_colour = mix(u_fog.rgb, u_sun_colour.rgb, toward_sun * 0.35);
   gl_Position = u_view_proj * w;
 }
 )";
 
 const char* const kMeshFragment = R"(
-in vec3 v_world;
-in vec3 v_normal;
-in vec4 v_colour;
+in vec3 v_colour;
+in float v_fog;
+in vec3 v_fog_colour;
 uniform vec4 u_tint;
-uniform vec3 u_add;
-uniform float u_specular;
 out vec4 o_colour;
 void main() {
-  vec3 n = normalize(v_normal);
-  if (!gl_FrontFacing) n = -n;
-  vec3 albedo = v_colour.rgb * u_tint.rgb;
-  vec3 l = -u_sun_dir.xyz;
-  float ndl = max(dot(n, l), 0.0);
-  // Sky above, ground bounce below: the shaded side never goes flat black.
-  vec3 hemi = mix(u_ambient.rgb * 0.55, u_ambient.rgb * 1.1, n.y * 0.5 + 0.5);
-  vec3 v = normalize(u_camera_pos.xyz - v_world);
-  vec3 h = normalize(l + v);
-  float spec = pow(max(dot(n, h), 0.0), 40.0) * u_specular * ndl;
-  vec3 lit = albedo * (hemi + u_sun_colour.rgb * u_sun_dir.w * ndl) + u_sun_colour.rgb * spec;
-  vec3 c = mix(lit, albedo * 1.2, v_colour.a) + u_add;
-  o_colour = vec4(apply_fog(c, v_world), u_tint.a);
+  o_colour = vec4(mix(v_fog_colour, v_colour, v_fog), u_tint.a);
 }
 )";
 
 const char* const kSkyVertex = R"(
-out vec2 v_ndc;
+out vec3 v_dir;
 void main() {
   vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
-  v_ndc = p;
+  // The view ray through each corner; interpolated, it is the ray through each pixel.
+  vec4 far_point = u_inv_view_proj * vec4(p, 1.0, 1.0);
+  v_dir = far_point.xyz / far_point.w - u_camera_pos.xyz;
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
+// Kept to cheap arithmetic (square roots and ratios rather than pow and exp): the sky fills
+// much of the screen, and on a software rasteriser every instruction per pixel shows.
 const char* const kSkyFragment = R"(
-in vec2 v_ndc;
+in vec3 v_dir;
+uniform sampler2D u_clouds;  // a tiling cloud pattern baked at start-up
 out vec4 o_colour;
 
-float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
-float noise(vec2 p) {
-  vec2 i = floor(p), f = fract(p);
-  vec2 u = f * f * (3.0 - 2.0 * f);
-  return mix(mix(hash(i), hash(i + vec2(1, 0)), u.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), u.x), u.y);
-}
-float fbm(vec2 p) {
-  float s = 0.0, a = 0.5;
-  for (int i = 0; i < 5; ++i) { s += a * noise(p); p = p * 2.03 + vec2(1.7, 9.2); a *= 0.5; }
-  return s;
-}
-
 void main() {
-  vec4 far_point = u_inv_view_proj * vec4(v_ndc, 1.0, 1.0);
-  vec3 dir = normalize(far_point.xyz / far_point.w - u_camera_pos.xyz);
+  vec3 dir = normalize(v_dir);
   float y = dir.y;
   vec3 c;
-  if (y >= 0.0) c = mix(u_sky_horizon.rgb, u_sky_zenith.rgb, pow(y, 0.55));
-  else c = mix(u_sky_horizon.rgb, u_sky_ground.rgb, pow(min(-y * 4.0, 1.0), 0.6));
+  if (y >= 0.0) c = mix(u_sky_horizon.rgb, u_sky_zenith.rgb, sqrt(y));
+  else c = mix(u_sky_horizon.rgb, u_sky_ground.rgb, sqrt(min(-y * 4.0, 1.0)));
 
   // Clouds on a plane high above, drifting with the wind; thinner toward the horizon.
   float cover = u_sky_zenith.a;
   if (y > 0.01 && cover > 0.0) {
     vec2 uv = dir.xz / y * 0.6 + vec2(u_camera_pos.w * 0.004, u_camera_pos.w * 0.0015);
-    float n = fbm(uv);
+    // One fetch at an explicit level of detail, coarser toward the horizon.
+    float lod = clamp(1.5 / (y * 8.0 + 0.2), 0.0, 6.0);
+    float n = textureLod(u_clouds, uv * 0.125, lod).r;
     float cloud = smoothstep(1.0 - cover * 0.9 - 0.15, 1.0 - cover * 0.9 + 0.25, n);
-    float shade = 0.82 + 0.18 * smoothstep(0.4, 0.9, fbm(uv * 1.7 + 3.1));
+    // Thicker parts of a cloud are a little darker underneath.
+    float shade = 1.0 - 0.2 * smoothstep(0.55, 0.95, n);
     cloud *= smoothstep(0.01, 0.25, y);
     c = mix(c, vec3(1.0, 0.99, 0.97) * shade * mix(vec3(1.0), u_sun_colour.rgb, 0.3), cloud * 0.85);
   }
 
-  // The sun: a bright disc with a wide soft glow.
-  float s = max(dot(dir, -u_sun_dir.xyz), 0.0);
-  c += u_sun_colour.rgb * (smoothstep(0.9990, 0.9995, s) * 2.0 + pow(s, 300.0) * 0.6 + pow(s, 8.0) * 0.18);
+  // The sun: a bright disc with a soft glow around it.
+  float d = 1.0 - max(dot(dir, -u_sun_dir.xyz), 0.0);  // 0 at the sun's centre
+  float disc = 1.0 - smoothstep(0.0005, 0.001, d);
+  float glow = 0.6 / (1.0 + d * 2000.0) + 0.18 / (1.0 + d * 40.0);
+  c += u_sun_colour.rgb * (disc * 2.0 + glow);
 
   // Blend into the fog colour at the horizon so distant ground and sky meet without a seam.
-  c = mix(c, u_fog.rgb, exp(-abs(y) * 18.0) * step(0.00001, u_fog.a) * 0.85);
+  float near_horizon = 1.0 / (1.0 + abs(y) * 18.0);
+  c = mix(c, u_fog.rgb, near_horizon * near_horizon * step(0.00001, u_fog.a) * 0.85);
   o_colour = vec4(c, 1.0);
 }
 )";
