@@ -8,6 +8,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "game/aircraft/flight_model.hpp"
 #include "game/aircraft/player_controller.hpp"
+#include "game/aircraft/weapon_launcher.hpp"
 #include "game/aircraft/weapon_rack.hpp"
 #include "game/level_play/level_manager.hpp"
 
@@ -77,14 +78,21 @@ void EnemyJetPilot::on_update() {
   const float want_pitch = glm::degrees(std::atan2(want.y, std::max(horizontal, 1e-3f)));
   const float err = wrap180(want_heading - flight->heading_degrees());
   flight->set_autopilot(std::clamp(err * 1.5f, -flight->MaxBank, flight->MaxBank), want_pitch);
-  flight->ForwardSpeed = attacking && dist > 300 ? AttackSpeed : CruiseSpeed;
+  // Full speed to close in from afar and to get away after a pass (a helicopter that follows
+  // gets a few seconds at the tail, then the jet turns and comes back head-on).
+  flight->ForwardSpeed = !attacking || dist > 300 ? AttackSpeed : CruiseSpeed;
 
   burst_clock_ = std::fmod(burst_clock_ + dt, BurstTime + BurstPause);
   const glm::vec3 to_player = pt.position() - pos;
   const bool in_cone = dist > 1e-3f && glm::dot(to_player / dist, me.forward()) >= std::cos(glm::radians(FireCone));
   if (attacking && in_cone && dist < FireDistance && burst_clock_ < BurstTime && since_start_ >= FirstShotDelay) {
     firing = true;
-    if (WeaponRack* rack = flight->Weapons) rack->FireGun();
+    if (WeaponRack* rack = flight->Weapons) {
+      // Inside the cone the rounds go where the player will be, as a helicopter's gunner aims;
+      // fired along the nose they would spray past a helicopter at any range.
+      if (WeaponLauncher* gun = rack->launcher(0)) gun->aim_at(aim);
+      rack->FireGun();
+    }
   }
 }
 

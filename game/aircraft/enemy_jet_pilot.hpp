@@ -1,7 +1,7 @@
 #pragma once
 // The pilot of an enemy jet: pursues the player's aircraft, leading it a little, breaks off
-// and climbs away when it gets too close, and fires the gun in bursts while the player sits in
-// a narrow cone ahead. Flies through the flight model's autopilot.
+// and climbs away at full speed when it gets too close, and fires aimed bursts while the
+// player sits in a narrow cone ahead. Flies through the flight model's autopilot.
 #include "engine/core/behaviour.hpp"
 
 namespace sky {
@@ -16,7 +16,7 @@ class EnemyJetPilot : public Behaviour {
   float BreakTime = 12;       // ... or at most this many seconds
   float FireDistance = 450;
   float FireCone = 6;        // half-angle, degrees
-  float BurstTime = 1.2f, BurstPause = 2.0f;
+  float BurstTime = 1.2f, BurstPause = 2.6f;
   float FirstShotDelay = 2;  // seconds after start before the first burst
   bool attacking = false;    // pursuing (not breaking off)
   bool firing = false;

@@ -55,13 +55,13 @@ class TestPilotFlight {
     Preferences::bind_store(nullptr);
   }
 
-  // Plays `level` (1-24) from the start of the gameplay scene with aircraft 0 (level 2 and 4
-  // pick their own) for at most `limit` seconds, or until the level is settled.
-  LevelRun fly(int level, PilotStyle style, double limit = 180) {
+  // Plays `level` (1-24) from the start of the gameplay scene with hangar aircraft `aircraft`
+  // (level 2 and 4 pick their own) for at most `limit` seconds, or until the level is settled.
+  LevelRun fly(int level, PilotStyle style, double limit = 180, int aircraft = 0) {
     PreferenceStore& s = w.store();
     s.set_int("level", level);
     s.set_int("mode", level <= 8 ? 0 : level <= 16 ? 8 : 16);
-    s.set_int("currentPlayer", 0);
+    s.set_int("currentPlayer", aircraft);
     s.set_int("levelNo1Tut", 1);
     s.set_int("completeTutDone", 1);
     w.scenes().load("SkyrendGamePlay");
@@ -179,9 +179,9 @@ class TestPilotFlight {
   bool extending_ = false;
 };
 
-inline LevelRun fly_level(int level, PilotStyle style, unsigned seed = 1, double limit = 180) {
+inline LevelRun fly_level(int level, PilotStyle style, unsigned seed = 1, double limit = 180, int aircraft = 0) {
   TestPilotFlight f(seed);
-  return f.fly(level, style, limit);
+  return f.fly(level, style, limit, aircraft);
 }
 
 }  // namespace sky::test

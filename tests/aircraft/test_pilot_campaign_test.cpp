@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "game/aircraft/enemy_jet_pilot.hpp"
 #include "tests/aircraft/test_pilot.hpp"
 
 namespace sky {
@@ -56,6 +57,7 @@ TEST(TestPilotCampaign, AnIdlePlayerSurvivesTheFirstMinuteOfTheFirstLevel) {
 TEST(TestPilotCampaign, DISABLED_PrintsTheBalanceTableOfTheFirstMode) {
   QuietLog quiet;
   const int seeds = std::getenv("SKY_SEEDS") ? std::atoi(std::getenv("SKY_SEEDS")) : 3;
+  const int aircraft = std::getenv("SKY_AIRCRAFT") ? std::atoi(std::getenv("SKY_AIRCRAFT")) : 0;
   std::vector<int> levels;
   if (const char* only = std::getenv("SKY_LEVELS")) {
     for (std::istringstream in(only); in;) {
@@ -66,7 +68,7 @@ TEST(TestPilotCampaign, DISABLED_PrintsTheBalanceTableOfTheFirstMode) {
   if (levels.empty())
     for (int level = 1; level <= 8; ++level) levels.push_back(level);
   for (int level : levels) {
-    for (int s = 1; s <= seeds; ++s) print("chase", fly_level(level, PilotStyle::Chase, s));
+    for (int s = 1; s <= seeds; ++s) print("chase", fly_level(level, PilotStyle::Chase, s, 180, aircraft));
     if (std::getenv("SKY_CHASE_ONLY")) continue;
     print("idle", fly_level(level, PilotStyle::Idle, 1));
     print("gun", fly_level(level, PilotStyle::Gun, 1));
@@ -117,6 +119,11 @@ TEST(TestPilotCampaign, DISABLED_Trace) {
     for (GameObject* o : f.w.find_all_with_tag("Enemy")) {
       const glm::vec3 l = glm::inverse(pc->transform().rotation()) * (o->transform().position() - p);
       std::printf(" [%s %4.0f %4.0f %4.0f]", o->name().substr(0, 4).c_str(), l.x, l.y, l.z);
+      if (EnemyJetPilot* j = o->get<EnemyJetPilot>()) {
+        const glm::vec3 to = p - o->transform().position();
+        const float off = glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(to), o->transform().forward()), -1.0f, 1.0f)));
+        std::printf("{d%.0f a%d f%d off%.0f y%.0f}", glm::length(to), j->attacking, j->firing, off, o->transform().position().y);
+      }
     }
     std::printf("\n");
   }
