@@ -1,8 +1,8 @@
 #pragma once
 // A headless campaign level flown by a scripted "test pilot": the real gameplay scene with
-// Bullet physics and a seeded world, and a pilot that does what a new player does with the
-// touch stick: push it toward the nearest enemy on screen and hold the gun while the enemy
-// sits near the middle. Used to keep the first levels winnable and gentle.
+// Bullet physics and a seeded world, and a pilot that works the touch stick roughly the way a
+// new player does: bank toward the nearest enemy, point the nose at it and hold the gun while
+// it looks lined up. Used to keep the first levels winnable and gentle.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -93,7 +93,7 @@ class TestPilotFlight {
         run.won = true;
         break;
       }
-      if (style == PilotStyle::Chase) steer(w);
+      if (style == PilotStyle::Chase) steer();
       if (style == PilotStyle::Gun) w.input().set_button("Fire4", true);
     }
     w.input().set_axis("Mouse X", 0);
@@ -106,7 +106,7 @@ class TestPilotFlight {
   // picks), turns toward it by banking, points the nose at it and holds the gun while it sits
   // within the gun cone and range. A ground target that is too close to line up on is left
   // behind first: fly on, climb a little, and come round again from farther out.
-  void steer(World& w) {
+  void steer() {
     constexpr float kFullStick = 0.57f;  // the stick reading that gives a full command
     constexpr float kGunCone = 8, kGunRadius = 8, kGunRange = 700;
     float mx = 0, my = 0;

@@ -5,7 +5,6 @@
 #include <sstream>
 #include <vector>
 
-#include "game/aircraft/enemy_jet_pilot.hpp"
 #include "tests/aircraft/test_pilot.hpp"
 
 namespace sky {
@@ -35,7 +34,7 @@ TEST(TestPilotCampaign, TheTestPilotWinsTheFirstThreeLevels) {
     double within;     // seconds from the scene start
     double min_health; // share of hit points left
   };
-  for (const Case c : {Case{1, 60, 0.8}, Case{2, 90, 0.6}, Case{3, 150, 0.25}}) {
+  for (const Case c : {Case{1, 60, 0.8}, Case{2, 90, 0.6}, Case{3, 120, 0.5}}) {
     const LevelRun r = fly_level(c.level, PilotStyle::Chase, 1, c.within);
     print("chase", r);
     EXPECT_TRUE(r.won) << "level " << c.level << ": " << r.kills << " of " << r.quota << " kills";
@@ -53,8 +52,11 @@ TEST(TestPilotCampaign, AnIdlePlayerSurvivesTheFirstMinuteOfTheFirstLevel) {
   EXPECT_GT(r.hp, r.hp_max / 2);
 }
 
-// The balance table for levels 1-8 over a few seeds (run with --gtest_also_run_disabled_tests).
-TEST(TestPilotCampaign, DISABLED_PrintsTheBalanceTableOfTheFirstMode) {
+// The balance table over a few seeds, for tuning (run with --gtest_also_run_disabled_tests):
+// the test pilot, an idle player and one who only holds the gun. SKY_LEVELS="1 2 9" picks the
+// levels (1-8 by default), SKY_SEEDS the number of seeds, SKY_AIRCRAFT the hangar aircraft,
+// SKY_CHASE_ONLY leaves out the idle and gun-only runs.
+TEST(TestPilotCampaign, DISABLED_PrintsTheBalanceTable) {
   QuietLog quiet;
   const int seeds = std::getenv("SKY_SEEDS") ? std::atoi(std::getenv("SKY_SEEDS")) : 3;
   const int aircraft = std::getenv("SKY_AIRCRAFT") ? std::atoi(std::getenv("SKY_AIRCRAFT")) : 0;
@@ -75,58 +77,5 @@ TEST(TestPilotCampaign, DISABLED_PrintsTheBalanceTableOfTheFirstMode) {
   }
 }
 
-}  // namespace
-}  // namespace sky
-
-namespace sky {
-namespace {
-// Scratch: where the enemies sit relative to the player, once a second.
-TEST(TestPilotCampaign, DISABLED_Trace) {
-  QuietLog quiet;
-  const int level = std::getenv("SKY_LEVEL") ? std::atoi(std::getenv("SKY_LEVEL")) : 1;
-  const bool chase = std::getenv("SKY_CHASE") != nullptr;
-  test::TestPilotFlight f(1);
-  PreferenceStore& s = f.w.store();
-  s.set_int("level", level);
-  s.set_int("levelNo1Tut", 1);
-  s.set_int("completeTutDone", 1);
-  f.w.scenes().load("SkyrendGamePlay");
-  if (!chase) f.w.input().set_button("Fire4", true);
-  // SKY_SCRIPT="15:0.3,16:0": the stick's x at those seconds.
-  std::vector<std::pair<double, float>> script;
-  if (const char* sc = std::getenv("SKY_SCRIPT")) {
-    std::istringstream in(sc);
-    double at = 0;
-    float v = 0;
-    char colon = 0, comma = 0;
-    while (in >> at >> colon >> v) {
-      script.emplace_back(at, v);
-      in >> comma;
-    }
-  }
-  const int every = std::getenv("SKY_EVERY") ? std::atoi(std::getenv("SKY_EVERY")) : 60;
-  for (int i = 0; i < 60 * 60; ++i) {
-    f.w.run_frame(1.0 / 60);
-    if (chase) f.steer(f.w);
-    for (auto& [at, v] : script)
-      if (std::abs(i / 60.0 - at) < 1e-6) f.w.input().set_axis("Mouse X", v);
-    if (i % every != 0) continue;
-    PlayerController* pc = PlayerController::first_active(f.w);
-    if (!pc) { if (i > 120) { std::printf("dead\n"); break; } continue; }
-    const glm::vec3 p = pc->transform().position();
-    std::printf("t=%5.1f p=(%6.0f %5.0f %6.0f) hp=%d kills=%d", i / 60.0, p.x, p.y, p.z,
-                pc->game_object().get<DamageManager>()->HP, LevelManager::Instance->totalKills);
-    for (GameObject* o : f.w.find_all_with_tag("Enemy")) {
-      const glm::vec3 l = glm::inverse(pc->transform().rotation()) * (o->transform().position() - p);
-      std::printf(" [%s %4.0f %4.0f %4.0f]", o->name().substr(0, 4).c_str(), l.x, l.y, l.z);
-      if (EnemyJetPilot* j = o->get<EnemyJetPilot>()) {
-        const glm::vec3 to = p - o->transform().position();
-        const float off = glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(to), o->transform().forward()), -1.0f, 1.0f)));
-        std::printf("{d%.0f a%d f%d off%.0f y%.0f}", glm::length(to), j->attacking, j->firing, off, o->transform().position().y);
-      }
-    }
-    std::printf("\n");
-  }
-}
 }  // namespace
 }  // namespace sky
