@@ -11,6 +11,8 @@ void register_game_scenes(SceneManager& scenes) {
   scenes.register_scene("sea", build_sea_scene);
   scenes.register_scene("green", build_green_scene);
   scenes.register_scene("desert", build_desert_scene);
+  scenes.register_scene("LoadingScreen", build_loading_screen_scene);
+  scenes.register_scene("SelectHelicopter", build_select_helicopter_scene);
 }
 
 }  // namespace sky

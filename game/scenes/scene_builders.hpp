@@ -11,5 +11,9 @@ void build_skyrend_gameplay_scene(World& w);
 void build_sea_scene(World& w);
 void build_green_scene(World& w);
 void build_desert_scene(World& w);
+// The loading screen before gameplay.
+void build_loading_screen_scene(World& w);
+// The menu scene (for now a quick level list).
+void build_select_helicopter_scene(World& w);
 
 }  // namespace sky

@@ -12,6 +12,7 @@
 #include "engine/ui/ui_rect.hpp"
 #include "game/aircraft/race_manager.hpp"
 #include "game/content/game_content.hpp"
+#include "game/scenes/ui_builder.hpp"
 #include "game/level_play/game_manager.hpp"
 #include "game/level_play/level_manager.hpp"
 #include "game/level_play/mission_ui.hpp"
@@ -24,83 +25,8 @@
 namespace sky {
 namespace {
 
-const glm::vec4 kPanel{0.04f, 0.07f, 0.12f, 0.78f};
-const glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.6f};
-const glm::vec4 kButton{0.12f, 0.42f, 0.78f, 0.95f};
-const glm::vec4 kGreen{0.16f, 0.62f, 0.30f, 0.95f};
-const glm::vec4 kGold{1.0f, 0.82f, 0.2f, 1.0f};
-const glm::vec4 kWhite{1, 1, 1, 1};
-
-// Small helpers for laying out the canvas: anchor in the parent (0..1), offset in reference
-// pixels (+y down), size and pivot.
-class Ui {
- public:
-  explicit Ui(World& w) : w_(w) {}
-
-  GameObject& node(const std::string& name, GameObject* parent, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size,
-                   glm::vec2 pivot = {0.5f, 0.5f}) {
-    auto& o = w_.create_object(name, parent);
-    auto& r = o.add<UiRect>();
-    r.anchor = anchor;
-    r.position = pos;
-    r.size = size;
-    r.pivot = pivot;
-    return o;
-  }
-  GameObject& fill(const std::string& name, GameObject* parent) {
-    auto& o = w_.create_object(name, parent);
-    o.add<UiRect>().stretch = true;
-    return o;
-  }
-  Image& image(const std::string& name, GameObject* parent, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size,
-               const std::string& sprite, glm::vec4 color = kWhite) {
-    auto& img = node(name, parent, anchor, pos, size).add<Image>();
-    img.sprite = sprite;
-    img.color = color;
-    return img;
-  }
-  Text& label(const std::string& name, GameObject* parent, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size,
-              const std::string& text, float font = 28, TextAlign align = TextAlign::Center) {
-    auto& t = node(name, parent, anchor, pos, size).add<Text>();
-    t.text = text;
-    t.font_size = font;
-    t.align = align;
-    return t;
-  }
-  Button& button(const std::string& name, GameObject* parent, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size,
-                 const std::string& caption, Behaviour* target, const std::string& op, glm::vec4 color = kButton,
-                 const std::string& sprite = "") {
-    auto& o = node(name, parent, anchor, pos, size);
-    auto& bg = o.add<Image>();
-    bg.color = color;
-    bg.sprite = sprite;
-    auto& b = o.add<Button>();
-    if (target && !op.empty()) b.add_call(target, op);
-    if (!caption.empty()) label(name + "Label", &o, {0.5f, 0.5f}, {0, 0}, size, caption, 26).bold = true;
-    return b;
-  }
-  // A held on-screen control that presses a named button of the touch-control layer.
-  Button& touch(const std::string& name, GameObject* parent, glm::vec2 pos, float size, const std::string& input,
-                const std::string& sprite) {
-    Button& b = button(name, parent, {1, 1}, pos, {size, size}, "", nullptr, "", glm::vec4(1, 1, 1, 0.85f), sprite);
-    World* w = &w_;
-    b.on_pointer_down.push_back([w, input] { w->input().set_button(input, true); });
-    b.on_pointer_up.push_back([w, input] { w->input().set_button(input, false); });
-    return b;
-  }
-  Image& panel(const std::string& name, GameObject* parent, glm::vec4 color = kPanel) {
-    auto& o = fill(name, parent);
-    auto& img = o.add<Image>();
-    img.color = color;
-    return img;
-  }
-
- private:
-  World& w_;
-};
-
 // A cooldown dial over a touch button: the placeholder picture and the radial fill.
-void cooldown_overlay(Ui& ui, GameObject& button, const std::string& prefix, Ref<Image>& placeholder, Ref<Image>& dial) {
+void cooldown_overlay(UiBuilder& ui, GameObject& button, const std::string& prefix, Ref<Image>& placeholder, Ref<Image>& dial) {
   Image& fake = ui.image(prefix + "Placeholder", &button, {0.5f, 0.5f}, {0, 0}, {110, 110}, "circle", {0.2f, 0.2f, 0.2f, 0.85f});
   fake.set_enabled(false);
   Image& fill = ui.image(prefix + "Cooldown", &button, {0.5f, 0.5f}, {0, 0}, {110, 110}, "ring", {1, 1, 1, 0.9f});
@@ -111,7 +37,7 @@ void cooldown_overlay(Ui& ui, GameObject& button, const std::string& prefix, Ref
   dial = &fill;
 }
 
-void build_hud(Ui& ui, World& w, GameObject& canvas, GameManager& gm, LevelManager& lm, GameplayHudSlots& slots) {
+void build_hud(UiBuilder& ui, World& w, GameObject& canvas, GameManager& gm, LevelManager& lm, GameplayHudSlots& slots) {
   GameObject& hud = ui.fill("pnGamePlay", &canvas);
   gm.pnGamePlay = &hud;
   Button& pause = ui.button("PauseButton", &hud, {0, 0}, {56, 52}, {72, 72}, "", &gm, "btn_pause", kButton, "pause");
@@ -200,7 +126,7 @@ void build_hud(Ui& ui, World& w, GameObject& canvas, GameManager& gm, LevelManag
   attraction.set_active(false);
 }
 
-void build_touch_controls(Ui& ui, GameObject& canvas, GameManager& gm, LevelManager& lm) {
+void build_touch_controls(UiBuilder& ui, GameObject& canvas, GameManager& gm, LevelManager& lm) {
   GameObject& touch = ui.fill("pnTouchControls", &canvas);
   gm.pnTouchControls = &touch;
   GameObject& buttons = ui.fill("GameplayButtons", &touch);
@@ -234,7 +160,7 @@ void build_touch_controls(Ui& ui, GameObject& canvas, GameManager& gm, LevelMana
   down.on_pointer_up.push_back([rm] { if (rm) rm->UNclickDecreaseButton(); });
 }
 
-void build_pause(Ui& ui, GameObject& canvas, GameManager& gm) {
+void build_pause(UiBuilder& ui, GameObject& canvas, GameManager& gm) {
   Image& dim = ui.panel("pnPause", &canvas, kDim);
   GameObject& pause = dim.game_object();
   gm.pnPause = &pause;
@@ -263,7 +189,7 @@ void build_pause(Ui& ui, GameObject& canvas, GameManager& gm) {
   pause.set_active(false);
 }
 
-void build_results(Ui& ui, World& w, GameObject& canvas, GameManager& gm) {
+void build_results(UiBuilder& ui, World& w, GameObject& canvas, GameManager& gm) {
   // Level failed.
   GameObject& over = ui.panel("pnGameOver", &canvas, kDim).game_object();
   gm.pnGameOver = &over;
@@ -334,7 +260,7 @@ void build_results(Ui& ui, World& w, GameObject& canvas, GameManager& gm) {
   done.set_active(false);
 }
 
-void build_notices(Ui& ui, GameObject& canvas, GameManager& gm) {
+void build_notices(UiBuilder& ui, GameObject& canvas, GameManager& gm) {
   // The objective confirmation panel (its OK resumes the level).
   GameObject& obj = ui.node("ObjectiveBriefing", &canvas, {0.5f, 0.5f}, {0, 0}, {700, 300});
   obj.add<Image>().color = kPanel;
@@ -356,7 +282,7 @@ void build_notices(Ui& ui, GameObject& canvas, GameManager& gm) {
 }  // namespace
 
 GameplayHudSlots build_gameplay_hud(World& w, GameManager& gm, LevelManager& lm) {
-  Ui ui(w);
+  UiBuilder ui(w);
   auto& canvas_obj = w.create_object("GameplayCanvas");
   auto& canvas = canvas_obj.add<Canvas>();
   canvas_obj.add<UiRect>().stretch = true;
