@@ -7,6 +7,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "engine/ui/input_field.hpp"
 
 namespace sky {
 namespace {
@@ -44,6 +45,14 @@ glm::vec2 SdlDesktopInput::to_canvas(glm::vec2 p, glm::ivec2 window, glm::vec2 c
   return {p.x / static_cast<float>(window.x) * canvas.x, p.y / static_cast<float>(window.y) * canvas.y};
 }
 
+InputField* SdlDesktopInput::focused_field() const {
+  for (auto& o : world_.objects()) {
+    if (o->destroy_pending() || !o->active_in_hierarchy()) continue;
+    if (auto* f = o->get<InputField>(); f && f->focused && f->is_active_and_enabled()) return f;
+  }
+  return nullptr;
+}
+
 bool SdlDesktopInput::take(const std::string& request) { return requests_.erase(request) != 0; }
 
 void SdlDesktopInput::on_action(const std::string& action, bool down) {
@@ -76,7 +85,17 @@ void SdlDesktopInput::handle_event(const SDL_Event& e, glm::ivec2 window, glm::v
   switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
+      // While a text field has the focus, keys edit it instead of flying.
+      if (InputField* f = focused_field(); f && e.type == SDL_KEYDOWN) {
+        if (e.key.keysym.sym == SDLK_BACKSPACE) f->backspace();
+        else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) f->submit();
+        else if (e.key.keysym.sym == SDLK_ESCAPE) f->focused = false;
+        break;
+      }
       on_key(e.key.keysym.sym, e.type == SDL_KEYDOWN, e.key.repeat != 0, e.key.keysym.mod);
+      break;
+    case SDL_TEXTINPUT:
+      if (InputField* f = focused_field()) f->type(e.text.text);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

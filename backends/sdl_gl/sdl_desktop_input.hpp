@@ -17,6 +17,7 @@ struct _SDL_GameController;
 namespace sky {
 
 class World;
+class InputField;
 
 class SdlDesktopInput {
  public:
@@ -36,6 +37,7 @@ class SdlDesktopInput {
   void on_key(int keycode, bool down, bool repeat, unsigned short mods);
   void on_action(const std::string& action, bool down);
   void open_controller(int index);
+  InputField* focused_field() const;
   glm::vec2 to_canvas(glm::vec2 window_pos, glm::ivec2 window, glm::vec2 canvas) const;
 
   World& world_;

@@ -13,6 +13,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/input_field.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_rect.hpp"
@@ -80,6 +81,14 @@ void walk_ui(GameObject& o, int order, std::vector<UiDraw>& out) {
       out.push_back(UiDraw::rect(pos + glm::vec2(0, size.y * 0.35f), {size.x, size.y * 0.3f}, {0.1f, 0.12f, 0.16f, 0.8f}, order, size.y * 0.15f));
       out.push_back(UiDraw::rect(pos + glm::vec2(0, size.y * 0.35f), {size.x * t, size.y * 0.3f}, {0.95f, 0.7f, 0.15f, 1}, order, size.y * 0.15f));
       out.push_back(UiDraw::image(pos + glm::vec2(size.x * t - size.y * 0.5f, 0), {size.y, size.y}, SpriteId::Circle, {1, 1, 1, 1}, order));
+    }
+    if (InputField* f = o.get<InputField>(); f && f->is_active_and_enabled()) {
+      out.push_back(UiDraw::rect(pos, size, {0.02f, 0.04f, 0.08f, 0.85f}, order, 8));
+      const std::string shown = f->text() + (f->focused ? "|" : "");
+      UiDraw d = UiDraw::label(pos + glm::vec2(12, 0), size - glm::vec2(24, 0), shown, size.y * 0.55f, {1, 1, 1, 1},
+                               UiTextAlign::MiddleLeft, order);
+      d.wrap = false;
+      out.push_back(std::move(d));
     }
     if (Text* t = o.get<Text>(); t && t->is_active_and_enabled() && !t->text.empty()) {
       UiDraw d = UiDraw::label(pos, size, t->text, t->font_size, t->color * dim, align_of(t->align), order);
