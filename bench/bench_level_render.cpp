@@ -1,0 +1,90 @@
+// The busiest level as a player sees it: level 24 (with its second wave released) played for a
+// few seconds headless, then its frames collected from the world and drawn at 1280x720 off-screen
+// with the image effect, beside a clear-and-swap frame on the same window. Reports draw calls.
+#include <cstdlib>
+#include <memory>
+
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include "backends/bullet/bullet_physics_world.hpp"
+#include "backends/sdl_gl/gl_renderer.hpp"
+#include "backends/sdl_gl/sdl_gl_window.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "engine/render/render_collector.hpp"
+#include "engine/store/preference_store.hpp"
+#include "game/aircraft/effects/mobile_post_processing.hpp"
+#include "game/game_setup.hpp"
+#include "game/level_play/level_manager.hpp"
+#include "game/player_data/preferences.hpp"
+
+namespace {
+
+using namespace sky;
+
+struct Scene {
+  std::unique_ptr<SdlGlWindow> window;
+  std::unique_ptr<GlRenderer> renderer;
+  std::unique_ptr<World> world;
+};
+
+Scene& scene() {
+  static Scene s = [] {
+    Scene r;
+    Log::set_enabled(false);
+    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    WindowOptions o;
+    o.hidden = true;
+    o.vsync = false;
+    r.window = SdlGlWindow::create(o);
+    if (!r.window) return r;
+    r.renderer = std::make_unique<GlRenderer>(*r.window);
+    r.world = std::make_unique<World>();
+    r.world->set_physics(std::make_unique<BulletPhysicsWorld>());
+    Preferences::bind_store(&r.world->store());
+    if (setup_game(*r.world)) return Scene{};
+    r.world->store().set_int("completeTutDone", 1);
+    r.world->store().set_int("levelNo1Tut", 1);
+    r.world->store().set_int("mode", 16);
+    Preferences::Instance()->setLevel(24);
+    r.world->scenes().load("SkyrendGamePlay");
+    for (int i = 0; i < 300; ++i) r.world->run_frame(1.0 / 60);
+    if (LevelManager::Instance) LevelManager::Instance->enableSecondaryEnemies();
+    for (int i = 0; i < 60; ++i) r.world->run_frame(1.0 / 60);
+    return r;
+  }();
+  return s;
+}
+
+void BM_ClearAndSwap(benchmark::State& state) {
+  Scene& s = scene();
+  if (!s.renderer) return state.SkipWithError("no GL window here");
+  RenderList empty;
+  for (auto _ : state) {
+    s.renderer->render(empty);
+    glFinish();
+  }
+}
+
+void BM_BusiestLevelFrame(benchmark::State& state) {
+  Scene& s = scene();
+  if (!s.renderer) return state.SkipWithError("no GL window here");
+  RenderList list;
+  for (auto _ : state) {
+    s.world->run_frame(1.0 / 60);  // the world moves, so culling and particles vary as in play
+    RenderCollector::collect(*s.world, s.renderer->width(), s.renderer->height(), list);
+    MobilePostProcessing::render_drawn_camera(*s.world, s.renderer->width(), s.renderer->height(), list.post_effect);
+    s.renderer->render(list);
+    glFinish();
+  }
+  state.counters["draw_calls"] = s.renderer->last_frame_stats().draw_calls;
+  state.counters["meshes"] = static_cast<double>(list.meshes.size());
+}
+
+BENCHMARK(BM_ClearAndSwap)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BusiestLevelFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();
