@@ -1,33 +1,105 @@
 #include "backends/sdl_gl/gl_post_process.hpp"
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include "backends/sdl_gl/gl_shaders.hpp"
 #include "engine/core/log.hpp"
 
 namespace sky {
+namespace {
 
-GlPostProcess::GlPostProcess() {
+#ifdef SKYREND_ASSET_DIR
+constexpr const char* kAssetDir = SKYREND_ASSET_DIR;
+#else
+constexpr const char* kAssetDir = "assets";
+#endif
+
+// Texture units of the composition pass.
+constexpr int kMainUnit = 0, kBlurUnit = 1, kLutUnit = 2, kMaskUnit = 3;
+
+std::string read_text(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// A keyword becomes a "#define" line, so only identifier letters are let through: anything
+// else would be pasted into the shader source.
+bool plain_identifier(const std::string& k) {
+  if (k.empty() || (k[0] >= '0' && k[0] <= '9')) return false;
+  return std::all_of(k.begin(), k.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+  });
+}
+
+bool has(const std::vector<std::string>& keywords, const char* k) {
+  return std::find(keywords.begin(), keywords.end(), k) != keywords.end();
+}
+
+glm::vec4 texel_size(const GlRenderTarget& t) {
+  return {1.0f / static_cast<float>(t.width), 1.0f / static_cast<float>(t.height), static_cast<float>(t.width),
+          static_cast<float>(t.height)};
+}
+
+}  // namespace
+
+GlPostProcess::GlPostProcess(std::string shader_dir) {
   glGenVertexArrays(1, &vao_);
   copy_program_ = GlProgram("copy", gl_shaders::kBlitVertex, gl_shaders::kCompositeFragment);
+  if (shader_dir.empty()) shader_dir = std::string(kAssetDir) + "/shaders";
+  vertex_src_ = read_text(shader_dir + "/mobile_post_processing.vert");
+  fragment_src_ = read_text(shader_dir + "/mobile_post_processing.frag");
+  if (!has_effect_shaders()) {
+    Log::once("post.shader_files", "full-screen effect shaders not found in " + shader_dir +
+                                       ": the picture is shown without the effect");
+    vertex_src_.clear();
+    fragment_src_.clear();
+  }
+  const std::uint8_t white[4] = {255, 255, 255, 255};
+  glGenTextures(1, &white_tex_);
+  glBindTexture(GL_TEXTURE_2D, white_tex_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 GlPostProcess::~GlPostProcess() {
   glDeleteVertexArrays(1, &vao_);
   if (lut_tex_) glDeleteTextures(1, &lut_tex_);
+  if (white_tex_) glDeleteTextures(1, &white_tex_);
 }
 
-const GlProgram& GlPostProcess::variant(const std::vector<std::string>& keywords) {
-  std::vector<std::string> sorted = keywords;
+const GlProgram* GlPostProcess::variant(const std::vector<std::string>& keywords, bool downsample) {
+  if (!has_effect_shaders()) return nullptr;
+  std::vector<std::string> sorted;
+  for (const std::string& k : keywords) {
+    if (k == "DOWNSAMPLE_PASS") continue;  // the pass is ours to choose
+    if (!plain_identifier(k)) {
+      Log::once("post.keyword." + k, "full-screen effect keyword \"" + k + "\" is not a plain name: ignored");
+      continue;
+    }
+    sorted.push_back(k);
+  }
   std::sort(sorted.begin(), sorted.end());
   sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+  if (downsample) sorted.push_back("DOWNSAMPLE_PASS");
   std::string key;
   for (const std::string& k : sorted) key += k + ";";
   auto it = variants_.find(key);
-  if (it == variants_.end())
-    it = variants_.emplace(key, GlProgram("composite " + key, gl_shaders::kBlitVertex, gl_shaders::kCompositeFragment, sorted))
-             .first;
-  return it->second;
+  if (it == variants_.end()) {
+    it = variants_.emplace(key, GlProgram("mobile post processing " + key, vertex_src_, fragment_src_, sorted)).first;
+    if (!it->second.valid())
+      Log::once("post.variant." + key, "full-screen effect variant " + key + " does not build: plain copy instead");
+  }
+  return it->second.valid() ? &it->second : nullptr;
 }
 
 void GlPostProcess::upload_lut(const std::shared_ptr<const std::vector<std::uint8_t>>& volume) {
@@ -49,7 +121,19 @@ void GlPostProcess::upload_lut(const std::shared_ptr<const std::vector<std::uint
   glTexImage3D(GL_TEXTURE_3D, 0, GL_RGBA8, 16, 16, 16, 0, GL_RGBA, GL_UNSIGNED_BYTE, volume->data());
   glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_BASE_LEVEL, 0);
+  glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MAX_LEVEL, 0);
   for (GLenum w : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R}) glTexParameteri(GL_TEXTURE_3D, w, GL_CLAMP_TO_EDGE);
+  glBindTexture(GL_TEXTURE_3D, 0);
+}
+
+void GlPostProcess::draw_triangle() {
+  glBindVertexArray(vao_);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
 }
 
 void GlPostProcess::copy(GLuint texture) {
@@ -58,40 +142,122 @@ void GlPostProcess::copy(GLuint texture) {
   copy_program_.set("_MainTex", 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture);
-  glBindVertexArray(vao_);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_BLEND);
-  glDisable(GL_CULL_FACE);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-  glBindVertexArray(0);
+  draw_triangle();
+}
+
+void GlPostProcess::downsample(const GlProgram& p, const PostEffectFrame& effect, const GlRenderTarget& from,
+                               const GlRenderTarget& to) {
+  bind_target(&to, to.width, to.height);
+  p.use();
+  for (const auto& [name, value] : effect.properties) p.set_any(name.c_str(), value);
+  p.set("_MainTex", kMainUnit);
+  p.set("_MainTex_TexelSize", texel_size(from));
+  glActiveTexture(GL_TEXTURE0 + kMainUnit);
+  glBindTexture(GL_TEXTURE_2D, from.colour);
+  draw_triangle();
+}
+
+GLuint GlPostProcess::blur_chain(const PostEffectFrame& effect, const std::vector<std::string>& keywords,
+                                 const GlRenderTarget& source, GlRenderTarget*& result, int& draw_calls) {
+  result = nullptr;
+  const int passes = effect.blur_passes;
+  if (passes < 1 || passes > 4) {
+    if (passes > 4) Log::once("post.blur_passes", "blur chain of " + std::to_string(passes) + " passes: unblurred picture used");
+    return source.colour;
+  }
+  const GlProgram* p = variant(keywords, true);
+  if (!p) return source.colour;
+
+  const int first_div = passes <= 2 ? 2 : 4;
+  auto borrow = [&](int div) { return pool_.get_temporary(source.width / div, source.height / div); };
+  GlRenderTarget* a = borrow(first_div);
+  GlRenderTarget* b = passes >= 2 ? borrow(first_div * 2) : nullptr;
+  GlRenderTarget* c = passes == 4 ? borrow(16) : nullptr;
+  auto hand_back = [&] {
+    for (GlRenderTarget* t : {b, c})
+      if (t) pool_.release(t);
+  };
+  if (!a->valid() || (b && !b->valid()) || (c && !c->valid())) {
+    hand_back();
+    pool_.release(a);
+    return source.colour;
+  }
+
+  std::vector<std::pair<const GlRenderTarget*, const GlRenderTarget*>> copies;
+  switch (passes) {
+    case 1: copies = {{&source, a}}; break;
+    case 2: copies = {{&source, b}, {b, a}}; break;
+    case 3: copies = {{&source, a}, {a, b}, {b, a}}; break;
+    default: copies = {{&source, a}, {a, b}, {b, c}, {c, b}, {b, a}}; break;
+  }
+  for (const auto& [from, to] : copies) {
+    downsample(*p, effect, *from, *to);
+    ++draw_calls;
+  }
+  hand_back();
+  result = a;
+  return a->colour;
 }
 
 int GlPostProcess::apply(const PostEffectFrame& effect, const GlRenderTarget& source) {
+  GLint dst_fbo = 0;
+  GLint viewport[4] = {0, 0, source.width, source.height};
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &dst_fbo);
+  glGetIntegerv(GL_VIEWPORT, viewport);
+
   pool_.begin_frame();
   upload_lut(effect.lut_volume);
-  const GlProgram& p = variant(effect.keywords);
-  if (!p.valid()) {
+  // A lookup whose volume did not upload would grade every colour to black: leave it out.
+  const std::vector<std::string>* keywords = &effect.keywords;
+  std::vector<std::string> without_lut;
+  if (!lut_tex_ && has(effect.keywords, "LUT")) {
+    for (const std::string& k : effect.keywords)
+      if (k != "LUT") without_lut.push_back(k);
+    keywords = &without_lut;
+  }
+  const GlProgram* p = variant(*keywords, false);
+  if (!p) {
     copy(source.colour);
     return 1;
   }
-  p.use();
-  for (const auto& [name, value] : effect.properties) p.set_any(name.c_str(), value);  // unknown names: no-op
-  p.set("_MainTex", 0);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, source.colour);
-  if (lut_tex_) {
-    p.set("_LutTex", 2);
-    glActiveTexture(GL_TEXTURE2);
-    glBindTexture(GL_TEXTURE_3D, lut_tex_);
-    glActiveTexture(GL_TEXTURE0);
+
+  int draw_calls = 0;
+  GlRenderTarget* chain = nullptr;
+  GLuint blur = source.colour;
+  if (has(*keywords, "BLUR") || has(*keywords, "BLOOM")) {
+    blur = blur_chain(effect, *keywords, source, chain, draw_calls);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(dst_fbo));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
   }
-  glBindVertexArray(vao_);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_BLEND);
-  glDisable(GL_CULL_FACE);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-  glBindVertexArray(0);
-  return 1;
+
+  p->use();
+  for (const auto& [name, value] : effect.properties) p->set_any(name.c_str(), value);  // unknown names: no-op
+  p->set("_MainTex", kMainUnit);
+  p->set("_MainTex_TexelSize", texel_size(source));
+  p->set("_BlurTex", kBlurUnit);
+  p->set("_LutTex", kLutUnit);
+  p->set("_MaskTex", kMaskUnit);
+  glActiveTexture(GL_TEXTURE0 + kBlurUnit);
+  glBindTexture(GL_TEXTURE_2D, blur);
+  glActiveTexture(GL_TEXTURE0 + kMaskUnit);
+  glBindTexture(GL_TEXTURE_2D, white_tex_);
+  glActiveTexture(GL_TEXTURE0 + kLutUnit);
+  glBindTexture(GL_TEXTURE_3D, lut_tex_);
+  glActiveTexture(GL_TEXTURE0 + kMainUnit);
+  glBindTexture(GL_TEXTURE_2D, source.colour);
+  draw_triangle();
+  ++draw_calls;
+
+  // Leave no effect texture bound where later passes might sample by accident.
+  for (int unit : {kBlurUnit, kMaskUnit}) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, 0);
+  }
+  glActiveTexture(GL_TEXTURE0 + kLutUnit);
+  glBindTexture(GL_TEXTURE_3D, 0);
+  glActiveTexture(GL_TEXTURE0);
+  if (chain) pool_.release(chain);
+  return draw_calls;
 }
 
 }  // namespace sky

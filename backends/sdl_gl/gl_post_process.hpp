@@ -1,11 +1,13 @@
 #pragma once
-// The full-screen effect stage: takes the rendered scene picture and composes the final one
-// with a shader variant per keyword set, named properties, a pool of temporary targets for the
-// downsampling chain and a 16^3 colour lookup volume. The composition shader's stages are still
-// to be written; today it passes the picture through with whatever keywords were asked.
+// The full-screen effect stage: takes the rendered scene picture and composes the final one with
+// the effect's own shaders (assets/shaders/mobile_post_processing.*), one program per pass and
+// keyword set. Pass 0 is the downsampling copy the blur chain repeats through a few temporary
+// targets; pass 1 composes picture, blur, 16^3 colour lookup, filter, sharpening and vignette.
+// When the shader files are missing or a variant does not build, the picture is copied plainly.
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "backends/sdl_gl/gl_program.hpp"
 #include "backends/sdl_gl/render_target_pool.hpp"
@@ -15,28 +17,44 @@ namespace sky {
 
 class GlPostProcess {
  public:
-  GlPostProcess();
+  // Reads the effect's shaders from `shader_dir` (empty: the game's asset folder).
+  explicit GlPostProcess(std::string shader_dir = {});
   ~GlPostProcess();
   GlPostProcess(const GlPostProcess&) = delete;
   GlPostProcess& operator=(const GlPostProcess&) = delete;
 
-  // Draws `source` (a single-sample target) into the bound framebuffer; returns draw calls.
+  // Draws `source` (a single-sample target) into the framebuffer bound on entry, with the
+  // viewport set on entry; returns draw calls. The bound framebuffer and viewport are the same
+  // on return, so later passes (the UI) draw over the result untouched by the effect.
   int apply(const PostEffectFrame& effect, const GlRenderTarget& source);
   // Plain copy of a texture to the bound framebuffer (no effect).
   void copy(GLuint texture);
 
   RenderTargetPool& pool() { return pool_; }
   GLuint lut_texture() const { return lut_tex_; }
+  // False when the effect's shader files could not be read (every frame is then a plain copy).
+  bool has_effect_shaders() const { return !vertex_src_.empty() && !fragment_src_.empty(); }
 
  private:
-  const GlProgram& variant(const std::vector<std::string>& keywords);
+  // The program for this pass and keyword set, built on first use; null when it does not build.
+  const GlProgram* variant(const std::vector<std::string>& keywords, bool downsample);
   void upload_lut(const std::shared_ptr<const std::vector<std::uint8_t>>& volume);
+  // One full-screen triangle from `from` into `to` with the downsampling pass.
+  void downsample(const GlProgram& p, const PostEffectFrame& effect, const GlRenderTarget& from,
+                  const GlRenderTarget& to);
+  // Runs the chain for `passes`; returns the texture to read as the blur (the source itself
+  // when there is no chain) and leaves `result` holding the borrowed target to hand back.
+  GLuint blur_chain(const PostEffectFrame& effect, const std::vector<std::string>& keywords,
+                    const GlRenderTarget& source, GlRenderTarget*& result, int& draw_calls);
+  void draw_triangle();
 
   GLuint vao_ = 0;
   GlProgram copy_program_;
+  std::string vertex_src_, fragment_src_;
   std::map<std::string, GlProgram> variants_;
   RenderTargetPool pool_;
   GLuint lut_tex_ = 0;
+  GLuint white_tex_ = 0;
   const void* lut_source_ = nullptr;
 };
 
