@@ -132,9 +132,9 @@ namespace {
 void add_camera_effects(GameObject& cam) {
   auto setup = [](MobilePostProcessing& fx, glm::vec4 tint, float saturation) {
     fx.Bloom = true;
-    fx.BloomAmount = 0.55f;
+    fx.BloomAmount = 0.35f;
     fx.BloomDiffuse = 0.5f;
-    fx.BloomThreshold = 0.78f;
+    fx.BloomThreshold = 0.8f;
     fx.BloomSoftness = 0.5f;
     fx.ImageFiltering = true;
     fx.Color = tint;
@@ -142,8 +142,11 @@ void add_camera_effects(GameObject& cam) {
     fx.Saturation = saturation;
     fx.Sharpness = 0.15f;
     fx.Vignette = true;
-    fx.VignetteAmount = 0.22f;
-    fx.VignetteSoftness = 0.45f;
+    // A soft frame: the middle untouched, the mid edges about a tenth darker, the far corners
+    // (under the HUD panels) at about half their light; a stronger bloom washed the haze out.
+    fx.VignetteColor = {0, 0, 0, 0.8f};
+    fx.VignetteAmount = 0.12f;
+    fx.VignetteSoftness = 0.55f;
   };
   auto& desert = cam.add<MobilePostProcessingDESERT>();
   setup(desert, {1.06f, 1.0f, 0.9f, 1}, 0.1f);
