@@ -56,8 +56,8 @@ void main() {
   vec3 to_eye = u_camera_pos.xyz - w.xyz;
   float dist = length(to_eye);
   vec3 h = normalize(l + to_eye / max(dist, 1e-3));
-  float spec = pow(max(dot(n, h), 0.0), 40.0) * u_specular * ndl;
-  vec3 lit = albedo * (hemi + u_sun_colour.rgb * u_sun_dir.w * ndl) + u_sun_colour.rgb * spec;
+  float highlight = pow(max(dot(n, h), 0.0), 40.0) * u_specular * ndl;
+  vec3 lit = albedo * (hemi + u_sun_colour.rgb * u_sun_dir.w * ndl) + u_sun_colour.rgb * highlight;
   v_colour = mix(lit, albedo * 1.2, a_colour.a) + u_add;
   v_fog = exp(-pow(u_fog.a * dist, 2.0));
   float toward_sun = pow(max(dot(-to_eye / max(dist, 1e-3), l), 0.0), 8.0);
