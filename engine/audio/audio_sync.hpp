@@ -3,7 +3,6 @@
 // voices, stopped or destroyed sources end theirs, volume, pitch and place follow the source,
 // and the listener's pause and global volume follow the class-wide listener settings.
 #include <map>
-#include <vector>
 
 #include "engine/audio/audio_device.hpp"
 #include "engine/core/object_ref.hpp"
@@ -21,8 +20,7 @@ class AudioSync {
  private:
   struct Track {
     Ref<AudioSource> source;
-    VoiceId voice = kNoVoice;  // the looping or played clip
-    std::vector<VoiceId> one_shots;
+    VoiceId voice = kNoVoice;  // the looping or played clip; one-shots run to their end alone
     int seen_plays = 0, seen_one_shots = 0;
   };
   AudioDevice& device_;

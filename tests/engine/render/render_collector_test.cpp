@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/world.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/ground_surface.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/render_collector.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_rect.hpp"
+
+namespace sky {
+namespace {
+
+// A world with a camera, two meshes (one hidden), the green ground and two canvases.
+class CollectorTest : public ::testing::Test {
+ protected:
+  World w;
+  GameObject* hidden = nullptr;
+  Canvas* back = nullptr;
+
+  GameObject& ui(GameObject& parent, const char* name) {
+    auto& o = w.create_object(name, &parent);
+    o.add<UiRect>().stretch = true;
+    return o;
+  }
+
+  void SetUp() override {
+    w.scenes().register_scene("s", [this](World& world) {
+      auto& cam = world.create_object("Cam");
+      cam.add<Camera>().field_of_view = 50;
+      cam.transform().set_position({0, 10, -20});
+      world.create_object("Heli").add<MeshRenderer>(MeshId::EnemyHeliBody, glm::vec4(1, 0, 0, 1));
+      hidden = &world.create_object("Hidden");
+      hidden->add<MeshRenderer>(MeshId::Truck);
+      hidden->set_active(false);
+      world.create_object("Ground").add<GroundSurface>(EnvironmentKind::Green);
+      auto& front = world.create_object("Front");
+      front.add<Canvas>().sorting_order = 5;
+      ui(front, "Label").add<Text>().text = "ENEMIES LEFT";
+      auto& behind = world.create_object("Behind");
+      back = &behind.add<Canvas>();
+      Image& bar = ui(behind, "Bar").add<Image>();
+      bar.fill_method = FillMethod::Horizontal;
+      bar.fill_amount = 0.25f;
+    });
+    w.scenes().load("s");
+    w.run_frame(1.0 / 60);
+    w.run_frame(1.0 / 60);
+  }
+};
+
+TEST_F(CollectorTest, TheFrameShowsTheDrawnCameraTheVisibleMeshesAndTheGround) {
+  RenderList list;
+  RenderCollector::collect(w, 1280, 720, list);
+  ASSERT_TRUE(list.camera);
+  EXPECT_FLOAT_EQ(list.camera->fov_y_degrees, 50);
+  EXPECT_EQ(list.camera->position, glm::vec3(0, 10, -20));
+  ASSERT_EQ(list.meshes.size(), 1u) << "inactive objects are not drawn";
+  EXPECT_EQ(list.meshes[0].mesh, MeshId::EnemyHeliBody);
+  EXPECT_EQ(list.meshes[0].tint, glm::vec4(1, 0, 0, 1));
+  EXPECT_EQ(list.environment.kind, EnvironmentKind::Green);
+  w.render_settings().skybox = "sky_desert";
+  RenderCollector::collect(w, 1280, 720, list);
+  EXPECT_EQ(list.environment.kind, EnvironmentKind::Green) << "the sky changes, the ground stays";
+}
+
+TEST_F(CollectorTest, CanvasesDrawInSortingOrderWithTheirFills) {
+  RenderList list;
+  RenderCollector::collect(w, 1280, 720, list);
+  ASSERT_EQ(list.ui.size(), 2u);
+  EXPECT_EQ(list.ui[0].kind, UiKind::Image) << "the canvas of order 0 first";
+  EXPECT_EQ(list.ui[0].fill_method, UiFillMethod::Horizontal);
+  EXPECT_FLOAT_EQ(list.ui[0].fill_amount, 0.25f);
+  EXPECT_EQ(list.ui[1].text, "ENEMIES LEFT");
+  EXPECT_EQ(list.ui[1].sorting_order, 5);
+  back->sorting_order = 9;
+  RenderCollector::collect(w, 1280, 720, list);
+  EXPECT_EQ(list.ui.back().kind, UiKind::Image) << "raised above the other canvas";
+}
+
+TEST_F(CollectorTest, WithoutACameraOnlyTheUiIsDrawn) {
+  w.find("Cam")->set_active(false);
+  RenderList list;
+  RenderCollector::collect(w, 1280, 720, list);
+  EXPECT_FALSE(list.camera);
+  EXPECT_TRUE(list.meshes.empty());
+  EXPECT_EQ(list.ui.size(), 2u);
+}
+
+}  // namespace
+}  // namespace sky
