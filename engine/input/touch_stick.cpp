@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/world.hpp"
+#include "engine/ui/ui_rect.hpp"
 
 namespace sky {
 
@@ -13,6 +14,16 @@ void TouchStick::drag(glm::vec2 offset, float radius) {
   held = true;
   world().input().set_axis(axis_x, v.x);
   world().input().set_axis(axis_y, v.y);
+  place_knob(radius);
+}
+
+void TouchStick::place_knob(float radius) {
+  if (!knob_rect) return;
+  if (!home_known_) {
+    knob_home_ = knob_rect->position;
+    home_known_ = true;
+  }
+  knob_rect->position = knob_home_ + glm::vec2(knob.x, -knob.y) * radius;
 }
 
 void TouchStick::release() {
@@ -21,6 +32,7 @@ void TouchStick::release() {
   knob = {0, 0};
   world().input().set_axis(axis_x, 0);
   world().input().set_axis(axis_y, 0);
+  place_knob(0);
 }
 
 }  // namespace sky

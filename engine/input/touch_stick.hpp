@@ -17,6 +17,8 @@ class TouchStick : public Behaviour {
   // Knob offset in -1..1 (y up), shown by the renderer's knob image when present.
   glm::vec2 knob{0};
   bool held = false;
+  // The knob picture, moved with the finger (optional); its resting offset is kept at first use.
+  class UiRect* knob_rect = nullptr;
 
   // `offset` is the pointer minus the stick's centre, in canvas units (+y down); `radius` the
   // stick's half size.
@@ -24,6 +26,11 @@ class TouchStick : public Behaviour {
   void release();
 
   void on_disable() override { release(); }
+
+ private:
+  void place_knob(float radius);
+  glm::vec2 knob_home_{0};
+  bool home_known_ = false;
 };
 
 }  // namespace sky

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
+#include "engine/input/touch_stick.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
@@ -15,6 +16,7 @@
 #include "game/scenes/ui_builder.hpp"
 #include "game/level_play/game_manager.hpp"
 #include "game/level_play/level_manager.hpp"
+#include "game/level_play/mini_map.hpp"
 #include "game/level_play/mission_ui.hpp"
 #include "game/player_data/score_script.hpp"
 #include "game/player_data/star_sound.hpp"
@@ -62,7 +64,9 @@ void build_hud(UiBuilder& ui, World& w, GameObject& canvas, GameManager& gm, Lev
 
   GameObject& minimap = ui.node("Minimap", &panel, {0, 0}, {110, 200}, {180, 180});
   minimap.add<Image>().color = {0.05f, 0.15f, 0.1f, 0.6f};
+  ui.image("MinimapRing", &minimap, {0.5f, 0.5f}, {0, 0}, {170, 170}, "ring", {0.6f, 1, 0.7f, 0.25f}).raycast_target = false;
   ui.image("MinimapPlayer", &minimap, {0.5f, 0.5f}, {0, 0}, {18, 18}, "arrow_up");
+  minimap.add<MiniMap>();
   gm.minimap = &minimap;
 
   GameObject& coins_group = ui.node("UiPanel", &panel, {1, 0}, {-150, 52}, {260, 60});
@@ -132,8 +136,11 @@ void build_touch_controls(UiBuilder& ui, GameObject& canvas, GameManager& gm, Le
   GameObject& buttons = ui.fill("GameplayButtons", &touch);
   lm.gameplayButtons = &buttons;
   buttons.set_active(false);
-  ui.image("Stick", &buttons, {0, 1}, {170, -170}, {220, 220}, "ring", {1, 1, 1, 0.5f});
-  ui.image("StickKnob", &buttons, {0, 1}, {170, -170}, {90, 90}, "circle", {1, 1, 1, 0.6f});
+  // The steering stick of the touch controls: dragging in the ring sets "Mouse X" and "Mouse Y".
+  Image& ring = ui.image("Stick", &buttons, {0, 1}, {170, -170}, {220, 220}, "ring", {1, 1, 1, 0.5f});
+  Image& knob = ui.image("StickKnob", &buttons, {0, 1}, {170, -170}, {90, 90}, "circle", {1, 1, 1, 0.6f});
+  knob.raycast_target = false;
+  ring.game_object().add<TouchStick>().knob_rect = knob.game_object().get<UiRect>();
   Button& missile = ui.touch("MissileButton", &buttons, {-110, -250}, 120, "Fire1", "missile_icon");
   gm.missilebutton = &missile;
   cooldown_overlay(ui, missile.game_object(), "Missile", gm.fakebtnimgMissile, gm.unfillerMissile);
