@@ -1,11 +1,10 @@
 #include "backends/sdl_gl/gl_post_process.hpp"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "backends/sdl_gl/gl_shaders.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/text_file.hpp"
 
 namespace sky {
 namespace {
@@ -19,13 +18,7 @@ constexpr const char* kAssetDir = "assets";
 // Texture units of the composition pass.
 constexpr int kMainUnit = 0, kBlurUnit = 1, kLutUnit = 2, kMaskUnit = 3;
 
-std::string read_text(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+std::string read_text(const std::string& path) { return read_text_file(path).value_or(""); }
 
 // A keyword becomes a "#define" line, so only identifier letters are let through: anything
 // else would be pasted into the shader source.

@@ -2,9 +2,9 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/log.hpp"
+#include "engine/core/text_file.hpp"
 
 namespace sky {
 
@@ -34,16 +34,14 @@ std::string InputSettings::to_json() const {
 InputSettings InputSettings::load_or_create(const std::filesystem::path& file) {
   InputSettings s = defaults();
   if (file.empty()) return s;
-  std::ifstream in(file);
-  if (!in) {
+  const auto text = read_text_file(file);
+  if (!text) {
     std::ofstream out(file);
     if (out) out << s.to_json();
     return s;
   }
-  std::stringstream text;
-  text << in.rdbuf();
   try {
-    const nlohmann::json j = nlohmann::json::parse(text.str());
+    const nlohmann::json j = nlohmann::json::parse(*text);
     if (j.contains("invert_pitch")) s.invert_pitch = j.at("invert_pitch").get<bool>();
     if (j.contains("dead_zone")) s.dead_zone = std::clamp(j.at("dead_zone").get<float>(), 0.0f, 0.9f);
     if (j.contains("pause_on_focus_loss")) s.pause_on_focus_loss = j.at("pause_on_focus_loss").get<bool>();

@@ -1,10 +1,10 @@
 #include "engine/scenario/scenario_runner.hpp"
 
 #include <cmath>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "engine/core/text_file.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/local_analytics.hpp"
 #include "engine/platform/local_clock.hpp"
@@ -50,14 +50,12 @@ std::vector<std::string> ScenarioRunner::tokenize(const std::string& line, std::
 }
 
 int ScenarioRunner::run_file(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
+  auto text = read_text_file(path);
+  if (!text) {
     out() << "scenario: cannot open " << path << "\n";
     return 1;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return run_text(ss.str(), path);
+  return run_text(*text, path);
 }
 
 int ScenarioRunner::run_text(const std::string& text, const std::string& source) {

@@ -1,12 +1,12 @@
 #include "game/aircraft/aircraft_roster.hpp"
 
-#include <fstream>
 #include <memory>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.hpp"
+#include "engine/core/text_file.hpp"
 #include "engine/render/mesh_id.hpp"
 
 namespace sky {
@@ -197,14 +197,12 @@ std::optional<AircraftRoster> AircraftRoster::parse(const std::string& text, con
 }
 
 std::optional<AircraftRoster> AircraftRoster::load(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  auto text = read_text_file(path);
+  if (!text) {
     error = path + ": cannot be opened";
     return std::nullopt;
   }
-  std::ostringstream s;
-  s << in.rdbuf();
-  return parse(s.str(), path, error);
+  return parse(*text, path, error);
 }
 
 AircraftRoster AircraftRoster::built_in() {

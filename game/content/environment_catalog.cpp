@@ -1,10 +1,9 @@
 #include "game/content/environment_catalog.hpp"
 
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/text_file.hpp"
 #include "game/content/level_catalog.hpp"
 
 namespace sky {
@@ -33,14 +32,12 @@ const EnvironmentRecord* EnvironmentCatalog::by_env_num(int envNum) const {
 }
 
 std::optional<EnvironmentCatalog> EnvironmentCatalog::load_file(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file);
-  if (!in) {
+  auto text = read_text_file(file);
+  if (!text) {
     error = file.string() + ": cannot be opened";
     return std::nullopt;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parse(ss.str(), file.string(), error);
+  return parse(*text, file.string(), error);
 }
 
 std::optional<EnvironmentCatalog> EnvironmentCatalog::parse(const std::string& text, const std::string& source,

@@ -1,11 +1,11 @@
 #include "game/content/level_catalog.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/text_file.hpp"
 #include "engine/render/sprite_id.hpp"
 
 namespace sky {
@@ -248,14 +248,12 @@ const LevelRecord* LevelCatalog::level(int number) const {
 }
 
 std::optional<LevelCatalog> LevelCatalog::load_file(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file);
-  if (!in) {
+  auto text = read_text_file(file);
+  if (!text) {
     error = file.string() + ": cannot be opened";
     return std::nullopt;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parse(ss.str(), file.string(), error);
+  return parse(*text, file.string(), error);
 }
 
 std::optional<LevelCatalog> LevelCatalog::parse(const std::string& text, const std::string& source, std::string& error) {
