@@ -92,7 +92,9 @@ void UiPointerRouter::press(World& w, GameObject& t, glm::vec2 pos) {
     auto handlers = b->on_pointer_down;
     for (auto& fn : handlers) fn();
   }
-  if (auto* tb = t.get<TouchButton>(); tb && tb->is_active_and_enabled()) {
+  // A touch button drawn as a button holds nothing while that button is not interactable.
+  const Button* face = t.get<Button>();
+  if (auto* tb = t.get<TouchButton>(); tb && tb->is_active_and_enabled() && (!face || face->interactable)) {
     tb->held = true;
     w.input().set_button(tb->button, true);
   }

@@ -7,6 +7,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/world.hpp"
+#include "engine/input/touch_button.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -72,9 +73,7 @@ class UiBuilder {
   Button& touch(const std::string& name, GameObject* parent, glm::vec2 pos, float size, const std::string& input,
                 const std::string& sprite) {
     Button& b = button(name, parent, {1, 1}, pos, {size, size}, "", nullptr, "", glm::vec4(1, 1, 1, 0.85f), sprite);
-    World* w = &w_;
-    b.on_pointer_down.push_back([w, input] { w->input().set_button(input, true); });
-    b.on_pointer_up.push_back([w, input] { w->input().set_button(input, false); });
+    b.game_object().add<TouchButton>(input);
     return b;
   }
   Image& panel(const std::string& name, GameObject* parent, glm::vec4 color = kPanel) {
