@@ -36,7 +36,7 @@ struct WindowLoop::Parts {
 
 WindowLoop::~WindowLoop() {
   world_.set_render_hook({});
-  delete parts_;
+  parts_.reset();  // GL and audio go before SDL does
   SDL_Quit();
 }
 
@@ -45,7 +45,7 @@ bool WindowLoop::open() {
     Log::error(std::string("no window: ") + SDL_GetError());
     return false;
   }
-  parts_ = new Parts;
+  parts_ = std::make_unique<Parts>();
   WindowOptions wo;
   wo.fullscreen = options_.fullscreen;
   std::string error;

@@ -3,6 +3,7 @@
 // drawn and heard. Closing the window, SIGINT or SIGTERM end it cleanly.
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "app/app_options.hpp"
 
@@ -25,7 +26,7 @@ class WindowLoop {
   World& world_;
   const AppOptions& options_;
   std::filesystem::path data_dir_;
-  Parts* parts_ = nullptr;
+  std::unique_ptr<Parts> parts_;
 };
 
 }  // namespace sky
