@@ -34,6 +34,9 @@ struct WindowLoop::Parts {
   float fps_smoothed = 60;
 };
 
+WindowLoop::WindowLoop(World& world, const AppOptions& options, std::filesystem::path data_dir)
+    : world_(world), options_(options), data_dir_(std::move(data_dir)) {}
+
 WindowLoop::~WindowLoop() {
   world_.set_render_hook({});
   parts_.reset();  // GL and audio go before SDL does

@@ -13,8 +13,7 @@ class World;
 
 class WindowLoop {
  public:
-  WindowLoop(World& world, const AppOptions& options, std::filesystem::path data_dir)
-      : world_(world), options_(options), data_dir_(std::move(data_dir)) {}
+  WindowLoop(World& world, const AppOptions& options, std::filesystem::path data_dir);
   // False when no window could be opened (the caller then runs headless).
   bool open();
   // Runs until the window closes, the game quits or `stop()` says so; returns the exit code.
