@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/bindings.hpp"
+#include "engine/core/event_channels.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/routine_scheduler.hpp"
 #include "engine/core/scene_manager.hpp"
@@ -40,6 +41,8 @@ class World {
   const SceneManager& scenes() const { return scenes_; }
   RoutineScheduler& routines() { return routines_; }
   RenderSettings& render_settings() { return render_settings_; }
+  // The game's events (an enemy going down, ...) and who hears them, per world.
+  EventChannels& events() { return events_; }
   std::mt19937& rng() { return rng_; }
   void seed(uint32_t s) { rng_.seed(s); }
   // Whole number in [min, max) (max excluded), and a float in [min, max].
@@ -109,6 +112,7 @@ class World {
   Time time_;
   InputLayer input_;
   RenderSettings render_settings_;
+  EventChannels events_;
   SceneManager scenes_;
   RoutineScheduler routines_;
   std::mt19937 rng_{12345};

@@ -6,10 +6,10 @@
 #include "engine/core/bindings.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "game/aircraft/level_rules.hpp"
 #include "game/aircraft/player_controller.hpp"
 #include "game/aircraft/weapon_launcher.hpp"
 #include "game/aircraft/weapon_rack.hpp"
-#include "game/level_play/level_manager.hpp"
 
 namespace sky {
 
@@ -25,7 +25,7 @@ void AIGunner::on_update() {
   const float dt = time().delta_time();
   since_start_ += dt;
   burst_clock_ = std::fmod(burst_clock_ + dt, BurstTime + BurstPause);
-  if (LevelManager::Instance && LevelManager::Instance->isComp) return;
+  if (LevelRules::level_settled()) return;
   PlayerController* player = PlayerController::first_active(world());
   WeaponRack* rack = game_object().get<WeaponRack>();
   WeaponLauncher* gun = rack ? rack->launcher(0) : nullptr;

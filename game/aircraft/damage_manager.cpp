@@ -9,15 +9,11 @@
 #include "game/aircraft/explosion_effect.hpp"
 #include "game/aircraft/flight_on_dead.hpp"
 #include "game/aircraft/player_marker.hpp"
-#include "game/aircraft/projectile.hpp"
 #include "game/aircraft/wreck.hpp"
-#include "game/level_play/level_manager.hpp"
-#include "game/player_data/score_script.hpp"
+#include "game/events/enemy_down.hpp"
 #include "game/player_data/statistics.hpp"
 
 namespace sky {
-
-std::function<void(GameObject&)> DamageManager::remove_minimap_marker;
 
 void DamageManager::bind(Binder<DamageManager>& b) {
   b.field("HP", &DamageManager::HP);
@@ -35,7 +31,6 @@ void DamageManager::ApplyDamage(int damage, GameObject* attacker, bool from_play
 
 void DamageManager::on_collision_enter(const Collision& c) {
   if (dead || !c.other || CrashDamage <= 0 || c.relative_speed <= CrashSpeed) return;
-  if (c.other->compare_tag(Projectile::kPlayerTag) || c.other->compare_tag(Projectile::kEnemyTag)) return;
   for (GameObject* o = c.other; o; o = o->parent())
     if (o->get<DamageManager>()) return;
   HP -= static_cast<int>((c.relative_speed - CrashSpeed) * CrashDamage) + 1;
@@ -46,12 +41,8 @@ void DamageManager::Dead(GameObject* killer) {
   dead = true;
   const glm::vec3 pos = transform().position();
   if (WreckMesh != MeshId::None) spawn_wreck(world(), WreckMesh, pos, transform().rotation(), ExplosionSize);
-  if (!is_player()) {
-    if (ScoreScript* score = ScoreScript::instance) score->NewRandomObject();
-    if (LevelManager* level = LevelManager::Instance) level->reportKill();
-    if (remove_minimap_marker) remove_minimap_marker(game_object());
-    if (Statistics* stats = Statistics::instance) stats->killingEnemies();
-  }
+  // (the radar stops drawing an enemy by itself once it is destroyed)
+  if (!is_player()) enemy_down(world()).emit(EnemyDown{&game_object(), EnemyDown::Kind::Aircraft});
   spawn_explosion(world(), pos, ExplosionSize);
   std::vector<FlightOnDead*> callbacks;
   game_object().get_all_in_children(callbacks);

@@ -1,17 +1,15 @@
 #pragma once
 // Hit points of an aircraft. When they run out the aircraft leaves a falling wreck and a blast;
-// an enemy's destruction pays coins and counts as a kill, the player's ends the level. On the
-// player's aircraft it also keeps the health bar and the health statistic up to date.
-#include <functional>
-#include <string>
-
-#include "engine/core/behaviour.hpp"
+// an enemy's destruction is announced as "enemy down" (coins, counter and statistics hear it),
+// the player's ends the level through its death callback. On the player's aircraft it also
+// keeps the health bar and the health statistic up to date.
 #include "engine/core/object_ref.hpp"
 #include "engine/render/mesh_id.hpp"
+#include "game/aircraft/hittable.hpp"
 
 namespace sky {
 
-class DamageManager : public Behaviour {
+class DamageManager : public Hittable {
  public:
   static constexpr const char* kClassName = "DamageManager";
   int HP = 100;
@@ -24,13 +22,11 @@ class DamageManager : public Behaviour {
   float CrashSpeed = 20;
   float CrashDamage = 2;  // 0: the aircraft never takes crash damage
 
-  // Removes the destroyed enemy's marker from the mini-map, once there is a mini-map.
-  static std::function<void(GameObject&)> remove_minimap_marker;
-
   static void bind(Binder<DamageManager>& b);
 
   // Damage from the other side only: rounds of an aircraft's own side pass it by.
   void ApplyDamage(int damage, GameObject* attacker, bool from_player_side);
+  void take_hit(const Hit& hit) override { ApplyDamage(hit.damage, hit.attacker, hit.player_side); }
   // The aircraft marked as the player's (it carries the player marker).
   bool is_player() const;
 

@@ -7,10 +7,10 @@
 #include "engine/core/world.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "game/aircraft/flight_model.hpp"
+#include "game/aircraft/level_rules.hpp"
 #include "game/aircraft/player_controller.hpp"
 #include "game/aircraft/weapon_launcher.hpp"
 #include "game/aircraft/weapon_rack.hpp"
-#include "game/level_play/level_manager.hpp"
 
 namespace sky {
 
@@ -42,7 +42,7 @@ void EnemyJetPilot::on_update() {
   since_start_ += dt;
   firing = false;
   PlayerController* player = PlayerController::first_active(world());
-  const bool over = LevelManager::Instance && LevelManager::Instance->isComp;
+  const bool over = LevelRules::level_settled();
   if (!player || over) {
     attacking = false;
     flight->ForwardSpeed = CruiseSpeed;

@@ -7,6 +7,7 @@
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
 #include "game/aircraft/player_marker.hpp"
+#include "game/player_data/value_lerp.hpp"
 
 namespace sky {
 
@@ -39,6 +40,7 @@ void FlightView::bind(Binder<FlightView>& b) {
 
 void FlightView::on_created() {
   instance = this;
+  ValueLerp::followSpeedTarget = &FollowSpeedMult;
   cameraTransform = &transform();
   rebuild_arrays();
   AddCamera(&game_object());
@@ -46,6 +48,7 @@ void FlightView::on_created() {
 
 void FlightView::on_destroy() {
   if (instance == this) instance = nullptr;
+  if (ValueLerp::followSpeedTarget == &FollowSpeedMult) ValueLerp::followSpeedTarget = nullptr;
 }
 
 void FlightView::on_start() {

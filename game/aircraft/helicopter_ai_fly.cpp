@@ -6,8 +6,8 @@
 #include "engine/core/bindings.hpp"
 #include "engine/core/world.hpp"
 #include "game/aircraft/ground_clearance.hpp"
+#include "game/aircraft/level_rules.hpp"
 #include "game/aircraft/player_controller.hpp"
-#include "game/level_play/level_manager.hpp"
 
 namespace sky {
 
@@ -35,7 +35,7 @@ glm::quat rotate_towards(glm::quat from, glm::quat to, float max_degrees) {
 void HelicopterAIFly::on_update() {
   Transform& t = transform();
   targetHeight = t.position().y > -547.0f ? -30.0f : 3.0f;
-  if (LevelManager* lm = LevelManager::Instance; lm && lm->isComp) return;
+  if (LevelRules::level_settled()) return;
   PlayerController* player = PlayerController::first_active(world());
   if (!player) return;
   targetObject = &player->transform();

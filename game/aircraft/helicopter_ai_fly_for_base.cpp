@@ -4,13 +4,13 @@
 
 #include "engine/core/world.hpp"
 #include "game/aircraft/ground_clearance.hpp"
+#include "game/aircraft/level_rules.hpp"
 #include "game/aircraft/player_controller.hpp"
-#include "game/level_play/level_manager.hpp"
 
 namespace sky {
 
 void HelicopterAIFlyForBase::on_update() {
-  if (LevelManager* lm = LevelManager::Instance; lm && lm->isComp) return;
+  if (LevelRules::level_settled()) return;
   PlayerController* player = PlayerController::first_active(world());
   if (!player) return;
   targetObject = &player->transform();

@@ -11,7 +11,7 @@
 #include "engine/store/preference_store.hpp"
 #include "game/aircraft/flight_model.hpp"
 #include "game/aircraft/flight_view.hpp"
-#include "game/aircraft/player_dead.hpp"
+#include "game/aircraft/level_rules.hpp"
 #include "game/aircraft/weapon_rack.hpp"
 #include "game/player_data/value_lerp.hpp"
 
@@ -73,7 +73,7 @@ void PlayerController::on_start() {
 
 void PlayerController::on_destroy() {
   if (instance == this) instance = nullptr;
-  if (!quitting_) end_level_for_lost_player();
+  if (!quitting_) LevelRules::report_player_lost();
 }
 
 void PlayerController::ChangeVieew() {

@@ -1,6 +1,6 @@
 #pragma once
 // On the player's aircraft: its destruction ends the level in failure, unless the level's
-// outcome is already settled.
+// outcome is already settled (the level's rules decide).
 #include "game/aircraft/flight_on_dead.hpp"
 
 namespace sky {
@@ -10,9 +10,5 @@ class PlayerDead : public FlightOnDead {
   static constexpr const char* kClassName = "PlayerDead";
   void OnDead(GameObject* killer) override;
 };
-
-// Sets the level's isComp and calls GameOver, once; nothing when isComp is already set.
-// Without a level setup in the scene the game over is still called.
-void end_level_for_lost_player();
 
 }  // namespace sky

@@ -8,18 +8,10 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/mesh_renderer.hpp"
-#include "game/aircraft/damage_manager.hpp"
 #include "game/aircraft/explosion_effect.hpp"
+#include "game/aircraft/hittable.hpp"
 
 namespace sky {
-
-namespace {
-DamageManager* damage_of(GameObject* o) {
-  for (; o; o = o->parent())
-    if (DamageManager* d = o->get<DamageManager>()) return d;
-  return nullptr;
-}
-}  // namespace
 
 GameObject& Projectile::launch(World& w, const ProjectileShot& s) {
   auto& o = w.create_object(s.missile ? "Missile" : "Bullet");
@@ -75,9 +67,8 @@ void Projectile::on_fixed_update() {
   const float len = glm::length(step);
   if (PhysicsWorld* physics = world().physics(); physics && len > 0) {
     if (auto hit = physics->raycast(pos, step, len, owner.get())) {
-      GameObject* body = hit->rigidbody ? &hit->rigidbody->game_object() : nullptr;
       t.set_position(hit->point);
-      impact(hit->object, body, hit->point);
+      impact(hit->object, hit->point);
       return;
     }
   }
@@ -85,31 +76,30 @@ void Projectile::on_fixed_update() {
   if (len > 0) t.look_at(pos + step * 2.0f);
 }
 
-void Projectile::impact(GameObject* hit_object, GameObject* hit_body, glm::vec3 point) {
+void Projectile::impact(GameObject* hit_object, glm::vec3 point) {
   spent_ = true;
-  const float speed = glm::length(velocity);
-  GameObject* attacker = owner.get();
-  if (PhysicsWorld* physics = world().physics()) {
-    ContactEvent e;
-    e.a = &game_object();
-    e.b = hit_object;
-    e.b_body = hit_body;
-    e.relative_speed = speed;
-    physics->queue_contact(e);
-  }
-  DamageManager* struck = damage_of(hit_object);
-  if (struck) struck->ApplyDamage(damage, attacker, player_side);
+  Hit hit;
+  hit.round = &game_object();
+  hit.attacker = owner.get();
+  hit.damage = damage;
+  hit.player_side = player_side;
+  Hittable* struck = hittable_of(hit_object);
+  if (struck) struck->take_hit(hit);
   if (blast_radius > 0) {
     if (PhysicsWorld* physics = world().physics()) {
-      std::vector<DamageManager*> hurt;
+      std::vector<Hittable*> caught;
       for (Collider* c : physics->overlap_sphere(point, blast_radius, false)) {
         if (Rigidbody* rb = c->attached_rigidbody()) rb->add_explosion_force(blast_power, point, blast_radius, 3);
-        DamageManager* d = damage_of(&c->game_object());
-        if (!d || d == struck || std::find(hurt.begin(), hurt.end(), d) != hurt.end()) continue;
-        hurt.push_back(d);
-        const float dist = glm::length(d->transform().position() - point);
+        Hittable* h = hittable_of(&c->game_object());
+        if (!h || h == struck || std::find(caught.begin(), caught.end(), h) != caught.end()) continue;
+        caught.push_back(h);
+        const float dist = glm::length(h->transform().position() - point);
         const float share = std::clamp(1.0f - dist / blast_radius, 0.0f, 1.0f);
-        if (share > 0) d->ApplyDamage(static_cast<int>(std::ceil(damage * 0.5f * share)), attacker, player_side);
+        if (share <= 0) continue;
+        Hit blast = hit;
+        blast.damage = static_cast<int>(std::ceil(damage * 0.5f * share));
+        blast.splash = true;
+        h->take_hit(blast);
       }
     }
     spawn_explosion(world(), point, 1.0f);

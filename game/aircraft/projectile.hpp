@@ -1,8 +1,8 @@
 #pragma once
 // A gun round or a missile in flight. It sweeps its path with a ray every physics step, so fast
-// rounds never pass through a target between steps; a hit hurts the aircraft struck, reports a
-// contact to whatever was struck (targets react to "Bullet"-tagged contacts), and a missile
-// also blasts everything around it.
+// rounds never pass through a target between steps; a hit is delivered once, to whatever
+// hittable was struck (an aircraft's damage handling, a level's target), and a missile also
+// blasts everything around it.
 #include <glm/vec3.hpp>
 
 #include "engine/core/behaviour.hpp"
@@ -50,7 +50,7 @@ class Projectile : public Behaviour {
   void on_fixed_update() override;
 
  private:
-  void impact(GameObject* hit_object, GameObject* hit_body, glm::vec3 point);
+  void impact(GameObject* hit_object, glm::vec3 point);
   bool spent_ = false;
 };
 

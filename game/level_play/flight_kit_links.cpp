@@ -19,8 +19,6 @@ void aircraft_placed(const Ref<FlightModel>& model) {
   if (FlightModel* m = model.get()) m->sync_attitude();
 }
 
-float* flight_view_follow_speed(World&) { return FlightView::instance ? &FlightView::instance->FollowSpeedMult : nullptr; }
-
 void flight_view_back_to_first_camera(FlightView* view) {
   if (!view || view->CamerasList.size() < 2) return;
   GameObject* second = view->CamerasList[1].get();

@@ -20,8 +20,6 @@ struct LevelPlacement;
 Ref<FlightModel> flight_model_of(GameObject& aircraft);
 // After the level setup moved the aircraft: its flight model takes the new attitude.
 void aircraft_placed(const Ref<FlightModel>& model);
-// The chase camera's follow-speed multiplier; null without a chase camera.
-float* flight_view_follow_speed(World& w);
 // Game over: when the second listed view is on, the view returns to the first (the chase).
 void flight_view_back_to_first_camera(FlightView* view);
 

@@ -11,6 +11,7 @@
 #include "game/aircraft/flight_view.hpp"
 #include "game/level_play/flight_kit_links.hpp"
 #include "game/level_play/level_manager.hpp"
+#include "game/level_play/level_play_rules.hpp"
 #include "game/level_play/level_progression.hpp"
 #include "game/player_data/player_keys.hpp"
 #include "game/player_data/preferences.hpp"
@@ -89,7 +90,10 @@ void GameManager::bind(Binder<GameManager>& b) {
   b.field_fn("pendingAward", [](GameManager& g) { return g.pending_award(); });
 }
 
-void GameManager::on_created() { instance = this; }
+void GameManager::on_created() {
+  instance = this;
+  LevelPlayRules::put_in_place();
+}
 
 void GameManager::on_destroy() {
   if (instance == this) instance = nullptr;

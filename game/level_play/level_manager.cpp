@@ -7,8 +7,10 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/aircraft/flight_model.hpp"
+#include "game/events/enemy_down.hpp"
 #include "game/level_play/flight_kit_links.hpp"
 #include "game/level_play/game_manager.hpp"
+#include "game/level_play/level_play_rules.hpp"
 #include "game/player_data/player_keys.hpp"
 #include "game/player_data/preferences.hpp"
 
@@ -67,9 +69,15 @@ void LevelManager::bind(Binder<LevelManager>& b) {
   b.field_fn("levelCount", [](LevelManager& m) { return static_cast<int>(m.myLevels.size()); });
 }
 
-void LevelManager::on_created() { Instance = this; }
+void LevelManager::on_created() {
+  Instance = this;
+  LevelPlayRules::put_in_place();
+  kills_ = enemy_down(world()).connect([this](const EnemyDown&) { reportKill(); }, kill_path::kCounter);
+}
+
 void LevelManager::on_destroy() {
   if (Instance == this) Instance = nullptr;
+  kills_.reset();
 }
 
 const Level_Data* LevelManager::current() const {

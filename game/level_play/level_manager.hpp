@@ -7,6 +7,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/bindings.hpp"
 #include "engine/core/object_ref.hpp"
+#include "engine/core/signal.hpp"
 
 namespace sky {
 
@@ -101,6 +102,7 @@ class LevelManager : public Behaviour {
   void joystickTutoial();
   int choose_level();
   int choose_aircraft();
+  Connection kills_;  // every enemy going down is a kill toward the quota
 };
 
 }  // namespace sky

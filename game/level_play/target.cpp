@@ -3,10 +3,10 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "game/events/enemy_down.hpp"
 #include "game/level_play/game_manager.hpp"
 #include "game/level_play/level_effects.hpp"
 #include "game/level_play/level_manager.hpp"
-#include "game/player_data/statistics.hpp"
 
 namespace sky {
 
@@ -30,11 +30,10 @@ void Target::struck_by(GameObject& other) {
   health = 0;
   if (IsPlayer) {
     if (GameManager::instance) GameManager::instance->GameOver();
-  } else if (LevelManager* lm = LevelManager::Instance) {
-    lm->reportKill();
-    Log::info("keels" + std::to_string(lm->totalKills));
-    // (the mini-map marker goes with the object: the mini-map is not built yet)
-    if (Statistics::instance) Statistics::instance->killingEnemies();
+  } else {
+    // (the radar stops drawing a target by itself once it is destroyed)
+    enemy_down(world()).emit(EnemyDown{&game_object(), EnemyDown::Kind::Target});
+    if (LevelManager* lm = LevelManager::Instance) Log::info("keels" + std::to_string(lm->totalKills));
   }
   Death = true;
   if (BlastSound) BlastSound->play();

@@ -1,17 +1,17 @@
 #pragma once
-// A ground or sea target of a level: the first bullet destroys it. An enemy target counts as a
-// kill; one of the player's side loses the level.
+// A ground or sea target of a level: the first bullet destroys it. An enemy target goes down as
+// a kill ("enemy down"); one of the player's side loses the level.
 #include <string>
 
-#include "engine/core/behaviour.hpp"
 #include "engine/core/bindings.hpp"
 #include "engine/core/object_ref.hpp"
+#include "game/aircraft/hittable.hpp"
 
 namespace sky {
 
 class AudioSource;
 
-class Target : public Behaviour {
+class Target : public Hittable {
  public:
   static constexpr const char* kClassName = "Target";
 
@@ -24,8 +24,12 @@ class Target : public Behaviour {
   bool Death = false;
   int hitsTaken = 0;  // bullets that struck it, counted or not
 
-  // What a bullet does on arrival (collision or trigger contact alike).
+  // What a bullet does on arrival (a round's hit, a collision or a trigger contact alike).
   void struck_by(GameObject& other);
+  // A round that strikes it; a missile's blast around it does nothing.
+  void take_hit(const Hit& hit) override {
+    if (!hit.splash && hit.round && is_active_and_enabled()) struck_by(*hit.round);
+  }
 
   static void bind(Binder<Target>& b);
   void on_collision_enter(const Collision& c) override {

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/ui/text.hpp"
+#include "game/events/enemy_down.hpp"
 #include "game/player_data/player_keys.hpp"
 
 namespace sky {
@@ -18,6 +19,11 @@ void ScoreScript::bind(Binder<ScoreScript>& b) {
 
 void ScoreScript::on_start() {
   instance = this;
+  kills_ = enemy_down(world()).connect(
+      [this](const EnemyDown& e) {
+        if (e.kind == EnemyDown::Kind::Aircraft) NewRandomObject();
+      },
+      kill_path::kCoins);
   refresh();
 }
 
@@ -25,6 +31,7 @@ void ScoreScript::on_update() { refresh(); }
 
 void ScoreScript::on_destroy() {
   if (instance == this) instance = nullptr;
+  kills_.reset();
 }
 
 void ScoreScript::refresh() {

@@ -3,6 +3,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/bindings.hpp"
 #include "engine/core/object_ref.hpp"
+#include "engine/core/signal.hpp"
 
 namespace sky {
 
@@ -28,6 +29,7 @@ class ScoreScript : public Behaviour {
 
  private:
   void refresh();
+  Connection kills_;  // pays for each enemy aircraft going down while this is the live display
 };
 
 }  // namespace sky

@@ -4,6 +4,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/ui/text.hpp"
+#include "game/events/enemy_down.hpp"
 #include "game/player_data/player_keys.hpp"
 
 namespace sky {
@@ -27,9 +28,14 @@ void Statistics::bind(Binder<Statistics>& b) {
   b.field("health", &Statistics::health);
 }
 
-void Statistics::on_created() { instance = this; }
+void Statistics::on_created() {
+  instance = this;
+  kills_ = enemy_down(world()).connect([this](const EnemyDown&) { killingEnemies(); }, kill_path::kStatistics);
+}
+
 void Statistics::on_destroy() {
   if (instance == this) instance = nullptr;
+  kills_.reset();
 }
 
 void Statistics::killingEnemies() {

@@ -5,6 +5,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/bindings.hpp"
 #include "engine/core/object_ref.hpp"
+#include "engine/core/signal.hpp"
 
 namespace sky {
 
@@ -35,6 +36,9 @@ class Statistics : public Behaviour {
   void on_created() override;
   void on_start() override { CoinScore(); }
   void on_destroy() override;
+
+ private:
+  Connection kills_;  // every enemy going down counts
 };
 
 }  // namespace sky

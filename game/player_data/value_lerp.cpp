@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/world.hpp"
-#include "game/level_play/flight_kit_links.hpp"
 
 namespace sky {
 
 ValueLerp* ValueLerp::instance = nullptr;
+float* ValueLerp::followSpeedTarget = nullptr;
 
 void ValueLerp::bind(Binder<ValueLerp>& b) {
   b.op("startFocus", &ValueLerp::startFocus);
@@ -22,8 +22,7 @@ void ValueLerp::on_destroy() {
 }
 
 float ValueLerp::current_follow_speed() const {
-  const float* f = flight_view_follow_speed(world());
-  return f ? *f : lerpedValue;
+  return followSpeedTarget ? *followSpeedTarget : lerpedValue;
 }
 
 void ValueLerp::startFocus() {
@@ -45,7 +44,7 @@ void ValueLerp::EndFocus() {
 }
 
 void ValueLerp::on_update() {
-  if (float* f = flight_view_follow_speed(world())) *f = lerpedValue;
+  if (followSpeedTarget) *followSpeedTarget = lerpedValue;
 }
 
 Routine ValueLerp::LerpValue(float from, float to) {

@@ -10,6 +10,9 @@ class ValueLerp : public Behaviour {
  public:
   static constexpr const char* kClassName = "ValueLerp";
   static ValueLerp* instance;
+  // The chase camera's follow-speed multiplier that the easing drives: the camera points it at
+  // its own while it lives (null without a chase camera).
+  static float* followSpeedTarget;
 
   float lerpDuration = 1.5f;
   float lerpedValue = 0;

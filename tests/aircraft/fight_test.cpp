@@ -7,6 +7,7 @@
 #include "game/aircraft/damage_manager.hpp"
 #include "game/aircraft/flight_model.hpp"
 #include "game/aircraft/helicopter_ai_fly.hpp"
+#include "game/aircraft/hittable.hpp"
 #include "game/aircraft/weapon_launcher.hpp"
 #include "game/aircraft/weapon_rack.hpp"
 #include "tests/aircraft/flight_test_world.hpp"
@@ -43,6 +44,9 @@ TEST(Fight, ThePlayersGunDestroysAnEnemyHelicopterWithExactlyOneKillReport) {
   EXPECT_EQ(level.level->totalKills, 1);
   EXPECT_EQ(level.counter->text, "4");
   EXPECT_EQ(level.stats->KillEnemyCount, 1);
+  // The statistics subscribed before the coin display did, yet they come after it on the kill
+  // path: the balance they show already holds the kill's coins.
+  EXPECT_EQ(level.stats->myscore, fw.w.store().get_int("score"));
   const int paid = fw.w.store().get_int("score") - 1000;
   EXPECT_GE(paid, 100);
   EXPECT_LE(paid, 199);
@@ -51,20 +55,22 @@ TEST(Fight, ThePlayersGunDestroysAnEnemyHelicopterWithExactlyOneKillReport) {
   EXPECT_GT(player.get<WeaponRack>()->launcher(0)->shots_fired(), 5);
 }
 
-TEST(Fight, PlayerRoundsReportAContactToGroundTargetsAndLeaveOtherSidesAircraftAlone) {
+TEST(Fight, PlayerRoundsHitGroundTargetsOnceAndLeaveOtherSidesAircraftAlone) {
   test::FlightWorld fw;
   test::LevelObjects level(fw.w, 5);
   hovering_player(fw, {0, 20, 0});
   auto& tank = spawn_enemy(fw.w, EnemyKind::Tank, nullptr, {0, 18, 120}, 0);
-  struct HitLog : Behaviour {
-    int bullets = 0;
-    void on_collision_enter(const Collision& c) override { bullets += c.other->compare_tag("Bullet"); }
+  struct HitLog : Hittable {
+    int bullets = 0, contacts = 0;
+    void take_hit(const Hit& h) override { bullets += h.round && h.round->compare_tag("Bullet"); }
+    void on_collision_enter(const Collision& c) override { contacts += c.other->compare_tag("Bullet"); }
   };
   auto& hits = tank.add<HitLog>();
   fw.frames(2);
   fw.w.input().set_button("Fire4", true);
   fw.seconds(1);
   EXPECT_GT(hits.bullets, 0) << "the level's target behaviour hears the player's rounds";
+  EXPECT_EQ(hits.contacts, 0) << "a round's hit is delivered once, not again as a contact";
   EXPECT_EQ(level.level->totalKills, 0) << "a ground target counts its own kills";
 }
 
