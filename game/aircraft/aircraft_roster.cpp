@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/text_file.hpp"
 #include "engine/render/mesh_id.hpp"
@@ -151,13 +152,9 @@ std::unique_ptr<AircraftRoster>& current_slot() {
 
 std::optional<AircraftRoster> AircraftRoster::parse(const std::string& text, const std::string& source, std::string& error) {
   error.clear();
-  json doc;
-  try {
-    doc = json::parse(text);
-  } catch (const json::parse_error& e) {
-    error = source + ": not valid JSON (" + e.what() + ")";
-    return std::nullopt;
-  }
+  auto parsed = parse_json_text(text, source, error);
+  if (!parsed) return std::nullopt;
+  const json& doc = *parsed;
   Reader r(error, source);
   if (!doc.is_object()) {
     r.fail("(top)", "must be an object with \"player\", \"enemy_helicopter\" and \"enemy_jet\"");

@@ -1,8 +1,11 @@
 #include "game/content/environment_catalog.hpp"
 
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.hpp"
 #include "engine/core/text_file.hpp"
 #include "game/content/level_catalog.hpp"
 
@@ -42,13 +45,9 @@ std::optional<EnvironmentCatalog> EnvironmentCatalog::load_file(const std::files
 
 std::optional<EnvironmentCatalog> EnvironmentCatalog::parse(const std::string& text, const std::string& source,
                                                             std::string& error) {
-  json root;
-  try {
-    root = json::parse(text);
-  } catch (const json::parse_error& e) {
-    error = source + ": not valid JSON (" + e.what() + ")";
-    return std::nullopt;
-  }
+  auto parsed = parse_json_text(text, source, error);
+  if (!parsed) return std::nullopt;
+  const json& root = *parsed;
   if (!root.is_object()) {
     error = source + ": expected an object with one entry per environment scene";
     return std::nullopt;
@@ -94,9 +93,16 @@ std::optional<EnvironmentCatalog> EnvironmentCatalog::parse(const std::string& t
           error = fail(where, field + ".position", "expected [x, z]");
           return std::nullopt;
         }
+        // Inside the ring of mountains, as for level placements; the terrain is only defined there.
+        constexpr double kLimit = 2900;
+        const auto px = json_number_in((*p)[0], -kLimit, kLimit), pz = json_number_in((*p)[1], -kLimit, kLimit);
+        if (!px || !pz) {
+          error = fail(where, field + ".position", "lies outside the map (|x| and |z| at most 2900)");
+          return std::nullopt;
+        }
         Landmark lm;
         lm.mesh = *mesh;
-        const float x = (*p)[0].get<float>(), z = (*p)[1].get<float>();
+        const float x = static_cast<float>(*px), z = static_cast<float>(*pz);
         const bool water = terrain_is_water(rec.kind, x, z);
         if (floats(lm.mesh) != water) {
           error = fail(where, field + ".position", floats(lm.mesh) ? "a ship must be placed on water" : "must be placed on land");
@@ -104,18 +110,20 @@ std::optional<EnvironmentCatalog> EnvironmentCatalog::parse(const std::string& t
         }
         lm.position = {x, water ? kSeaLevel : terrain_height(rec.kind, x, z), z};
         if (l.contains("heading")) {
-          if (!l.at("heading").is_number()) {
-            error = fail(where, field + ".heading", "expected a number");
+          const auto heading = json_number_in(l.at("heading"), -360, 360);
+          if (!heading) {
+            error = fail(where, field + ".heading", "expected a number from -360 to 360");
             return std::nullopt;
           }
-          lm.heading = l.at("heading").get<float>();
+          lm.heading = static_cast<float>(*heading);
         }
         if (l.contains("scale")) {
-          if (!l.at("scale").is_number() || l.at("scale").get<float>() <= 0) {
-            error = fail(where, field + ".scale", "expected a number above 0");
+          const auto scale = json_number_in(l.at("scale"), 0, 100);
+          if (!scale || *scale <= 0) {
+            error = fail(where, field + ".scale", "expected a number above 0 and at most 100");
             return std::nullopt;
           }
-          lm.scale = l.at("scale").get<float>();
+          lm.scale = static_cast<float>(*scale);
         }
         rec.landmarks.push_back(lm);
       }

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.hpp"
 #include "engine/core/text_file.hpp"
 #include "engine/render/sprite_id.hpp"
 
@@ -47,6 +48,10 @@ class Reader {
   int integer(const std::string& key, int min, int max) const {
     const json& v = at(key);
     if (!v.is_number_integer()) throw BadField{name(key), "expected a whole number"};
+    // Read unsigned numbers as such: 18446744073709551615 is not -1.
+    if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(max))
+      throw BadField{name(key), "expected " + std::to_string(min) + " to " + std::to_string(max) + ", found " +
+                                    std::to_string(v.get<std::uint64_t>())};
     const auto i = v.get<long long>();
     if (i < min || i > max)
       throw BadField{name(key), "expected " + std::to_string(min) + " to " + std::to_string(max) + ", found " + std::to_string(i)};
@@ -56,10 +61,10 @@ class Reader {
     if (!has(key) && absent) return *absent;
     const json& v = at(key);
     if (!v.is_number()) throw BadField{name(key), "expected a number"};
-    const float f = v.get<float>();
-    if (!(f >= min && f <= max))
-      throw BadField{name(key), "expected " + fmt(min) + " to " + fmt(max) + ", found " + fmt(f)};
-    return f;
+    const double d = v.get<double>();  // range-checked before it narrows to float
+    if (!(d >= min && d <= max))
+      throw BadField{name(key), "expected " + fmt(min) + " to " + fmt(max) + ", found " + fmt(d)};
+    return static_cast<float>(d);
   }
   bool flag(const std::string& key, bool absent) const {
     if (!has(key)) return absent;
@@ -72,16 +77,18 @@ class Reader {
     const size_t want = ground ? 2 : 3;
     if (!v.is_array() || v.size() != want || !std::all_of(v.begin(), v.end(), [](const json& e) { return e.is_number(); }))
       throw BadField{name(key), ground ? "expected [x, z]" : "expected [x, y, z]"};
-    constexpr float kLimit = 2900;  // inside the ring of mountains at the edge of every map
-    glm::vec3 p = ground ? glm::vec3(v[0].get<float>(), 0, v[1].get<float>())
-                         : glm::vec3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
-    if (std::abs(p.x) > kLimit || std::abs(p.z) > kLimit)
+    constexpr double kLimit = 2900;  // inside the ring of mountains at the edge of every map
+    constexpr double kLowest = -100, kHighest = 10000;
+    const double x = v[0].get<double>(), z = v[want - 1].get<double>(), y = ground ? 0.0 : v[1].get<double>();
+    if (!(std::abs(x) <= kLimit && std::abs(z) <= kLimit))
       throw BadField{name(key), "lies outside the map (|x| and |z| at most " + fmt(kLimit) + ")"};
-    return p;
+    if (!(y >= kLowest && y <= kHighest))
+      throw BadField{name(key), "height " + fmt(y) + " lies outside " + fmt(kLowest) + " to " + fmt(kHighest)};
+    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
   }
   const std::string& path() const { return path_; }
 
-  static std::string fmt(float f) {
+  static std::string fmt(double f) {
     std::ostringstream s;
     s << f;
     return s.str();
@@ -257,13 +264,9 @@ std::optional<LevelCatalog> LevelCatalog::load_file(const std::filesystem::path&
 }
 
 std::optional<LevelCatalog> LevelCatalog::parse(const std::string& text, const std::string& source, std::string& error) {
-  json root;
-  try {
-    root = json::parse(text);
-  } catch (const json::parse_error& e) {
-    error = source + ": not valid JSON (" + e.what() + ")";
-    return std::nullopt;
-  }
+  auto parsed = parse_json_text(text, source, error);
+  if (!parsed) return std::nullopt;
+  const json& root = *parsed;
   LevelCatalog cat;
   std::string where = source;
   try {

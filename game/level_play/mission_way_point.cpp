@@ -32,7 +32,11 @@ glm::vec2 MissionWayPoint::place(glm::vec3 p, bool in_front, glm::vec2 image_pix
   return {x, y};
 }
 
-std::string MissionWayPoint::distance_text(float metres) { return std::to_string(static_cast<long>(metres)) + "m"; }
+std::string MissionWayPoint::distance_text(float metres) {
+  // A target flung beyond any map still prints a number rather than overflowing the cast.
+  const double m = std::isfinite(metres) ? std::clamp(static_cast<double>(metres), -1e9, 1e9) : 0.0;
+  return std::to_string(static_cast<long>(m)) + "m";
+}
 
 void MissionWayPoint::on_update() {
   Camera* cam = Camera::main(world());
