@@ -83,7 +83,16 @@ int GameApp::run() {
 
   const int code = options_.headless ? run_headless() : run_window();
   world_->shutdown();
-  return code;
+  return report_unsaved(code);
+}
+
+int GameApp::report_unsaved(int code) {
+  store_->flush();
+  const size_t unsaved = store_->unsaved_change_count();
+  if (unsaved == 0) return code;
+  std::cerr << "skyrend: " << unsaved << " changes to the progress could not be saved to "
+            << preference_file(data_dir_).string() << " (see the log)\n";
+  return code == 0 ? kExitUnsaved : code;
 }
 
 int GameApp::run_headless() {

@@ -18,12 +18,17 @@ class GameApp {
   ~GameApp();
   // The process exit code.
   int run();
+  // The exit code of a run that ended normally but left changes unsaved (a full disk, a store
+  // locked by another program).
+  static constexpr int kExitUnsaved = 4;
 
  private:
   bool open_store();
   int run_headless();
   int run_window();
   bool stop_requested() const;
+  // Tells the player on stderr what could not be saved and turns a success into kExitUnsaved.
+  int report_unsaved(int code);
 
   AppOptions options_;
   std::filesystem::path data_dir_;

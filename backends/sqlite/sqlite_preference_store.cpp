@@ -1,5 +1,6 @@
 #include "backends/sqlite/sqlite_preference_store.hpp"
 
+#include <algorithm>
 #include <map>
 #include <type_traits>
 
@@ -106,7 +107,7 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
   if (stmts_ && stmts_->ok()) {
     flush();
     if (has_unsaved_changes())
-      Log::error("preference store " + path_.string() + ": closing with " + std::to_string(retry_.size()) +
+      Log::error("preference store " + path_.string() + ": closing with " + std::to_string(unsaved_change_count()) +
                  " changes that could not be saved");
   }
   stmts_.reset();
@@ -148,43 +149,70 @@ bool SqlitePreferenceStore::commit_changes(const std::vector<PrefChange>& change
   return ok;
 }
 
-void SqlitePreferenceStore::after_commit(bool ok, const std::vector<PrefChange>& changes, bool clear, bool durable) {
+void SqlitePreferenceStore::note_commit(bool ok, bool durable) {
+  if (!ok) return;
+  ++commits_;
+  // A full sync of the WAL also covers every earlier commit in it.
+  unsynced_ = wal_ && !durable;
+}
+
+void SqlitePreferenceStore::note_state() {
+  const bool failing = has_unsaved_changes();
+  if (failing && !failing_) {
+    Log::error("preference store " + path_.string() + ": could not save " + std::to_string(unsaved_change_count()) +
+               " changes (" + last_error_ + "); they stay in memory and are retried with the next write");
+  } else if (!failing && failing_) {
+    Log::info("preference store " + path_.string() + ": saving works again");
+  }
+  failing_ = failing;
+}
+
+void SqlitePreferenceStore::retry_held(bool durable) {
+  const bool ok = commit_changes(retry_, retry_clear_, durable);
+  note_commit(ok, durable);
   if (ok) {
-    ++commits_;
-    // A full sync of the WAL also covers every earlier commit in it.
-    unsynced_ = wal_ && !durable;
     retry_.clear();
     retry_clear_ = false;
-    if (failing_) Log::info("preference store " + path_.string() + ": saving works again");
-    failing_ = false;
-    return;
   }
-  if (&changes != &retry_) retry_ = changes;
-  retry_clear_ = clear;
-  if (!failing_) {
-    Log::error("preference store " + path_.string() + ": could not save " + std::to_string(changes.size()) +
-               " changes (" + last_error_ + "); they stay in memory and are retried with the next write");
-  }
-  failing_ = true;
 }
 
 void SqlitePreferenceStore::write_batch(const std::vector<PrefChange>& changes, bool clear_first) {
   const bool durable = flushing();
-  if (!has_unsaved_changes() || clear_first) {
-    after_commit(commit_changes(changes, clear_first, durable), changes, clear_first, durable);
+  if (clear_first || retry_clear_) {
+    // A delete-all must reach the file before anything written after it, so they go together;
+    // a new delete-all makes every older held change moot.
+    std::vector<PrefChange> batch = clear_first ? std::vector<PrefChange>{} : retry_;
+    merge_changes(batch, changes);
+    const bool ok = commit_changes(batch, true, durable);
+    note_commit(ok, durable);
+    retry_ = ok ? std::vector<PrefChange>{} : std::move(batch);
+    retry_clear_ = !ok;
+    note_state();
     return;
   }
-  std::vector<PrefChange> batch = retry_;
-  merge_changes(batch, changes);
-  const bool clear = retry_clear_;
-  after_commit(commit_changes(batch, clear, durable), batch, clear, durable);
+  // Held changes go first, in a transaction of their own, so a batch that can never fit (a
+  // full disk) holds no later change hostage.
+  if (!retry_.empty()) retry_held(durable);
+  if (!changes.empty()) {
+    const bool ok = commit_changes(changes, false, durable);
+    note_commit(ok, durable);
+    if (ok) {
+      // What just reached the file is newer than any held value of the same key.
+      std::erase_if(retry_, [&](const PrefChange& held) {
+        return std::any_of(changes.begin(), changes.end(), [&](const PrefChange& c) { return c.key == held.key; });
+      });
+    } else {
+      merge_changes(retry_, changes);
+    }
+  }
+  note_state();
 }
 
 void SqlitePreferenceStore::make_durable() {
   if (has_unsaved_changes()) {
-    const bool clear = retry_clear_;
-    after_commit(commit_changes(retry_, clear, true), retry_, clear, true);
-    return;
+    retry_held(true);
+    note_state();
+    if (!has_unsaved_changes()) return;
   }
   if (!unsynced_) return;
   // Nothing left to commit, but earlier end-of-frame commits have not reached the disk: a

@@ -2,7 +2,7 @@
 // The preference store kept in a SQLite file (WAL). Each end-of-frame batch is one transaction
 // committed without waiting for the disk, which already survives a killed process; a flush
 // commits with a full sync so it also survives a power cut. A write that fails is logged, the
-// values stay in memory, and the changes are retried with the next write.
+// values stay in memory, and the changes are retried on their own before each later write.
 #include <sqlite3.h>
 
 #include <cstdint>
@@ -35,6 +35,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
   uint64_t commit_count() const { return commits_; }
   // True while changes that failed to reach the file wait in memory for the next write.
   bool has_unsaved_changes() const { return retry_clear_ || !retry_.empty(); }
+  size_t unsaved_change_count() const override { return retry_.size() + (retry_clear_ ? 1 : 0); }
 
  protected:
   void write_batch(const std::vector<PrefChange>& changes, bool clear_first) override;
@@ -49,7 +50,10 @@ class SqlitePreferenceStore final : public PreferenceStore {
   SqlitePreferenceStore(std::filesystem::path path, sqlite3* db, bool wal);
 
   bool commit_changes(const std::vector<PrefChange>& changes, bool clear, bool durable);
-  void after_commit(bool ok, const std::vector<PrefChange>& changes, bool clear, bool durable);
+  void note_commit(bool ok, bool durable);
+  // Logs once when saving starts failing and once when it works again.
+  void note_state();
+  void retry_held(bool durable);
 
   std::filesystem::path path_;
   sqlite3* db_ = nullptr;

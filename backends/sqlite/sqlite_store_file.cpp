@@ -5,7 +5,9 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <ctime>
+#include <fstream>
 #include <limits>
 
 #include "backends/sqlite/sqlite_statement.hpp"
@@ -101,6 +103,38 @@ bool has_expected_columns(sqlite3* db) {
 
 int exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
+uint32_t big_endian32(const unsigned char* b) {
+  return uint32_t{b[0]} << 24 | uint32_t{b[1]} << 16 | uint32_t{b[2]} << 8 | uint32_t{b[3]};
+}
+
+// Why the file is shorter than it should be, or empty. SQLite reads a cut page as zeros and
+// both of its checks can pass it, so the length is checked by hand: a store file always holds
+// whole pages, and (with no WAL to replay) at least as many as its header counts.
+std::string cut_short(const fs::path& path, const fs::path& wal) {
+  std::error_code ec;
+  const auto size = fs::file_size(path, ec);
+  if (ec || size < 100) return {};
+  unsigned char header[100];
+  {
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return {};
+  }
+  if (std::memcmp(header, "SQLite format 3", 16) != 0) return {};  // SQLite names that itself
+  const uint32_t raw = uint32_t{header[16]} << 8 | header[17];
+  const uint64_t page = raw == 1 ? 65536 : raw;
+  if (page < 512 || (page & (page - 1)) != 0) return {};
+  if (size % page != 0)
+    return "cut short: " + std::to_string(size) + " bytes is not a whole number of " + std::to_string(page) + "-byte pages";
+  // The header's page count holds when the change counter it was written with is current.
+  const uint32_t counted = big_endian32(header + 28);
+  const bool count_valid = counted != 0 && big_endian32(header + 24) == big_endian32(header + 92);
+  const auto wal_size = fs::file_size(wal, ec);
+  const bool wal_pending = !ec && wal_size > 0;  // an interrupted checkpoint is finished from the WAL
+  if (count_valid && !wal_pending && counted > size / page)
+    return "cut short: the header counts " + std::to_string(counted) + " pages, the file holds " + std::to_string(size / page);
+  return {};
+}
+
 }  // namespace
 
 int store_type_code(PrefType t) {
@@ -148,10 +182,11 @@ StoreFileProbe probe_store_file(const fs::path& path) {
     if (version != kSchemaVersion || !has_expected_columns(db))
       return fail(std::move(p), db, V::Broken, "unknown layout (schema " + std::to_string(version) + ")");
 
-    // A damaged page may still leave most rows readable: read what we can before judging.
-    std::string damage;
-    {
-      SqliteStatement check(db, "PRAGMA quick_check(1)");
+    // A damaged page may still leave most rows readable: read what we can before judging. The
+    // store is small, so the full check (key order, NOT NULL) costs little on every start.
+    std::string damage = cut_short(path, path.string() + "-wal");
+    if (damage.empty()) {
+      SqliteStatement check(db, "PRAGMA integrity_check(1)");
       rc = check.step();
       if (rc == SQLITE_ROW && check.column_text(0) != "ok") damage = "damaged: " + check.column_text(0);
       else if (rc != SQLITE_ROW && is_damage(rc)) damage = std::string("damaged: ") + sqlite3_errmsg(db);

@@ -10,6 +10,7 @@
 #include "engine/render/ground_surface.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_emitter.hpp"
+#include "engine/store/preference_store.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
@@ -165,6 +166,20 @@ void RenderCollector::collect_ui(World& world, glm::vec2 canvas_size, RenderList
     c->height = canvas_size.y;
     walk_ui(c->game_object(), c->sorting_order, out.ui);
   }
+  add_unsaved_notice(world, canvas_size, out);
+}
+
+void RenderCollector::add_unsaved_notice(World& world, glm::vec2 canvas_size, RenderList& out) {
+  // Progress that does not reach the disk is the one failure the player must hear of, in every
+  // scene: the store keeps retrying and the notice goes once a save works again.
+  if (world.store().unsaved_change_count() == 0) return;
+  constexpr int kAboveEverything = 100000;
+  const glm::vec2 size{std::min(760.0f, canvas_size.x - 40.0f), 64.0f};
+  const glm::vec2 pos{(canvas_size.x - size.x) / 2, 12.0f};
+  out.ui.push_back(UiDraw::rect(pos, size, {0.45f, 0.05f, 0.05f, 0.85f}, kAboveEverything, 10.0f));
+  out.ui.push_back(UiDraw::label(pos + glm::vec2(14, 8), size - glm::vec2(28, 16),
+                                 "Progress cannot be saved right now (is the disk full?). The game keeps trying.", 22,
+                                 {1, 1, 1, 1}, UiTextAlign::MiddleCenter, kAboveEverything));
 }
 
 }  // namespace sky

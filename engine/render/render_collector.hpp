@@ -15,6 +15,8 @@ class RenderCollector {
 
  private:
   static void collect_ui(World& world, glm::vec2 canvas_size, RenderList& out);
+  // A banner over every scene while the store holds changes it could not save.
+  static void add_unsaved_notice(World& world, glm::vec2 canvas_size, RenderList& out);
 };
 
 }  // namespace sky

@@ -47,6 +47,9 @@ class PreferenceStore {
   void persist();
   // Persists pending changes and asks the backend to make them durable.
   void flush();
+  // Changes the backend could not save (a full disk, a file locked by another program); they
+  // stay readable in memory and are retried. The player is told while this is above 0.
+  virtual size_t unsaved_change_count() const { return 0; }
 
  protected:
   // Loads the initial contents (backends call this once after opening).

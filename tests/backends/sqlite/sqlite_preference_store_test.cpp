@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -264,6 +265,113 @@ TEST_F(SqliteStoreTest, AFailedWriteIsLoggedKeptInMemoryAndSavedWithTheNextWrite
             "Bullets=500,level=2,score=1000");
   EXPECT_THAT(log_.back(), HasSubstr("works again"));
 }
+
+// The file may grow only a little: what the disk has left once a big batch has used it up.
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t limit) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    old_handler_ = signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG instead
+    rlimit r = saved_;
+    r.rlim_cur = limit;
+    setrlimit(RLIMIT_FSIZE, &r);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, old_handler_);
+  }
+
+ private:
+  rlimit saved_{};
+  sighandler_t old_handler_{};
+};
+
+TEST_F(SqliteStoreTest, AFailedBatchIsRetriedOnItsOwnAndNeverHoldsALaterSmallWriteHostage) {
+  auto store = SqlitePreferenceStore::open(file_);
+  ASSERT_TRUE(store);
+  store->set_int("score", 100);
+  store->flush();
+  {
+    std::error_code ec;
+    const auto wal = fs::file_size(file_.string() + "-wal", ec);
+    FullDisk disk(std::max<uintmax_t>(fs::file_size(file_), ec ? 0 : wal) + 64 * 1024);
+    for (int i = 0; i < 200; ++i) store->set_string("note" + std::to_string(i), std::string(2000, 'n'));
+    store->persist();
+    EXPECT_EQ(store->unsaved_change_count(), 200u);
+
+    store->set_int("score", 250);  // small enough to fit
+    store->persist();
+    store->set_int("score", 300);
+    store->flush();
+    EXPECT_EQ(store->unsaved_change_count(), 200u) << "only the batch that cannot fit is held";
+    EXPECT_EQ(Peer(file_).text("SELECT value FROM prefs WHERE key = 'score'"), "300");
+  }
+  store->set_int("level", 2);
+  store->persist();
+  EXPECT_EQ(store->unsaved_change_count(), 0u);
+  Peer check(file_);
+  EXPECT_EQ(check.rows(), 202);
+  EXPECT_EQ(check.text("SELECT value FROM prefs WHERE key = 'score'"), "300") << "the held batch never overwrites newer values";
+  EXPECT_THAT(log_.back(), HasSubstr("works again"));
+}
+
+TEST_F(SqliteStoreTest, AHeldValueIsNotWrittenOverANewerOneOfTheSameKey) {
+  auto store = SqlitePreferenceStore::open(file_);
+  ASSERT_TRUE(store);
+  Peer other(file_);
+  ASSERT_EQ(other.exec("BEGIN IMMEDIATE"), SQLITE_OK);
+  store->set_int("score", 1);
+  store->persist();
+  ASSERT_EQ(other.exec("COMMIT"), SQLITE_OK);
+  store->set_int("score", 2);
+  store->persist();
+  EXPECT_EQ(store->unsaved_change_count(), 0u);
+  EXPECT_EQ(Peer(file_).text("SELECT value FROM prefs WHERE key = 'score'"), "2");
+}
+
+// Damage that opens without an error from SQLite, each made to a store holding 60 keys.
+struct Damage {
+  const char* name;
+  void (*apply)(std::string& bytes);
+};
+
+class DamagedStore : public SqliteStoreTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedStore, IsMovedAsideAndAFreshWholeStoreStarts) {
+  {
+    auto store = SqlitePreferenceStore::open(file_);
+    for (int i = 0; i < 60; ++i) store->set_int("key" + std::to_string(100 + i), i);
+  }
+  ASSERT_FALSE(fs::exists(file_.string() + "-wal") && fs::file_size(file_.string() + "-wal") > 0)
+      << "closing checkpoints everything into the file";
+  std::string bytes = read_bytes(file_);
+  GetParam().apply(bytes);
+  write_bytes(file_, bytes);
+
+  auto store = SqlitePreferenceStore::open(file_);
+  ASSERT_TRUE(store);
+  const auto aside = broken_files();
+  EXPECT_EQ(std::count_if(aside.begin(), aside.end(), [](const fs::path& p) {
+              return p.string().find("-wal") == std::string::npos && p.string().find("-shm") == std::string::npos;
+            }),
+            1);
+  ASSERT_EQ(log_.size(), 1u);
+  EXPECT_THAT(log_[0], HasSubstr("moved to"));
+  store.reset();
+  EXPECT_EQ(Peer(file_).text("PRAGMA integrity_check"), "ok");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedStore,
+    ::testing::Values(
+        Damage{"CutByOneByte", [](std::string& b) { b.pop_back(); }},
+        Damage{"CutByOnePage", [](std::string& b) { b.resize(b.size() - 4096); }},
+        Damage{"KeysOutOfOrder",
+               [](std::string& b) {
+                 const size_t at = b.find("key130");
+                 if (at != std::string::npos) b.replace(at, 6, "key999");
+               }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SqliteStoreTest, AFolderThatCannotBeCreatedGivesNoStore) {
   write_bytes(dir_.path() / "nested", "a file where the folder should be");

@@ -5,6 +5,7 @@
 #include "engine/render/ground_surface.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/render_collector.hpp"
+#include "engine/store/preference_store.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -87,6 +88,30 @@ TEST_F(CollectorTest, WithoutACameraOnlyTheUiIsDrawn) {
   EXPECT_FALSE(list.camera);
   EXPECT_TRUE(list.meshes.empty());
   EXPECT_EQ(list.ui.size(), 2u);
+}
+
+// A store whose backend cannot write (a full disk).
+class StoreThatCannotSave final : public PreferenceStore {
+ public:
+  size_t unsaved_change_count() const override { return unsaved; }
+  size_t unsaved = 0;
+};
+
+TEST_F(CollectorTest, EveryFrameWarnsOnTopWhileProgressCannotBeSaved) {
+  auto store = std::make_shared<StoreThatCannotSave>();
+  w.set_store(store);
+  auto notice = [&] {
+    RenderList list;
+    RenderCollector::collect(w, 1280, 720, list);
+    for (const UiDraw& d : list.ui)
+      if (d.text.find("cannot be saved") != std::string::npos) return d.sorting_order > 1000;
+    return false;
+  };
+  EXPECT_FALSE(notice());
+  store->unsaved = 3;
+  EXPECT_TRUE(notice());
+  store->unsaved = 0;
+  EXPECT_FALSE(notice()) << "the warning goes once saving works again";
 }
 
 }  // namespace
