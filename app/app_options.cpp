@@ -34,6 +34,7 @@ std::string app_usage() {
          "  --frames N              headless: stop after N frames\n"
          "  --scene NAME            start in this scene\n"
          "  --level N               start straight in the gameplay scene with level N (1-24)\n"
+         "  --skip-intro            skip the timed start-up screens and go to the menu\n"
          "  --screenshot S:FILE.png write what the window shows after S seconds, then quit\n"
          "  --fullscreen            start fullscreen\n"
          "  --no-post-effects       switch the full-screen image effect off\n"
@@ -56,6 +57,7 @@ std::optional<std::string> parse_app_options(const std::vector<std::string>& arg
     else if (a == "--fullscreen") o.fullscreen = true;
     else if (a == "--no-post-effects") o.post_effects = false;
     else if (a == "--quiet") o.quiet = true;
+    else if (a == "--skip-intro") o.skip_intro = true;
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--data-dir") {
       auto v = value("dir");

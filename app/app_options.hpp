@@ -23,6 +23,7 @@ struct AppOptions {
   bool post_effects = true;  // the full-screen image effect
   int frame_cap = 0;         // frames per second at most; 0: vsync (or the game's own cap)
   bool quiet = false;  // diagnostic log off for the whole run
+  bool skip_intro = false;  // past the timed boot scenes, to the menu as soon as the splash may leave
   bool help = false;
 };
 

@@ -74,7 +74,7 @@ int GameApp::run() {
   }
   if (options_.level) Preferences::Instance()->setLevel(*options_.level);
 
-  const std::string start = options_.scene ? *options_.scene : (options_.level ? "SkyrendGamePlay" : first_scene(*world_));
+  const std::string start = options_.scene ? *options_.scene : (options_.level ? "SkyrendGamePlay" : first_scene(options_.skip_intro));
   if (!world_->scenes().has_scene(start)) {
     std::cerr << "skyrend: no scene is named \"" << start << "\"\n";
     return 2;

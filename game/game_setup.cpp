@@ -5,8 +5,10 @@
 #include "game/aircraft/aircraft_roster.hpp"
 #include "game/content/game_content.hpp"
 #include "game/player_data/moment_text.hpp"
+#include "game/scene_flow/splash_scene.hpp"
 #include "game/scenes/game_scenes.hpp"
 #include "game/services/ads_manager.hpp"
+#include "game/services/run_services.hpp"
 
 namespace sky {
 
@@ -21,13 +23,17 @@ std::optional<std::string> setup_game(World& world) {
   AircraftRoster::set_current(std::move(*roster));
   // Created before any scene, the advert service lasts the whole run.
   AdsManager::install(world);
+  install_run_services(world);
   return std::nullopt;
 }
 
-std::string first_scene(const World& world) {
-  for (const char* name : {"SkyrendGamePlay", "TestArena"})
-    if (world.scenes().has_scene(name)) return name;
-  return "TestArena";
+std::string first_scene(bool skip_intro) {
+  if (!skip_intro) return "Boot";
+  // Past the timed boot and advert scenes: the splash still does the first-run work (coins,
+  // the privacy acceptance, the start event), and the opening advert is asked for here.
+  SplashScene::skipIntro = true;
+  if (AdsManager::Instance) AdsManager::Instance->LoadAd();
+  return "SplashScene";
 }
 
 }  // namespace sky

@@ -11,7 +11,8 @@ class World;
 // Returns an error text (file, record, field, reason) when the game cannot start.
 std::optional<std::string> setup_game(World& world);
 
-// The scene the game opens on (the boot chain's first scene once it exists).
-std::string first_scene(const World& world);
+// The scene the game opens on: the boot scene, or with `skip_intro` the splash, which then
+// leaves for the menu as soon as it may.
+std::string first_scene(bool skip_intro = false);
 
 }  // namespace sky

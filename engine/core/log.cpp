@@ -9,6 +9,7 @@ namespace {
 struct LogState {
   std::mutex mutex;  // continuations of async services may log from worker threads
   bool enabled = true;
+  LogLevel min_level = LogLevel::Info;
   Log::Sink sink;
   std::set<std::string, std::less<>> once_keys;
 };
@@ -29,7 +30,7 @@ const char* level_name(LogLevel l) {
 void Log::write(LogLevel level, std::string_view msg) {
   auto& s = state();
   std::lock_guard lock(s.mutex);
-  if (!s.enabled) return;
+  if (!s.enabled || level < s.min_level) return;
   if (s.sink) {
     s.sink(level, msg);
     return;
@@ -53,6 +54,14 @@ void Log::set_enabled(bool on) {
 bool Log::enabled() {
   std::lock_guard lock(state().mutex);
   return state().enabled;
+}
+void Log::set_min_level(LogLevel level) {
+  std::lock_guard lock(state().mutex);
+  state().min_level = level;
+}
+LogLevel Log::min_level() {
+  std::lock_guard lock(state().mutex);
+  return state().min_level;
 }
 void Log::set_sink(Sink sink) {
   std::lock_guard lock(state().mutex);

@@ -1,6 +1,7 @@
 #pragma once
-// The diagnostic log: developer lines only, never shown to the player. The splash switches it
-// off for the rest of the run; tests capture it to check that bad input was reported.
+// The diagnostic log: developer lines only, never shown to the player. The splash switches the
+// informational lines off for the rest of the run (warnings and errors about bad input still
+// reach it); tests capture it to check that bad input was reported.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ class Log {
 
   static void set_enabled(bool on);
   static bool enabled();
+  // Lines below this level are dropped (Info: everything is written).
+  static void set_min_level(LogLevel level);
+  static LogLevel min_level();
   // Replaces the stderr sink (tests record lines); an empty sink restores stderr.
   static void set_sink(Sink sink);
   static void reset_once_keys();

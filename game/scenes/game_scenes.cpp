@@ -7,6 +7,10 @@ namespace sky {
 
 void register_game_scenes(SceneManager& scenes) {
   scenes.register_scene("TestArena", build_test_arena_scene);
+  scenes.register_scene("Boot", build_boot_scene);
+  scenes.register_scene("LoadAds", build_load_ads_scene);
+  scenes.register_scene("SplashScene", build_splash_screen_scene);
+  scenes.register_scene("LevelSelection", build_level_selection_scene);
   scenes.register_scene("SkyrendGamePlay", build_skyrend_gameplay_scene);
   scenes.register_scene("sea", build_sea_scene);
   scenes.register_scene("green", build_green_scene);

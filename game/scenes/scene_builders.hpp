@@ -13,6 +13,12 @@ void build_green_scene(World& w);
 void build_desert_scene(World& w);
 // The loading screen before gameplay.
 void build_loading_screen_scene(World& w);
+// The start-up chain: boot, advert start-up and the splash with the first-run steps.
+void build_boot_scene(World& w);
+void build_load_ads_scene(World& w);
+void build_splash_screen_scene(World& w);
+// The plain level picker reached from the menu's play button.
+void build_level_selection_scene(World& w);
 // The menu scene (for now a quick level list).
 void build_select_helicopter_scene(World& w);
 

@@ -4,6 +4,7 @@
 #include "game/front_end/quick_level_menu.hpp"
 #include "game/scenes/scene_builders.hpp"
 #include "game/scenes/ui_builder.hpp"
+#include "game/services/remote_config_fetch.hpp"
 
 namespace sky {
 
@@ -14,6 +15,7 @@ void build_select_helicopter_scene(World& w) {
   canvas.add<Canvas>();
   canvas.add<UiRect>().stretch = true;
   auto& menu = canvas.add<QuickLevelMenu>();
+  canvas.add<RemoteConfigFetch>();  // the remote switches are fetched at every menu start
   ui.label("Title", &canvas, {0.5f, 0}, {0, 70}, {900, 90}, "SKYREND", 72).bold = true;
   GameObject& coin_panel = ui.node("Coins", &canvas, {1, 0}, {-150, 60}, {240, 60});
   coin_panel.add<Image>().color = kPanel;

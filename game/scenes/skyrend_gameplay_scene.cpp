@@ -26,6 +26,7 @@
 #include "game/scenes/scene_builders.hpp"
 #include "game/scenes/skyrend_gameplay_hud.hpp"
 #include "game/services/ads_manager.hpp"
+#include "game/services/game_play_ads.hpp"
 
 namespace sky {
 namespace {
@@ -185,6 +186,7 @@ void build_skyrend_gameplay_scene(World& w) {
   gm.failmusic = &w.create_object("FailMusic", &gm_obj).add<AudioSource>("game_over");
 
   w.create_object("ValueLerp").add<ValueLerp>();
+  w.create_object("GamePlayAds").add<GamePlayAds>();  // asks for a review prompt in levels 2 and 4
 
   GameObject& players = w.create_object("PlayerJets");
   for (int i = 0; i < kAircraftCount; ++i) lm.PlayerJets.push_back(&make_player_aircraft(w, i, &players));
