@@ -52,8 +52,8 @@ bool GameApp::open_store() {
 
 int GameApp::run() {
   if (options_.quiet) Log::set_enabled(false);
-  std::signal(SIGINT, on_stop_signal);
-  std::signal(SIGTERM, on_stop_signal);
+  // A closed terminal (SIGHUP) ends the game as cleanly as Ctrl+C, with the store flushed.
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) std::signal(sig, on_stop_signal);
 
   if (!options_.memory_store || options_.data_dir) {
     data_dir_ = resolve_data_directory(options_.data_dir ? std::optional<std::filesystem::path>(*options_.data_dir)
@@ -103,6 +103,7 @@ int GameApp::run_headless() {
     ctx.clock = &services_->clock();
     ctx.registry_default = [](const std::string& key) { return registry_default(key); };
     ctx.frame_dt = options_.frame_time;
+    ctx.stop_requested = [] { return g_stop_signal != 0; };
     // The first frame builds the start scene; scripts begin with it in place.
     world_->run_frame(options_.frame_time);
     return ScenarioRunner(ctx).run_file(*options_.scenario);

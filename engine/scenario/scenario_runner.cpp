@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <iostream>
-#include <sstream>
 
 #include "engine/core/text_file.hpp"
 #include "engine/core/world.hpp"
@@ -58,26 +57,58 @@ int ScenarioRunner::run_file(const std::string& path) {
   return run_text(*text, path);
 }
 
-int ScenarioRunner::run_text(const std::string& text, const std::string& source) {
-  std::istringstream lines(text);
+std::vector<std::string> ScenarioRunner::split_lines(const std::string& text) {
+  std::vector<std::string> lines;
   std::string line;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c != '\n' && c != '\r') {
+      line += c;
+      continue;
+    }
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    lines.push_back(std::move(line));
+    line.clear();
+  }
+  if (!line.empty()) lines.push_back(std::move(line));
+  return lines;
+}
+
+int ScenarioRunner::run_text(const std::string& text, const std::string& source) {
   int number = 0, expectations = 0;
-  while (std::getline(lines, line)) {
+  for (const std::string& line : split_lines(text)) {
     ++number;
     std::string error;
     auto tokens = tokenize(line, error);
     if (error.empty() && tokens.empty()) continue;
     if (error.empty() && tokens[0] == "expect") ++expectations;
-    if (error.empty() && execute(tokens, error)) continue;
+    const bool ok = error.empty() && execute(tokens, error);
+    if (stopped()) {
+      out() << source << ":" << number << ": STOPPED by a signal before the script ended\n";
+      return 1;
+    }
+    if (ok) continue;
     out() << source << ":" << number << ": FAILED: " << line << "\n  " << error << "\n";
+    return 1;
+  }
+  if (expectations == 0) {
+    // A script that only plays proves nothing, and a damaged file can read as nothing but play.
+    out() << source << ": FAILED: the script holds no expectation (add at least one expect line)\n";
     return 1;
   }
   out() << source << ": passed (" << expectations << " expectations, " << ctx_.world->frame_count() << " frames)\n";
   return 0;
 }
 
+bool ScenarioRunner::step_frame() {
+  if (stopped() || ctx_.world->quit_requested()) return false;
+  ctx_.world->run_frame(ctx_.frame_dt);
+  return true;
+}
+
 void ScenarioRunner::advance_frames(long n) {
-  for (long i = 0; i < n && !ctx_.world->quit_requested(); ++i) ctx_.world->run_frame(ctx_.frame_dt);
+  for (long i = 0; i < n && step_frame(); ++i) {
+  }
 }
 
 bool ScenarioRunner::execute(const std::vector<std::string>& t, std::string& error) {
@@ -91,21 +122,24 @@ bool ScenarioRunner::execute(const std::vector<std::string>& t, std::string& err
   if (cmd == "frames") {
     if (!need(2, "frames N")) return false;
     long n = 0;
-    if (!parse_long(t[1], n) || n < 0) return error = "frames wants a whole number", false;
+    if (!parse_long(t[1], n) || n < 0 || n > ScenarioLimits::kMaxFrames)
+      return error = "frames wants a whole number from 0 to " + std::to_string(ScenarioLimits::kMaxFrames), false;
     advance_frames(n);
     return true;
   }
   if (cmd == "seconds") {
     if (!need(2, "seconds S")) return false;
     double s = 0;
-    if (!parse_double(t[1], s) || s < 0) return error = "seconds wants a number", false;
+    if (!parse_double(t[1], s) || s < 0 || s > ScenarioLimits::kMaxSeconds)
+      return error = "seconds wants a number from 0 to 86400", false;
     advance_frames(static_cast<long>(std::ceil(s / ctx_.frame_dt - 1e-9)));
     return true;
   }
   if (cmd == "dt") {
     if (!need(2, "dt S")) return false;
     double s = 0;
-    if (!parse_double(t[1], s) || s <= 0) return error = "dt wants a positive number", false;
+    if (!parse_double(t[1], s) || s < ScenarioLimits::kMinFrameTime || s > ScenarioLimits::kMaxFrameTime)
+      return error = "dt wants a number from 0.0001 to 1", false;
     ctx_.frame_dt = s;
     return true;
   }
@@ -171,7 +205,7 @@ bool ScenarioRunner::execute(const std::vector<std::string>& t, std::string& err
     ctx_.clock->advance(std::chrono::seconds(*secs));
     return true;
   }
-  if (cmd == "until") return run_until(w, t, ctx_.frame_dt, error);
+  if (cmd == "until") return run_until(w, t, ctx_.frame_dt, [this] { return step_frame(); }, error);
   if (cmd == "expect") return expect(t, error);
   if (cmd == "print") return print(t, error);
   error = "unknown command \"" + cmd + "\"";

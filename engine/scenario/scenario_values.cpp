@@ -46,6 +46,9 @@ std::optional<long long> parse_clock_offset(const std::string& s) {
   if (!parse_long(s.substr(1, s.size() - 2), n) || n < 0) return std::nullopt;
   long long mult = unit == 's' ? 1 : unit == 'm' ? 60 : unit == 'h' ? 3600 : unit == 'd' ? 86400 : 0;
   if (!mult) return std::nullopt;
+  // A century either way is more than any timer needs, and keeps the clock's sums exact.
+  constexpr long long kMaxMove = 100LL * 366 * 86400;
+  if (n > kMaxMove / mult) return std::nullopt;
   return (s[0] == '-' ? -1 : 1) * n * mult;
 }
 
@@ -127,12 +130,14 @@ std::string describe_events(const LocalAnalytics& a) {
   return s.empty() ? "(none)" : s;
 }
 
-bool run_until(World& w, const std::vector<std::string>& t, double frame_dt, std::string& error) {
+bool run_until(World& w, const std::vector<std::string>& t, double frame_dt, const std::function<bool()>& step_frame,
+               std::string& error) {
   // The condition part, and an optional "within S" tail.
   std::vector<std::string> cond(t.begin() + 1, t.end());
   double limit = 60;
   if (cond.size() >= 2 && cond[cond.size() - 2] == "within") {
-    if (!parse_double(cond.back(), limit) || limit < 0) return error = "within wants seconds", false;
+    if (!parse_double(cond.back(), limit) || limit < 0 || limit > ScenarioLimits::kMaxSeconds)
+      return error = "within wants seconds from 0 to 86400", false;
     cond.resize(cond.size() - 2);
   }
   std::function<bool(std::string&)> holds;
@@ -154,7 +159,7 @@ bool run_until(World& w, const std::vector<std::string>& t, double frame_dt, std
   std::string last;
   for (long i = 0; i <= max_frames; ++i) {
     if (holds(last)) return true;
-    if (i < max_frames) w.run_frame(frame_dt);
+    if (i < max_frames && !step_frame()) break;
   }
   error = "still not true after " + std::to_string(limit) + " s: " + last;
   return false;

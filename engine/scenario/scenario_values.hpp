@@ -1,5 +1,6 @@
 #pragma once
 // Reading and comparing the values a scenario line names.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,13 @@ namespace sky {
 
 class World;
 class LocalAnalytics;
+
+// The most one command may ask for, so that a typing slip cannot hang a run or overflow a count.
+struct ScenarioLimits {
+  static constexpr long kMaxFrames = 10'000'000;    // about 46 hours at 60 frames a second
+  static constexpr double kMaxSeconds = 86'400;     // `seconds` and `within`: one day of game time
+  static constexpr double kMinFrameTime = 1e-4, kMaxFrameTime = 1;
+};
 
 bool parse_long(const std::string& s, long& out);
 bool parse_double(const std::string& s, double& out);
@@ -34,7 +42,9 @@ bool compare_values(const Value& found, const std::string& op, const std::string
 bool event_seen(const LocalAnalytics& a, const std::string& name, const std::vector<AnalyticsParam>& params);
 std::string describe_events(const LocalAnalytics& a);
 
-// until field Class.field OP VALUE [within S] | until scene NAME [within S]
-bool run_until(World& w, const std::vector<std::string>& t, double frame_dt, std::string& error);
+// until field Class.field OP VALUE [within S] | until scene NAME [within S]; `step_frame` runs
+// one frame and answers false once the run has been asked to stop.
+bool run_until(World& w, const std::vector<std::string>& t, double frame_dt, const std::function<bool()>& step_frame,
+               std::string& error);
 
 }  // namespace sky

@@ -1,4 +1,5 @@
-// The game ends cleanly on SIGINT and SIGTERM: exit code 0 and everything written is in the store.
+// The game ends cleanly on SIGINT, SIGTERM and SIGHUP, playing freely or running a script:
+// everything written is in the store; free play exits 0, a script stopped halfway exits 1.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -6,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -14,29 +16,50 @@
 
 namespace {
 
-class SignalShutdown : public ::testing::TestWithParam<int> {};
+struct Stop {
+  int signal;
+  bool scenario;
+};
+
+class SignalShutdown : public ::testing::TestWithParam<Stop> {};
 
 TEST_P(SignalShutdown, EndsCleanlyWithTheStoreFlushed) {
-  const std::string dir = ::testing::TempDir() + "/skyrend_signal_" + std::to_string(GetParam());
+  const auto [sig, scenario] = GetParam();
+  const std::string dir = ::testing::TempDir() + "/skyrend_signal_" + std::to_string(sig) + (scenario ? "_scn" : "");
   std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::string script = dir + "/long.scn";
+  std::ofstream(script) << "set username text Ace\nseconds 3600\nexpect store username == Ace\n";
   const pid_t pid = fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
-    execl(SKYREND_BINARY, SKYREND_BINARY, "--headless", "--quiet", "--fresh", "--data-dir", dir.c_str(), "--level", "5",
-          static_cast<char*>(nullptr));
+    if (scenario)
+      execl(SKYREND_BINARY, SKYREND_BINARY, "--headless", "--quiet", "--data-dir", dir.c_str(), "--level", "5",
+            "--scenario", script.c_str(), static_cast<char*>(nullptr));
+    else
+      execl(SKYREND_BINARY, SKYREND_BINARY, "--headless", "--quiet", "--data-dir", dir.c_str(), "--level", "5",
+            static_cast<char*>(nullptr));
     _exit(127);
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-  kill(pid, GetParam());
+  kill(pid, sig);
   int status = 0;
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal instead of shutting down";
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0)
+                                 << " instead of shutting down";
+  EXPECT_EQ(WEXITSTATUS(status), scenario ? 1 : 0) << "a stopped script has not passed";
   auto store = sky::SqlitePreferenceStore::open(sky::preference_file(dir));
   ASSERT_TRUE(store);
   EXPECT_EQ(store->get_int("level"), 5);
+  if (scenario) EXPECT_EQ(store->get_string("username"), "Ace");
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, SignalShutdown, ::testing::Values(SIGINT, SIGTERM));
+INSTANTIATE_TEST_SUITE_P(Signals, SignalShutdown,
+                         ::testing::Values(Stop{SIGINT, false}, Stop{SIGTERM, false}, Stop{SIGHUP, false},
+                                           Stop{SIGINT, true}, Stop{SIGTERM, true}, Stop{SIGHUP, true}),
+                         [](const auto& info) {
+                           const char* name = info.param.signal == SIGINT ? "Int" : info.param.signal == SIGTERM ? "Term" : "Hup";
+                           return std::string(name) + (info.param.scenario ? "DuringAScript" : "WhilePlaying");
+                         });
 
 }  // namespace

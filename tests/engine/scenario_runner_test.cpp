@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <sstream>
 
 #include "engine/platform/local_services.hpp"
@@ -32,7 +33,7 @@ struct RunResult {
   std::string out;
 };
 
-RunResult run_script(const std::string& text) {
+RunResult run_script(const std::string& text, std::function<bool(World&)> stop = {}) {
   World w;
   w.scenes().register_scene("g", [](World& world) { world.create_object("G").add<Gauge>(); });
   w.scenes().load("g");
@@ -47,6 +48,7 @@ RunResult run_script(const std::string& text) {
     return std::nullopt;
   };
   ctx.out = &out;
+  if (stop) ctx.stop_requested = [&w, stop] { return stop(w); };
   const int code = ScenarioRunner(ctx).run_text(text, "t.scn");
   return {code, out.str()};
 }
@@ -90,6 +92,62 @@ TEST(ScenarioRunner, FirstFailedExpectationStopsWithWhatWasExpectedAndFound) {
     auto r = run_script(c.script);
     EXPECT_EQ(r.code, 1) << c.script;
     EXPECT_NE(r.out.find(c.message), std::string::npos) << c.script << " printed: " << r.out;
+  }
+}
+
+TEST(ScenarioRunner, LinesEndedByLfCrlfOrALoneCrAllRead) {
+  for (const char* eol : {"\n", "\r\n", "\r"}) {
+    const std::string e = eol;
+    auto good = run_script("# gauge" + e + "expect field Gauge.level == 3" + e + "call Gauge.Raise 1" + e +
+                           "expect field Gauge.level == 4");
+    EXPECT_EQ(good.code, 0) << good.out;
+    EXPECT_NE(good.out.find("passed (2 expectations"), std::string::npos) << good.out;
+    auto wrong = run_script("# gauge" + e + "expect field Gauge.level == 5" + e);
+    EXPECT_EQ(wrong.code, 1) << "a wrong expectation must fail whatever the line endings: " << wrong.out;
+    EXPECT_NE(wrong.out.find("t.scn:2: FAILED"), std::string::npos) << wrong.out;
+  }
+}
+
+TEST(ScenarioRunner, AScriptWithoutAnyExpectationFails) {
+  for (const char* script : {"", "# only a comment\n", "frames 3\ncall Gauge.Raise 1\n"}) {
+    auto r = run_script(script);
+    EXPECT_EQ(r.code, 1) << script;
+    EXPECT_NE(r.out.find("holds no expectation"), std::string::npos) << r.out;
+  }
+}
+
+TEST(ScenarioRunner, ValuesBeyondTheirBoundsAreRefusedAtOnce) {
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"frames 99999999999\n", "frames wants a whole number from 0 to"},
+      {"frames 99999999999999999999\n", "frames wants a whole number"},
+      {"seconds 1e19\n", "seconds wants a number from 0 to 86400"},
+      {"seconds 86401\n", "seconds wants a number from 0 to 86400"},
+      {"dt 0\n", "dt wants a number from 0.0001 to 1"},
+      {"dt 1e-300\n", "dt wants a number from 0.0001 to 1"},
+      {"until field Gauge.level == 9 within 1e300\n", "within wants seconds from 0 to 86400"},
+      {"clock +9223372036854775807d\n", "cannot read the clock move"},
+      {"clock -36601d\n", "cannot read the clock move"},
+  };
+  for (const auto& c : cases) {
+    auto r = run_script(std::string(c.script) + "expect field Gauge.level == 3\n");
+    EXPECT_EQ(r.code, 1) << c.script;
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << c.script << " printed: " << r.out;
+  }
+  EXPECT_EQ(run_script("clock +36600d\nclock -36600d\nexpect field Gauge.level == 3\n").code, 0);
+}
+
+TEST(ScenarioRunner, AStopRequestEndsTheScriptAtOnceWithoutPassing) {
+  for (const char* script : {"seconds 3600\nexpect field Gauge.level == 3\n",
+                             "until field Gauge.level == 9 within 3600\nexpect field Gauge.level == 3\n"}) {
+    long frames_run = 0;
+    auto r = run_script(script, [&](World& w) { return (frames_run = static_cast<long>(w.frame_count())) >= 10; });
+    EXPECT_EQ(r.code, 1) << script;
+    EXPECT_NE(r.out.find("t.scn:1: STOPPED"), std::string::npos) << r.out;
+    EXPECT_LE(frames_run, 11) << script;
   }
 }
 
