@@ -51,9 +51,14 @@ glm::vec3 Transform::local_euler_angles() const { return euler_zxy_from_quat(loc
 void Transform::set_local_euler_angles(glm::vec3 d) { local_rotation_ = quat_from_euler_zxy(d); }
 
 glm::mat4 Transform::local_matrix() const {
-  glm::mat4 m = glm::translate(glm::mat4(1.0f), local_position_);
-  m *= glm::mat4_cast(local_rotation_);
-  return glm::scale(m, local_scale_);
+  // translate * rotate * scale, written out: the same numbers without two 4x4 products (every
+  // drawn mesh and every child's position asks for it each frame).
+  glm::mat4 m = glm::mat4_cast(local_rotation_);
+  m[0] *= local_scale_.x;
+  m[1] *= local_scale_.y;
+  m[2] *= local_scale_.z;
+  m[3] = glm::vec4(local_position_, 1.0f);
+  return m;
 }
 
 glm::mat4 Transform::world_matrix() const {

@@ -1,6 +1,7 @@
 #include "engine/render/render_collector.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
@@ -56,11 +57,15 @@ UiTextAlign align_of(TextAlign a) {
   return UiTextAlign::MiddleCenter;
 }
 
-// Draws one UI object and then its children, depth first, in hierarchy order.
-void walk_ui(GameObject& o, int order, std::vector<UiDraw>& out) {
+// Draws one UI object and then its children, depth first, in hierarchy order. `parent_rect` is
+// the canvas rect of the nearest parent with a UiRect or a Canvas.
+void walk_ui(GameObject& o, int order, const Rect2& parent_rect, std::vector<UiDraw>& out) {
   if (!o.active_self() || o.destroy_pending()) return;
+  Rect2 children_rect = parent_rect;
+  if (const Canvas* c = o.get<Canvas>()) children_rect = {{0, 0}, {c->width, c->height}};
   if (UiRect* r = o.get<UiRect>()) {
-    const Rect2 rect = r->canvas_rect();
+    const Rect2 rect = r->canvas_rect_in(parent_rect);
+    children_rect = rect;
     const glm::vec2 pos = rect.min, size = rect.max - rect.min;
     glm::vec4 dim{1};
     if (Button* b = o.get<Button>(); b && b->is_active_and_enabled()) {
@@ -102,8 +107,19 @@ void walk_ui(GameObject& o, int order, std::vector<UiDraw>& out) {
   for (size_t i = 0; i < o.children().size(); ++i) {
     GameObject& child = *o.children()[i];
     if (child.get<Canvas>()) continue;  // a nested canvas draws in its own sorting order
-    walk_ui(child, order, out);
+    walk_ui(child, order, children_rect, out);
   }
+}
+
+// The world matrix, as Transform::world_matrix gives it, with the parents' matrices kept for the
+// rest of the frame: the parts of an aircraft share their body's.
+using MatrixMemo = std::unordered_map<const GameObject*, glm::mat4>;
+glm::mat4 world_matrix(const GameObject& o, MatrixMemo& memo) {
+  const GameObject* p = o.parent();
+  if (!p) return o.transform().local_matrix();
+  auto it = memo.find(p);
+  if (it == memo.end()) it = memo.emplace(p, world_matrix(*p, memo)).first;
+  return it->second * o.transform().local_matrix();
 }
 
 }  // namespace
@@ -134,13 +150,14 @@ void RenderCollector::collect(World& world, int width, int height, RenderList& o
   }
 
   if (out.camera) {
+    MatrixMemo memo;
     for (auto& o : world.objects()) {
       if (o->destroy_pending() || !o->active_in_hierarchy()) continue;
       for (auto& b : o->behaviours()) {
         if (auto* mr = dynamic_cast<MeshRenderer*>(b.get()); mr && mr->is_active_and_enabled() && mr->mesh != MeshId::None) {
           MeshDraw d;
           d.mesh = mr->mesh;
-          d.model = o->transform().world_matrix();
+          d.model = world_matrix(*o, memo);
           d.tint = mr->draw_colour();
           out.meshes.push_back(d);
         } else if (auto* pe = dynamic_cast<ParticleEmitter*>(b.get()); pe && pe->is_active_and_enabled()) {
@@ -164,7 +181,7 @@ void RenderCollector::collect_ui(World& world, glm::vec2 canvas_size, RenderList
   for (Canvas* c : canvases) {
     c->width = canvas_size.x;
     c->height = canvas_size.y;
-    walk_ui(c->game_object(), c->sorting_order, out.ui);
+    walk_ui(c->game_object(), c->sorting_order, {{0, 0}, {c->width, c->height}}, out.ui);
   }
   add_unsaved_notice(world, canvas_size, out);
 }

@@ -39,12 +39,18 @@ UiDraw UiDraw::label(glm::vec2 pos, glm::vec2 size, std::string text, float font
 }
 
 void RenderList::clear() {
+  // A scene without a camera after one with it draws no stale 3D view; a frame without an
+  // effect carries none.
+  camera.reset();
   meshes.clear();
   particles.clear();
   lines.clear();
   ui.clear();
+  post_effect.enabled = false;
   post_effect.keywords.clear();
   post_effect.properties.clear();
+  post_effect.blur_passes = 0;
+  post_effect.lut_volume.reset();
 }
 
 }  // namespace sky

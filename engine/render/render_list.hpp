@@ -170,7 +170,7 @@ struct RenderList {
   glm::vec2 canvas_size = kCanvasReference;
   std::vector<UiDraw> ui;
 
-  void clear();  // empties the lists and keeps their storage
+  void clear();  // empties the lists (keeping their storage) and unsets the camera and the effect
 };
 
 }  // namespace sky

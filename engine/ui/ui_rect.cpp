@@ -18,6 +18,11 @@ Rect2 UiRect::canvas_rect() const {
       break;
     }
   }
+  return canvas_rect_in(parent_rect);
+}
+
+Rect2 UiRect::canvas_rect_in(const Rect2& parent_rect) const {
+  if (const Canvas* own = game_object().get<Canvas>()) return {{0, 0}, {own->width, own->height}};
   if (stretch) return parent_rect;
   const glm::vec2 psize = parent_rect.max - parent_rect.min;
   const glm::vec2 anchor_point = parent_rect.min + anchor * psize;

@@ -24,6 +24,9 @@ class UiRect : public Behaviour {
 
   // The rect on the 1280x720 reference canvas, following parents that have a UiRect.
   Rect2 canvas_rect() const;
+  // The same, given the rect of the nearest parent with a UiRect or a Canvas (a walk down the
+  // hierarchy passes it on instead of climbing back up for every child).
+  Rect2 canvas_rect_in(const Rect2& parent_rect) const;
 };
 
 }  // namespace sky

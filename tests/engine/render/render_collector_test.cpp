@@ -82,10 +82,11 @@ TEST_F(CollectorTest, CanvasesDrawInSortingOrderWithTheirFills) {
 }
 
 TEST_F(CollectorTest, WithoutACameraOnlyTheUiIsDrawn) {
-  w.find("Cam")->set_active(false);
   RenderList list;
   RenderCollector::collect(w, 1280, 720, list);
-  EXPECT_FALSE(list.camera);
+  w.find("Cam")->set_active(false);
+  RenderCollector::collect(w, 1280, 720, list);
+  EXPECT_FALSE(list.camera) << "the last frame's camera does not linger";
   EXPECT_TRUE(list.meshes.empty());
   EXPECT_EQ(list.ui.size(), 2u);
 }
@@ -112,6 +113,39 @@ TEST_F(CollectorTest, EveryFrameWarnsOnTopWhileProgressCannotBeSaved) {
   EXPECT_TRUE(notice());
   store->unsaved = 0;
   EXPECT_FALSE(notice()) << "the warning goes once saving works again";
+}
+
+TEST_F(CollectorTest, NestedPartsAndPanelsSitWhereTheirParentsPutThem) {
+  GameObject& body = w.create_object("Body");
+  body.transform().set_position({3, 4, 5});
+  body.transform().set_euler_angles({10, 70, 5});
+  body.transform().set_local_scale({2, 2, 2});
+  GameObject& hub = w.create_object("Hub", &body);
+  hub.transform().set_local_position({0, 1, 0});
+  hub.transform().set_local_euler_angles({0, 30, 0});
+  GameObject& blade = w.create_object("Blade", &hub);
+  blade.transform().set_local_position({1, 0, 0.5f});
+  blade.add<MeshRenderer>(MeshId::Truck);
+  GameObject& panel = w.create_object("Panel", w.find("Front"));
+  UiRect& panel_rect = panel.add<UiRect>();
+  panel_rect.anchor = {1, 0};
+  panel_rect.size = {300, 200};
+  panel_rect.position = {-160, 110};
+  GameObject& icon = w.create_object("Icon", &panel);
+  UiRect& icon_rect = icon.add<UiRect>();
+  icon_rect.anchor = {0, 1};
+  icon_rect.size = {40, 40};
+  icon.add<Image>();
+  w.run_frame(1.0 / 60);
+
+  RenderList list;
+  RenderCollector::collect(w, 1280, 720, list);
+  ASSERT_EQ(list.meshes.size(), 2u);
+  EXPECT_EQ(list.meshes[1].model, blade.transform().world_matrix()) << "exactly the transform's own matrix";
+  ASSERT_EQ(list.ui.size(), 3u);
+  const Rect2 at = icon_rect.canvas_rect();
+  EXPECT_EQ(list.ui.back().position, at.min);
+  EXPECT_EQ(at.min, glm::vec2(1280 - 160 - 150 - 20, 110 - 100 + 200 - 20));
 }
 
 }  // namespace
