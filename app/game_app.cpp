@@ -7,6 +7,7 @@
 
 #include "backends/bullet/bullet_physics_world.hpp"
 #include "backends/sqlite/sqlite_preference_store.hpp"
+#include "engine/core/frame_driver.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/local_services.hpp"
@@ -95,22 +96,30 @@ int GameApp::report_unsaved(int code) {
   return code == 0 ? kExitUnsaved : code;
 }
 
+void GameApp::configure(FrameDriver& driver) {
+  driver.set_post_effects(options_.post_effects);
+  driver.report_screen_size_to(&services_->device());
+}
+
 int GameApp::run_headless() {
+  FrameDriver driver(*world_);
+  configure(driver);
   if (options_.scenario) {
     ScenarioContext ctx;
     ctx.world = world_.get();
+    ctx.driver = &driver;
     ctx.analytics = &services_->analytics();
     ctx.clock = &services_->clock();
     ctx.registry_default = [](const std::string& key) { return registry_default(key); };
     ctx.frame_dt = options_.frame_time;
     ctx.stop_requested = [] { return g_stop_signal != 0; };
     // The first frame builds the start scene; scripts begin with it in place.
-    world_->run_frame(options_.frame_time);
+    driver.run_frame(options_.frame_time);
     return ScenarioRunner(ctx).run_file(*options_.scenario);
   }
   long frames = 0;
   while (!stop_requested() && (!options_.frames || frames < *options_.frames)) {
-    world_->run_frame(options_.frame_time);
+    driver.run_frame(options_.frame_time);
     ++frames;
   }
   return 0;
@@ -123,6 +132,7 @@ int GameApp::run_window() {
     Log::warn("running headless until stopped (Ctrl+C)");
     return run_headless();
   }
+  configure(loop.driver());
   return loop.run([this] { return stop_requested(); });
 }
 

@@ -9,6 +9,7 @@
 namespace sky {
 
 class World;
+class FrameDriver;
 class LocalServices;
 class PreferenceStore;
 
@@ -26,6 +27,8 @@ class GameApp {
   bool open_store();
   int run_headless();
   int run_window();
+  // What every mode's frame driver takes from the command line and the services.
+  void configure(FrameDriver& driver);
   bool stop_requested() const;
   // Tells the player on stderr what could not be saved and turns a success into kExitUnsaved.
   int report_unsaved(int code);

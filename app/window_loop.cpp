@@ -11,15 +11,11 @@
 #include "backends/sdl_gl/sdl_audio_device.hpp"
 #include "backends/sdl_gl/sdl_desktop_input.hpp"
 #include "backends/sdl_gl/sdl_gl_window.hpp"
-#include "engine/audio/audio_sync.hpp"
 #include "engine/core/application.hpp"
+#include "engine/core/frame_driver.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
-#include "engine/platform/local_device_info.hpp"
-#include "engine/platform/platform_services.hpp"
 #include "engine/render/camera_math.hpp"
-#include "engine/render/render_collector.hpp"
-#include "game/aircraft/effects/mobile_post_processing.hpp"
 
 namespace sky {
 
@@ -27,9 +23,8 @@ struct WindowLoop::Parts {
   std::unique_ptr<SdlGlWindow> window;
   std::unique_ptr<GlRenderer> renderer;
   std::unique_ptr<AudioDevice> audio;
-  std::unique_ptr<AudioSync> audio_sync;
   std::unique_ptr<SdlDesktopInput> input;
-  RenderList list;
+  std::unique_ptr<FrameDriver> driver;
   bool show_fps = false;
   float fps_smoothed = 60;
 };
@@ -38,7 +33,6 @@ WindowLoop::WindowLoop(World& world, const AppOptions& options, std::filesystem:
     : world_(world), options_(options), data_dir_(std::move(data_dir)) {}
 
 WindowLoop::~WindowLoop() {
-  world_.set_render_hook({});
   parts_.reset();  // GL and audio go before SDL does
   SDL_Quit();
 }
@@ -60,24 +54,19 @@ bool WindowLoop::open() {
   parts_->renderer = std::make_unique<GlRenderer>(*parts_->window);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) Log::warn(std::string("no sound: ") + SDL_GetError());
   parts_->audio = SdlAudioDevice::open();
-  parts_->audio_sync = std::make_unique<AudioSync>(*parts_->audio);
   parts_->input = std::make_unique<SdlDesktopInput>(world_, InputSettings::load_or_create(data_dir_.empty() ? std::filesystem::path() : data_dir_ / "input.json"));
-
-  world_.set_render_hook([this](World& w) {
-    Parts& p = *parts_;
-    const int width = p.renderer->width(), height = p.renderer->height();
-    if (auto* dev = dynamic_cast<LocalDeviceInfo*>(w.services().device)) dev->set_screen_size(width, height);
-    RenderCollector::collect(w, width, height, p.list);
-    if (options_.post_effects) MobilePostProcessing::render_drawn_camera(w, width, height, p.list.post_effect);
-    if (p.show_fps) {
-      char text[32];
-      std::snprintf(text, sizeof text, "%.0f fps", p.fps_smoothed);
-      p.list.ui.push_back(UiDraw::label({12, 8}, {220, 36}, text, 26, {1, 1, 0.6f, 1}, UiTextAlign::UpperLeft, 1000));
-    }
-    p.renderer->render(p.list);
+  parts_->driver = std::make_unique<FrameDriver>(world_, *parts_->renderer, *parts_->audio);
+  parts_->driver->set_input(parts_->input.get());
+  parts_->driver->set_overlay([p = parts_.get()](RenderList& list) {
+    if (!p->show_fps) return;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0f fps", p->fps_smoothed);
+    list.ui.push_back(UiDraw::label({12, 8}, {220, 36}, text, 26, {1, 1, 0.6f, 1}, UiTextAlign::UpperLeft, 1000));
   });
   return true;
 }
+
+FrameDriver& WindowLoop::driver() { return *parts_->driver; }
 
 int WindowLoop::run(const std::function<bool()>& stop) {
   Parts& p = *parts_;
@@ -118,9 +107,7 @@ int WindowLoop::run(const std::function<bool()>& stop) {
       last = Clock::now();
       continue;
     }
-    p.input->update(static_cast<float>(dt));
-    world_.run_frame(dt);
-    p.audio_sync->update(world_, static_cast<float>(dt));
+    p.driver->run_frame(dt);
     if (dt > 0) p.fps_smoothed += (1.0f / static_cast<float>(dt) - p.fps_smoothed) * 0.05f;
 
     if (options_.screenshot_at && world_.time().real_time_since_startup() >= *options_.screenshot_at) {

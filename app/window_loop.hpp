@@ -10,12 +10,15 @@
 namespace sky {
 
 class World;
+class FrameDriver;
 
 class WindowLoop {
  public:
   WindowLoop(World& world, const AppOptions& options, std::filesystem::path data_dir);
   // False when no window could be opened (the caller then runs headless).
   bool open();
+  // The frame driver of the opened window (draws with GL, plays through SDL audio).
+  FrameDriver& driver();
   // Runs until the window closes, the game quits or `stop()` says so; returns the exit code.
   int run(const std::function<bool()>& stop);
   ~WindowLoop();

@@ -1,6 +1,7 @@
-// A gameplay frame of the busiest level (update and physics step, headless): the level with the
-// most aircraft and targets, its second wave released, Bullet physics, the player's aircraft
-// kept alive so the fight stays at full strength.
+// A headless gameplay frame of the busiest level, as tests and the autopilot run it: update,
+// physics step, the frame description collected with its image effect, audio synced (null
+// renderer and audio). The level with the most aircraft and targets, its second wave released,
+// Bullet physics, the player's aircraft kept alive so the fight stays at full strength.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,10 +9,12 @@
 #include <vector>
 
 #include "backends/bullet/bullet_physics_world.hpp"
+#include "engine/core/frame_driver.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/store/preference_store.hpp"
 #include "game/aircraft/damage_manager.hpp"
+#include "game/aircraft/effects/mobile_post_processing.hpp"
 #include "game/content/game_content.hpp"
 #include "game/level_play/level_manager.hpp"
 #include "game/player_data/preferences.hpp"
@@ -37,22 +40,24 @@ void BM_GameplayFrameOfTheBusiestLevel(benchmark::State& state) {
   w.set_physics(std::make_unique<BulletPhysicsWorld>());
   Preferences::bind_store(&w.store());
   register_game_scenes(w.scenes());
+  MobilePostProcessing::contribute_to_frames(w);
+  FrameDriver driver(w);
   const int level = busiest_level();
   w.store().set_int("level", level);
   w.store().set_int("levelNo1Tut", 1);
   w.store().set_int("completeTutDone", 1);
   w.scenes().load("SkyrendGamePlay");
-  for (int i = 0; i < 200; ++i) w.run_frame(1.0 / 60);  // level and environment in place
+  for (int i = 0; i < 200; ++i) driver.run_frame(1.0 / 60);  // level and environment in place
   LevelManager* lm = LevelManager::Instance;
   lm->enableSecondaryEnemies();
   if (lm->Player)
     if (auto* dm = lm->Player->get<DamageManager>()) dm->HP = 1 << 30;
-  for (int i = 0; i < 60; ++i) w.run_frame(1.0 / 60);
+  for (int i = 0; i < 60; ++i) driver.run_frame(1.0 / 60);
 
   std::vector<double> ms;
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
-    w.run_frame(1.0 / 60);
+    driver.run_frame(1.0 / 60);
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
   }
   std::sort(ms.begin(), ms.end());

@@ -1,5 +1,5 @@
 // The busiest level as a player sees it: level 24 (with its second wave released) played for a
-// few seconds headless, then its frames collected from the world and drawn at 1280x720 off-screen
+// few seconds, then its frames run through the frame driver and drawn at 1280x720 off-screen
 // with the image effect, beside a clear-and-swap frame on the same window. Reports draw calls.
 #include <cstdlib>
 #include <memory>
@@ -10,11 +10,11 @@
 #include "backends/bullet/bullet_physics_world.hpp"
 #include "backends/sdl_gl/gl_renderer.hpp"
 #include "backends/sdl_gl/sdl_gl_window.hpp"
+#include "engine/audio/null_audio_device.hpp"
+#include "engine/core/frame_driver.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
-#include "engine/render/render_collector.hpp"
 #include "engine/store/preference_store.hpp"
-#include "game/aircraft/effects/mobile_post_processing.hpp"
 #include "game/game_setup.hpp"
 #include "game/level_play/level_manager.hpp"
 #include "game/player_data/preferences.hpp"
@@ -27,6 +27,8 @@ struct Scene {
   std::unique_ptr<SdlGlWindow> window;
   std::unique_ptr<GlRenderer> renderer;
   std::unique_ptr<World> world;
+  std::unique_ptr<NullAudioDevice> audio;
+  std::unique_ptr<FrameDriver> driver;
 };
 
 Scene& scene() {
@@ -49,9 +51,11 @@ Scene& scene() {
     r.world->store().set_int("mode", 16);
     Preferences::Instance()->setLevel(24);
     r.world->scenes().load("SkyrendGamePlay");
-    for (int i = 0; i < 300; ++i) r.world->run_frame(1.0 / 60);
+    r.audio = std::make_unique<NullAudioDevice>();
+    r.driver = std::make_unique<FrameDriver>(*r.world, *r.renderer, *r.audio);
+    for (int i = 0; i < 300; ++i) r.driver->run_frame(1.0 / 60);
     if (LevelManager::Instance) LevelManager::Instance->enableSecondaryEnemies();
-    for (int i = 0; i < 60; ++i) r.world->run_frame(1.0 / 60);
+    for (int i = 0; i < 60; ++i) r.driver->run_frame(1.0 / 60);
     return r;
   }();
   return s;
@@ -70,16 +74,12 @@ void BM_ClearAndSwap(benchmark::State& state) {
 void BM_BusiestLevelFrame(benchmark::State& state) {
   Scene& s = scene();
   if (!s.renderer) return state.SkipWithError("no GL window here");
-  RenderList list;
   for (auto _ : state) {
-    s.world->run_frame(1.0 / 60);  // the world moves, so culling and particles vary as in play
-    RenderCollector::collect(*s.world, s.renderer->width(), s.renderer->height(), list);
-    MobilePostProcessing::render_drawn_camera(*s.world, s.renderer->width(), s.renderer->height(), list.post_effect);
-    s.renderer->render(list);
+    s.driver->run_frame(1.0 / 60);  // the world moves, so culling and particles vary as in play
     glFinish();
   }
   state.counters["draw_calls"] = s.renderer->last_frame_stats().draw_calls;
-  state.counters["meshes"] = static_cast<double>(list.meshes.size());
+  state.counters["meshes"] = static_cast<double>(s.driver->frame().meshes.size());
 }
 
 BENCHMARK(BM_ClearAndSwap)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

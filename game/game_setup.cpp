@@ -3,6 +3,7 @@
 #include "engine/core/world.hpp"
 #include "engine/platform/platform_services.hpp"
 #include "game/aircraft/aircraft_roster.hpp"
+#include "game/aircraft/effects/mobile_post_processing.hpp"
 #include "game/content/game_content.hpp"
 #include "game/player_data/moment_text.hpp"
 #include "game/scene_flow/splash_scene.hpp"
@@ -14,6 +15,7 @@ namespace sky {
 
 std::optional<std::string> setup_game(World& world) {
   register_game_scenes(world.scenes());
+  MobilePostProcessing::contribute_to_frames(world);
   MomentText::bind(world.services());
   if (std::string error = GameContent::load(GameContent::default_asset_dir()); !error.empty()) return error;
   // A roster that cannot be read would fly every level with stand-in aircraft: refuse instead.

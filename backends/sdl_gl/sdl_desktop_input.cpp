@@ -160,7 +160,7 @@ void SdlDesktopInput::handle_event(const SDL_Event& e, glm::ivec2 window, glm::v
   }
 }
 
-void SdlDesktopInput::update(float real_dt) {
+void SdlDesktopInput::poll(float real_dt) {
   InputLayer& in = world_.input();
   const float pitch_sign = settings_.invert_pitch ? -1.0f : 1.0f;
   // Keyboard stick: held keys move the stick toward their end, released ones let it centre.

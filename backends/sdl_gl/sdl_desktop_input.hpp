@@ -9,6 +9,7 @@
 #include <glm/vec2.hpp>
 
 #include "backends/sdl_gl/input_settings.hpp"
+#include "engine/input/input_device.hpp"
 #include "engine/ui/ui_pointer_router.hpp"
 
 union SDL_Event;
@@ -19,15 +20,15 @@ namespace sky {
 class World;
 class InputField;
 
-class SdlDesktopInput {
+class SdlDesktopInput final : public InputDevice {
  public:
   SdlDesktopInput(World& world, InputSettings settings);
-  ~SdlDesktopInput();
+  ~SdlDesktopInput() override;
 
   // One SDL event; `window` is the window size in its own units, `canvas` the canvas size.
   void handle_event(const SDL_Event& e, glm::ivec2 window, glm::vec2 canvas);
   // Once per frame before the world's frame: eases the keyboard stick, reads the gamepad.
-  void update(float real_dt);
+  void poll(float real_dt) override;
 
   // App-level requests raised by keys (taken once).
   bool take(const std::string& request);

@@ -24,20 +24,9 @@ World::~World() {
   objects_.clear();
 }
 
-// The frame, in order (every behaviour relies on it; keep it true):
-//  1. poll input and sample the clocks once; behaviours that became active hear on_start;
-//  2. physics steps of 0.02 s taken from an accumulator of scaled time (none while the time
-//     scale is 0): per step every on_fixed_update, then the physics world steps, then contact
-//     and trigger callbacks;
-//  3. on_update of every behaviour;
-//  4. timed routines whose wait is over resume, then calls scheduled by name fire;
-//  5. on_late_update;
-//  6. render (nothing is drawn headless);
-//  7. end of frame: destroys that are due, finished scene loads activate, the store persists.
-// Objects created during a phase come alive when it ends and get their first update next frame.
-void World::run_frame(double real_dt) {
+// Steps 1 to 5 of the frame order (FrameDriver::run_frame); device input was polled just before.
+void World::update_frame(double real_dt) {
   ++frame_;
-  for (auto& poll : input_pollers_) poll(input_);
   // Fetched remote values become active here, on the main thread, never on a worker.
   if (services_->remote_config) services_->remote_config->poll();
   input_.begin_frame();
@@ -57,10 +46,6 @@ void World::run_frame(double real_dt) {
 
   for_each_running([](Behaviour& b) { b.on_late_update(); });
   settle_new_objects();
-
-  if (render_hook_) render_hook_(*this);
-
-  end_of_frame();
 }
 
 void World::run_starts() {
@@ -202,7 +187,8 @@ void World::destroy_scene_objects(int scene_id) {
     if (o->scene_id_ == scene_id && (!o->parent_ || o->parent_->scene_id_ != scene_id)) destroy_now(o.get());
 }
 
-void World::end_of_frame() {
+// Step 7 of the frame order, after the picture.
+void World::end_frame() {
   const double now = time_.time();
   for (auto& t : timed_destroys_)
     if (t.obj && now >= t.due) pending_destroys_.push_back(t.obj);

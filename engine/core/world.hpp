@@ -1,6 +1,7 @@
 #pragma once
 // The running game: objects of the loaded scenes, time, routines, calls by name, scenes, input
-// and the services behaviours reach. `run_frame` is the one place the frame order is written.
+// and the services behaviours reach. Its frame is driven by FrameDriver, where the frame order
+// is written; tests step a bare world with `run_frame`.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "engine/core/scene_manager.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/input_layer.hpp"
+#include "engine/render/post_effect_contributors.hpp"
 #include "engine/render/render_settings.hpp"
 
 namespace sky {
@@ -31,8 +33,15 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  // One frame of `real_dt` seconds of wall-clock time.
-  void run_frame(double real_dt);
+  // The world's part of one frame of `real_dt` seconds of wall-clock time, in the order written
+  // at the top of FrameDriver::run_frame: `update_frame` runs up to the picture, `end_frame`
+  // after it. `run_frame` is both, for a world with nothing to draw (tests).
+  void update_frame(double real_dt);
+  void end_frame();
+  void run_frame(double real_dt) {
+    update_frame(real_dt);
+    end_frame();
+  }
   uint64_t frame_count() const { return frame_; }
 
   Time& time() { return time_; }
@@ -59,10 +68,8 @@ class World {
   LocalServices* default_services() const { return default_services_.get(); }
   PhysicsWorld* physics() const { return physics_.get(); }
   void set_physics(std::unique_ptr<PhysicsWorld> p);
-  // Draws the frame (the window backend sets it; headless leaves it empty).
-  void set_render_hook(std::function<void(World&)> hook) { render_hook_ = std::move(hook); }
-  // Polled at the start of every frame (device input); scripts set the layer directly instead.
-  void add_input_poller(std::function<void(InputLayer&)> poll) { input_pollers_.push_back(std::move(poll)); }
+  // What the game adds to each frame's full-screen effect (registered at set-up).
+  PostEffectContributors& post_effect_contributors() { return post_effect_contributors_; }
 
   // Objects. New objects come alive (created/enabled moments) at the end of the current frame
   // phase, or when a scene builder finishes; their first update is in the next frame.
@@ -107,7 +114,6 @@ class World {
   void run_starts();
   void run_physics();
   void run_invokes();
-  void end_of_frame();
 
   Time time_;
   InputLayer input_;
@@ -120,8 +126,7 @@ class World {
   std::shared_ptr<LocalServices> default_services_;
   std::shared_ptr<PlatformServices> services_;
   std::unique_ptr<PhysicsWorld> physics_;
-  std::function<void(World&)> render_hook_;
-  std::vector<std::function<void(InputLayer&)>> input_pollers_;
+  PostEffectContributors post_effect_contributors_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Ref<GameObject>> unsettled_;

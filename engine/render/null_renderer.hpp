@@ -1,6 +1,6 @@
 #pragma once
-// The renderer of the headless mode: draws nothing, keeps the last list so tests can look at what
-// the world would have drawn.
+// The renderer of the headless mode: draws nothing and only counts frames. What the world would
+// have drawn is the frame driver's frame description, which it keeps without a copy.
 #include <cstdint>
 
 #include "engine/core/log.hpp"
@@ -12,10 +12,7 @@ class NullRenderer final : public Renderer {
  public:
   explicit NullRenderer(int width = 1280, int height = 720) : width_(width), height_(height) {}
 
-  void render(const RenderList& list) override {
-    last_ = list;
-    ++frames_;
-  }
+  void render(const RenderList&) override { ++frames_; }
   bool screenshot(const std::filesystem::path& png_path) override {
     Log::once("null_renderer.screenshot", "screenshot skipped: nothing is drawn when running headless (" +
                                               png_path.string() + ")");
@@ -24,12 +21,10 @@ class NullRenderer final : public Renderer {
   int width() const override { return width_; }
   int height() const override { return height_; }
 
-  const RenderList& last_list() const { return last_; }
   std::uint64_t frames() const { return frames_; }
 
  private:
   int width_, height_;
-  RenderList last_;
   std::uint64_t frames_ = 0;
 };
 

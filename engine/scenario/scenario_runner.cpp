@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "engine/core/frame_driver.hpp"
 #include "engine/core/text_file.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/local_analytics.hpp"
@@ -12,6 +13,15 @@
 #include "engine/ui/text.hpp"
 
 namespace sky {
+
+ScenarioRunner::ScenarioRunner(ScenarioContext ctx) : ctx_(std::move(ctx)) {
+  if (!ctx_.driver) {
+    own_driver_ = std::make_unique<FrameDriver>(*ctx_.world);
+    ctx_.driver = own_driver_.get();
+  }
+}
+
+ScenarioRunner::~ScenarioRunner() = default;
 
 std::ostream& ScenarioRunner::out() { return ctx_.out ? *ctx_.out : std::cout; }
 
@@ -102,7 +112,7 @@ int ScenarioRunner::run_text(const std::string& text, const std::string& source)
 
 bool ScenarioRunner::step_frame() {
   if (stopped() || ctx_.world->quit_requested()) return false;
-  ctx_.world->run_frame(ctx_.frame_dt);
+  ctx_.driver->run_frame(ctx_.frame_dt);
   return true;
 }
 

@@ -3,6 +3,7 @@
 // buttons, call bound operations, set store keys, move the clock, and check expectations. The
 // first failed expectation stops the script with what was expected and what was found.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -13,11 +14,14 @@
 namespace sky {
 
 class World;
+class FrameDriver;
 class LocalAnalytics;
 class LocalClock;
 
 struct ScenarioContext {
   World* world = nullptr;
+  // Steps the frames (the app's headless driver); none: the runner drives the world headless.
+  FrameDriver* driver = nullptr;
   LocalAnalytics* analytics = nullptr;  // for event expectations (optional)
   LocalClock* clock = nullptr;          // for clock moves (optional)
   // The value a never-written key reads as ("absent keys compare as the registry default").
@@ -31,7 +35,8 @@ struct ScenarioContext {
 
 class ScenarioRunner {
  public:
-  explicit ScenarioRunner(ScenarioContext ctx) : ctx_(std::move(ctx)) {}
+  explicit ScenarioRunner(ScenarioContext ctx);
+  ~ScenarioRunner();
 
   // 0 when every line ran and every expectation held; 1 on the first failure (printed), when
   // the script holds no expectation at all, or when it was stopped before its end.
@@ -53,6 +58,7 @@ class ScenarioRunner {
   std::ostream& out();
 
   ScenarioContext ctx_;
+  std::unique_ptr<FrameDriver> own_driver_;
 };
 
 }  // namespace sky

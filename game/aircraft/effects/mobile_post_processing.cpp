@@ -165,4 +165,10 @@ PostEffectPlan MobilePostProcessing::render_drawn_camera(World& w, int width, in
   return plan;
 }
 
+void MobilePostProcessing::contribute_to_frames(World& w) {
+  w.post_effect_contributors().add("MobilePostProcessing", [](World& world, int width, int height, PostEffectFrame& out) {
+    render_drawn_camera(world, width, height, out);
+  });
+}
+
 }  // namespace sky

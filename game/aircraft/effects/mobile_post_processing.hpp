@@ -98,6 +98,9 @@ class MobilePostProcessing : public Behaviour {
   // Runs the drawn camera's effect into the renderer's frame description (disabled when there
   // is none); also returns the full plan for what the frame description cannot carry.
   static PostEffectPlan render_drawn_camera(World& w, int width, int height, PostEffectFrame& out);
+  // Registers render_drawn_camera as the world's post-effect contributor, so every frame the
+  // frame driver describes carries the drawn camera's effect.
+  static void contribute_to_frames(World& w);
 
  private:
   void convert_lut();
