@@ -16,6 +16,7 @@
 #include "game/game_setup.hpp"
 #include "game/player_data/player_keys.hpp"
 #include "game/player_data/preferences.hpp"
+#include "game/scene_flow/scene_names.hpp"
 
 namespace sky {
 namespace {
@@ -75,7 +76,9 @@ int GameApp::run() {
   }
   if (options_.level) Preferences::Instance()->setLevel(*options_.level);
 
-  const std::string start = options_.scene ? *options_.scene : (options_.level ? "SkyrendGamePlay" : first_scene(options_.skip_intro));
+  const std::string start = options_.scene   ? *options_.scene
+                            : options_.level ? std::string(scene_names::kSkyrendGamePlay)
+                                             : first_scene(options_.skip_intro);
   if (!world_->scenes().has_scene(start)) {
     std::cerr << "skyrend: no scene is named \"" << start << "\"\n";
     return 2;

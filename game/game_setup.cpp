@@ -6,6 +6,7 @@
 #include "game/aircraft/effects/mobile_post_processing.hpp"
 #include "game/content/game_content.hpp"
 #include "game/player_data/moment_text.hpp"
+#include "game/scene_flow/scene_names.hpp"
 #include "game/scene_flow/splash_scene.hpp"
 #include "game/scenes/game_scenes.hpp"
 #include "game/services/ads_manager.hpp"
@@ -30,12 +31,12 @@ std::optional<std::string> setup_game(World& world) {
 }
 
 std::string first_scene(bool skip_intro) {
-  if (!skip_intro) return "Boot";
+  if (!skip_intro) return scene_names::kBoot;
   // Past the timed boot and advert scenes: the splash still does the first-run work (coins,
   // the privacy acceptance, the start event), and the opening advert is asked for here.
   SplashScene::skipIntro = true;
   if (AdsManager::Instance) AdsManager::Instance->LoadAd();
-  return "SplashScene";
+  return scene_names::kSplashScene;
 }
 
 }  // namespace sky

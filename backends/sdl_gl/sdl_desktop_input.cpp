@@ -7,12 +7,14 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "engine/input/input_names.hpp"
 #include "engine/ui/input_field.hpp"
 
 namespace sky {
 namespace {
 // Actions that hold a button of the touch-control layer.
-const std::map<std::string, std::string> kLayerButtons = {{"fire_gun", "Fire4"}, {"fire_missile", "Fire1"}, {"dodge", "Roll"}};
+const std::map<std::string, std::string> kLayerButtons = {
+    {"fire_gun", input_names::kFire4}, {"fire_missile", input_names::kFire1}, {"dodge", input_names::kRoll}};
 // Actions the app handles itself.
 const std::set<std::string> kAppRequests = {"fullscreen", "screenshot", "fps"};
 constexpr float kKeyStickRate = 5.0f;  // how fast a held key moves the stick to its end, per second
@@ -173,8 +175,8 @@ void SdlDesktopInput::poll(float real_dt) {
   }
   const bool keys_now = target != glm::vec2(0) || key_stick_ != glm::vec2(0);
   if (keys_now || key_stick_active_) {
-    in.set_axis("Mouse X", key_stick_.x);
-    in.set_axis("Mouse Y", key_stick_.y * pitch_sign);
+    in.set_axis(input_names::kMouseX, key_stick_.x);
+    in.set_axis(input_names::kMouseY, key_stick_.y * pitch_sign);
   }
   key_stick_active_ = keys_now;
 
@@ -188,8 +190,8 @@ void SdlDesktopInput::poll(float real_dt) {
   const glm::vec2 stick{axis(SDL_CONTROLLER_AXIS_LEFTX), -axis(SDL_CONTROLLER_AXIS_LEFTY)};
   const bool pad_now = stick != glm::vec2(0);
   if (!keys_now && (pad_now || pad_stick_active_)) {
-    in.set_axis("Mouse X", stick.x);
-    in.set_axis("Mouse Y", stick.y * pitch_sign);
+    in.set_axis(input_names::kMouseX, stick.x);
+    in.set_axis(input_names::kMouseY, stick.y * pitch_sign);
   }
   pad_stick_active_ = pad_now;
   // Tilt steering from the right stick, as a phone held level reads (0, -1, 0) with gravity.
@@ -199,12 +201,12 @@ void SdlDesktopInput::poll(float real_dt) {
   if (gun != static_cast<bool>(held_.count("pad_gun"))) {
     if (gun) held_.insert("pad_gun");
     else held_.erase("pad_gun");
-    in.set_button("Fire4", gun || held_.count("fire_gun"));
+    in.set_button(input_names::kFire4, gun || held_.count("fire_gun"));
   }
   if (missile != static_cast<bool>(held_.count("pad_missile"))) {
     if (missile) held_.insert("pad_missile");
     else held_.erase("pad_missile");
-    in.set_button("Fire1", missile || held_.count("fire_missile"));
+    in.set_button(input_names::kFire1, missile || held_.count("fire_missile"));
   }
 }
 

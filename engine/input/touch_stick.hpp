@@ -6,14 +6,15 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/behaviour.hpp"
+#include "engine/input/input_names.hpp"
 
 namespace sky {
 
 class TouchStick : public Behaviour {
  public:
   static constexpr const char* kClassName = "TouchStick";
-  std::string axis_x = "Mouse X";
-  std::string axis_y = "Mouse Y";
+  std::string axis_x = input_names::kMouseX;
+  std::string axis_y = input_names::kMouseY;
   // Knob offset in -1..1 (y up), shown by the renderer's knob image when present.
   glm::vec2 knob{0};
   bool held = false;

@@ -7,12 +7,14 @@
 #include "engine/core/bindings.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "engine/input/input_names.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/store/preference_store.hpp"
 #include "game/aircraft/flight_model.hpp"
 #include "game/aircraft/flight_view.hpp"
 #include "game/aircraft/level_rules.hpp"
 #include "game/aircraft/weapon_rack.hpp"
+#include "game/player_data/player_keys.hpp"
 #include "game/player_data/value_lerp.hpp"
 
 namespace sky {
@@ -82,7 +84,7 @@ void PlayerController::ChangeVieew() {
 
 void PlayerController::AdjustSens(float newSens) {
   Sensitivity = newSens;
-  world().store().set_float("slider", newSens);
+  keys::slider.set(world().store(), newSens);
 }
 
 void PlayerController::on_update() {
@@ -93,7 +95,7 @@ void PlayerController::on_update() {
   if (!flight || !Active) return;
   steer_and_fire();
   const InputLayer& in = world().input();
-  dir = glm::vec2(in.get_axis("Mouse X") * Sensitivity, -(in.get_axis("Mouse Y") * Sensitivity));
+  dir = glm::vec2(in.get_axis(input_names::kMouseX) * Sensitivity, -(in.get_axis(input_names::kMouseY) * Sensitivity));
 }
 
 void PlayerController::steer_and_fire() {
@@ -117,15 +119,15 @@ void PlayerController::steer_and_fire() {
     f.Steer({dir.x * AccelerationSensitivity * 0.7f, dir.y * AccelerationSensitivity * -0.7f});
     f.YawCommand += dt * (AccelerationSensitivity * dir.x * 0.3f) * f.YawSpeed;
   }
-  if (in.get_button("Fire1"))
+  if (in.get_button(input_names::kFire1))
     if (WeaponRack* w = f.Weapons) w->FireCurrent();
-  if (in.get_button("Fire4")) {
+  if (in.get_button(input_names::kFire4)) {
     if (WeaponRack* w = f.Weapons) w->FireGun();
     if (ValueLerp* lerp = ValueLerp::instance) lerp->startFocus();
   } else if (ValueLerp* lerp = ValueLerp::instance) {
     lerp->EndFocus();
   }
-  if (in.get_button_down("Roll") && dodgeTimer <= 0 && dodgeCool <= 0) {
+  if (in.get_button_down(input_names::kRoll) && dodgeTimer <= 0 && dodgeCool <= 0) {
     const float d = 2;
     Log::info("axis" + std::to_string(static_cast<int>(d)));
     start_routine(DodgeRoll(d));

@@ -10,6 +10,7 @@
 #include "engine/ui/text.hpp"
 #include "game/aircraft/projectile.hpp"
 #include "game/aircraft/weapon_rack.hpp"
+#include "game/player_data/player_keys.hpp"
 
 namespace sky {
 
@@ -44,7 +45,7 @@ float WeaponLauncher::now() const { return static_cast<float>(world().time().tim
 void WeaponLauncher::on_created() {
   if (createInstance) instance = this;
   // No lock-on mark until the first-level tutorial is done.
-  if (world().store().get_int("levelNo1Tut") != 1) TargetLockedTexture.clear();
+  if (!keys::levelNo1Tut.is_set(world().store())) TargetLockedTexture.clear();
 }
 
 void WeaponLauncher::on_destroy() {
@@ -65,12 +66,12 @@ void WeaponLauncher::on_start() {
   TemporaryMaxAmmo = AmmoMax;
   PreferenceStore& store = world().store();
   if (Minigun) {
-    if (store.get_int("showshowandar1") == 1) write_ammo_text();
-    else store.set_int("showshowandar1", 0);
+    if (keys::showshowandar1.get(store) == 1) write_ammo_text();
+    else keys::showshowandar1.set(store, 0);
   }
   if (MissilePlane) {
-    if (store.get_int("showshowandar") == 1) write_ammo_text();
-    else store.set_int("showshowandar", 0);
+    if (keys::showshowandar.get(store) == 1) write_ammo_text();
+    else keys::showshowandar.set(store, 0);
   }
 }
 
@@ -86,21 +87,21 @@ void WeaponLauncher::restrict_to_stock() {
   PreferenceStore& store = world().store();
   if (Minigun) {
     // A first run (stock 0) seeds the stock from the launcher's own reserve.
-    if (const int stock = store.get_int("Bullets"); stock != 0) AmmoMax = stock;
-    else store.set_int("Bullets", AmmoMax);
-    if (store.get_int("MiniGunaxzeronow") == 1) {
-      store.set_int("showshowandar1", 1);
+    if (const int stock = keys::Bullets.get(store); stock != 0) AmmoMax = stock;
+    else keys::Bullets.set(store, AmmoMax);
+    if (keys::MiniGunaxzeronow.get(store) == 1) {
+      keys::showshowandar1.set(store, 1);
       if (mymaxAmo == 0) AmmoMax = 0;
       write_ammo_text();
     }
-    if (store.get_int("showshowandar1") == 0) write_ammo_text();
+    if (keys::showshowandar1.get(store) == 0) write_ammo_text();
   }
   if (MissilePlane) {
-    if (const int stock = store.get_int("Missiles"); stock != 0) AmmoMax = stock;
-    else store.set_int("Missiles", AmmoMax);
-    if (store.get_int("ammomaxzeronow") == 1) {
-      store.set_int("MiniGunaxzeronow", 0);
-      store.set_int("showshowandar", 1);
+    if (const int stock = keys::Missiles.get(store); stock != 0) AmmoMax = stock;
+    else keys::Missiles.set(store, AmmoMax);
+    if (keys::ammomaxzeronow.get(store) == 1) {
+      keys::MiniGunaxzeronow.set(store, 0);
+      keys::showshowandar.set(store, 1);
       if (mymaxAmo == 0) AmmoMax = 0;
       write_ammo_text();
     }
@@ -126,11 +127,11 @@ void WeaponLauncher::run_reload(float t) {
       // A reserve smaller than the magazine still fills it and leaves a negative reserve.
       Ammo = TemporaryAmmo;
       AmmoMax -= TemporaryAmmo;
-      if (isAmmoRestrict && Minigun) store.set_int("Bullets", AmmoMax);
-      if (isAmmoRestrict && MissilePlane) store.set_int("Missiles", AmmoMax);
+      if (isAmmoRestrict && Minigun) keys::Bullets.set(store, AmmoMax);
+      if (isAmmoRestrict && MissilePlane) keys::Missiles.set(store, AmmoMax);
     } else {
-      if (isAmmoRestrict && Minigun) store.set_int("MiniGunaxzeronow", 1);
-      if (isAmmoRestrict && MissilePlane) store.set_int("ammomaxzeronow", 1);
+      if (isAmmoRestrict && Minigun) keys::MiniGunaxzeronow.set(store, 1);
+      if (isAmmoRestrict && MissilePlane) keys::ammomaxzeronow.set(store, 1);
       AmmoMax = 0;
       mymaxAmo = 0;
     }

@@ -8,6 +8,7 @@
 #include "engine/core/json_text.hpp"
 #include "engine/core/text_file.hpp"
 #include "engine/render/sprite_id.hpp"
+#include "game/scene_flow/scene_names.hpp"
 
 namespace sky {
 namespace {
@@ -242,9 +243,9 @@ EnvironmentKind LevelCatalog::environment_kind(int envNum) {
 
 const char* LevelCatalog::environment_scene(int envNum) {
   switch (envNum) {
-    case 0: return "sea";
-    case 1: return "green";
-    case 2: return "desert";
+    case 0: return scene_names::kSea;
+    case 1: return scene_names::kGreen;
+    case 2: return scene_names::kDesert;
   }
   return "";
 }

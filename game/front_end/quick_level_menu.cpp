@@ -6,7 +6,9 @@
 #include "engine/store/preference_store.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
+#include "game/player_data/player_keys.hpp"
 #include "game/player_data/preferences.hpp"
+#include "game/scene_flow/scene_names.hpp"
 
 namespace sky {
 
@@ -18,12 +20,12 @@ void QuickLevelMenu::bind(Binder<QuickLevelMenu>& b) {
 
 bool QuickLevelMenu::level_open(const PreferenceStore& store, int level) {
   // The first level of each mode is open from the start, as the mode list opens them.
-  return level == 1 || level == 9 || level == 17 || store.get_int(std::to_string(level)) == 1;
+  return level == 1 || level == 9 || level == 17 || store.get_int(level_key(level)) == 1;
 }
 
 void QuickLevelMenu::on_start() {
   const PreferenceStore& store = world().store();
-  if (coins) coins->text = std::to_string(store.get_int("score"));
+  if (coins) coins->text = std::to_string(keys::score.get(store));
   for (size_t i = 0; i < levelButtons.size(); ++i)
     if (levelButtons[i]) levelButtons[i]->interactable = level_open(store, static_cast<int>(i) + 1);
 }
@@ -33,9 +35,9 @@ void QuickLevelMenu::PlayLevel(int level) {
     Log::warn("level " + std::to_string(level) + " is not open");
     return;
   }
-  world().store().set_int("mode", ((level - 1) / 8) * 8);
+  keys::mode.set(world().store(), ((level - 1) / 8) * 8);
   Preferences::Instance()->setLevel(level);
-  world().scenes().load("LoadingScreen");
+  world().scenes().load(scene_names::kLoadingScreen);
 }
 
 }  // namespace sky

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "engine/input/input_names.hpp"
 #include "engine/platform/platform_services.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -397,14 +398,14 @@ void GameManager::on_update() {
   // A press in a frame without a physics step is kept for the next step, so no press is lost.
   // While paused there are no steps and the dials stay as they are.
   if (last_step_frame_ == world().frame_count() || time().time_scale() <= 0) return;
-  if (world().input().get_button_down("Roll")) dodge_.down_unseen = true;
-  if (world().input().get_button_down("Fire1")) missile_.down_unseen = true;
+  if (world().input().get_button_down(input_names::kRoll)) dodge_.down_unseen = true;
+  if (world().input().get_button_down(input_names::kFire1)) missile_.down_unseen = true;
 }
 
 void GameManager::on_fixed_update() {
   last_step_frame_ = world().frame_count();
-  run_cooldown("Roll", unfiller, fakebtnimg, flipbutton, Isflipon, 0.001f, dodge_);
-  run_cooldown("Fire1", unfillerMissile, fakebtnimgMissile, missilebutton, IsMissileOn, 0.01f, missile_);
+  run_cooldown(input_names::kRoll, unfiller, fakebtnimg, flipbutton, Isflipon, 0.001f, dodge_);
+  run_cooldown(input_names::kFire1, unfillerMissile, fakebtnimgMissile, missilebutton, IsMissileOn, 0.01f, missile_);
 }
 
 void GameManager::run_cooldown(const char* button, Ref<Image>& dial, Ref<Image>& placeholder, Ref<Button>& touch,

@@ -7,6 +7,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/bindings.hpp"
 #include "engine/core/object_ref.hpp"
+#include "game/scene_flow/scene_names.hpp"
 
 namespace sky {
 
@@ -30,9 +31,9 @@ class GameManager : public Behaviour {
  public:
   static constexpr const char* kClassName = "GameManager";
   static GameManager* instance;
-  static constexpr const char* kGameplayScene = "SkyrendGamePlay";
-  static constexpr const char* kMenuScene = "SelectHelicopter";
-  static constexpr const char* kLoadingScene = "LoadingScreen";
+  static constexpr const char* kGameplayScene = scene_names::kSkyrendGamePlay;
+  static constexpr const char* kMenuScene = scene_names::kSelectHelicopter;
+  static constexpr const char* kLoadingScene = scene_names::kLoadingScreen;
 
   Ref<GameObject> pnGamePlay, pnTouchControls, pnPause, pnGameOver, pnLevelComplete;
   Ref<GameObject> nextButton, pnPleaseWait, loadingPanel;

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "engine/input/input_names.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
@@ -13,6 +14,7 @@
 #include "game/level_play/level_play_rules.hpp"
 #include "game/player_data/player_keys.hpp"
 #include "game/player_data/preferences.hpp"
+#include "game/scene_flow/scene_names.hpp"
 
 namespace sky {
 
@@ -144,7 +146,7 @@ void LevelManager::on_start() {
 }
 
 void LevelManager::on_update() {
-  if (curLevel == 1 && world().input().get_button("Fire1")) endTut();
+  if (curLevel == 1 && world().input().get_button(input_names::kFire1)) endTut();
   if (current() && totalKills >= quota() && !isComp) {
     isComp = true;
     start_routine(LevellCom());
@@ -176,9 +178,9 @@ void LevelManager::selectEnv() {
     world().render_settings().skybox = sceneSky;
   } else Log::once("level-sky", "no sky for environment " + std::to_string(rec->envNum));
   switch (rec->envNum) {
-    case 0: LoadScene("sea"); break;
-    case 1: LoadScene("green"); break;
-    case 2: LoadScene("desert"); break;
+    case 0: LoadScene(scene_names::kSea); break;
+    case 1: LoadScene(scene_names::kGreen); break;
+    case 2: LoadScene(scene_names::kDesert); break;
     default: break;
   }
 }

@@ -104,7 +104,9 @@ struct TextKey {
   X(GiveDiamond, "GiveDiamond", 0)                                                              \
   X(WatchaddCoin, "WatchaddCoin", 0)                                                            \
   X(TransferMissiles, "TransferMissiles", 0)                                                    \
-  X(GiveBullets, "GiveBullets", 0)
+  X(GiveBullets, "GiveBullets", 0)                                                              \
+  /* the developers' test arena: presses of its counter button */                              \
+  X(arena_presses, "arena_presses", 0)
 
 #define SKY_PLAYER_FLOAT_KEYS(X)   \
   X(VolumnValue, "VolumnValue", 0) \

@@ -3,6 +3,7 @@
 #include "engine/core/bindings.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/image.hpp"
+#include "game/scene_flow/scene_names.hpp"
 
 namespace sky {
 
@@ -40,7 +41,7 @@ void LoadingScene::on_update() {
   // Exactly 1 only after the last step: doubling 0.1 never lands on it.
   if (value == 1 && !loading_) {
     loading_ = true;
-    world().scenes().load("SkyrendGamePlay");
+    world().scenes().load(scene_names::kSkyrendGamePlay);
   }
 }
 

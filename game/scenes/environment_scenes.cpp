@@ -12,6 +12,7 @@
 #include "game/aircraft/effects/mobile_post_processing_green.hpp"
 #include "game/content/game_content.hpp"
 #include "game/level_play/environment_root.hpp"
+#include "game/scene_flow/scene_names.hpp"
 #include "game/scenes/scene_builders.hpp"
 
 namespace sky {
@@ -62,8 +63,8 @@ void build_environment(World& w, const std::string& scene) {
 
 }  // namespace
 
-void build_sea_scene(World& w) { build_environment(w, "sea"); }
-void build_green_scene(World& w) { build_environment(w, "green"); }
-void build_desert_scene(World& w) { build_environment(w, "desert"); }
+void build_sea_scene(World& w) { build_environment(w, scene_names::kSea); }
+void build_green_scene(World& w) { build_environment(w, scene_names::kGreen); }
+void build_desert_scene(World& w) { build_environment(w, scene_names::kDesert); }
 
 }  // namespace sky

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
+#include "engine/input/input_names.hpp"
 #include "engine/input/touch_stick.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -141,11 +142,11 @@ void build_touch_controls(UiBuilder& ui, GameObject& canvas, GameManager& gm, Le
   Image& knob = ui.image("StickKnob", &buttons, {0, 1}, {170, -170}, {90, 90}, "circle", {1, 1, 1, 0.6f});
   knob.raycast_target = false;
   ring.game_object().add<TouchStick>().knob_rect = knob.game_object().get<UiRect>();
-  Button& missile = ui.touch("MissileButton", &buttons, {-110, -250}, 120, "Fire1", "missile_icon");
+  Button& missile = ui.touch("MissileButton", &buttons, {-110, -250}, 120, input_names::kFire1, "missile_icon");
   gm.missilebutton = &missile;
   cooldown_overlay(ui, missile.game_object(), "Missile", gm.fakebtnimgMissile, gm.unfillerMissile);
-  ui.touch("GunButton", &buttons, {-250, -120}, 120, "Fire4", "bullet_icon");
-  Button& flip = ui.touch("FlipButton", &buttons, {-110, -110}, 120, "Roll", "restart");
+  ui.touch("GunButton", &buttons, {-250, -120}, 120, input_names::kFire4, "bullet_icon");
+  Button& flip = ui.touch("FlipButton", &buttons, {-110, -110}, 120, input_names::kRoll, "restart");
   gm.flipbutton = &flip;
   cooldown_overlay(ui, flip.game_object(), "Flip", gm.fakebtnimg, gm.unfiller);
   // The throttle: two held buttons, the speed text and the speed lines.

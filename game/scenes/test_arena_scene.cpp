@@ -4,6 +4,7 @@
 #include "engine/store/preference_store.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
+#include "game/player_data/player_keys.hpp"
 #include "game/scenes/scene_builders.hpp"
 
 namespace sky {
@@ -30,7 +31,7 @@ class ArenaCounter : public Behaviour {
   void Add() { AddMany(1); }
   void AddMany(int n) {
     presses += n;
-    world().store().set_int("arena_presses", presses);
+    keys::arena_presses.set(world().store(), presses);
   }
   void on_start() override { start_routine(Tick()); }
   void on_update() override {

@@ -4,6 +4,7 @@
 #include "engine/core/time.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/core/world.hpp"
+#include "engine/input/input_names.hpp"
 #include "game/aircraft/ambient/axis_rotation.hpp"
 
 namespace sky {
@@ -14,7 +15,7 @@ void Rotator::bind(Binder<Rotator>& b) {
 }
 
 void Rotator::on_update() {
-  const float axis = world().input().get_axis("Horizontal");
+  const float axis = world().input().get_axis(input_names::kHorizontal);
   rotate_about_axis(transform(), rotationAxis, axis * rotationSpeed * time().delta_time());
 }
 
