@@ -2,6 +2,7 @@
 
 #include "engine/core/bindings.hpp"
 #include "engine/core/world.hpp"
+#include "game/scene_flow/scene_names.hpp"
 
 namespace sky {
 
@@ -11,7 +12,7 @@ void LoadLevel::on_start() { start_routine(Hop()); }
 
 Routine LoadLevel::Hop() {
   co_await WaitSeconds(kWaitSeconds);
-  world().scenes().load("LoadAds");
+  world().scenes().load(scene_names::kLoadAds);
 }
 
 }  // namespace sky

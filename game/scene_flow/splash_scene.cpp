@@ -6,6 +6,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/platform/platform_services.hpp"
 #include "game/player_data/player_keys.hpp"
+#include "game/scene_flow/scene_names.hpp"
 #include "game/services/web_links.hpp"
 
 namespace sky {
@@ -92,7 +93,7 @@ Routine SplashScene::delayFillMount() {
   load_menu();
 }
 
-void SplashScene::load_menu() { world().scenes().load("SelectHelicopter"); }
+void SplashScene::load_menu() { world().scenes().load(scene_names::kSelectHelicopter); }
 
 void SplashScene::OpenPrivacyPolicy() {
   if (WebOpener* web = world().services().web) web->open(web_links::privacy_policy());

@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.hpp"
 #include "game/front_end/quick_level_menu.hpp"
 #include "game/scene_flow/open_scene_manager.hpp"
+#include "game/scene_flow/scene_names.hpp"
 #include "game/scenes/scene_builders.hpp"
 #include "game/scenes/ui_builder.hpp"
 
@@ -18,7 +19,7 @@ void build_level_selection_scene(World& w) {
   auto& opener = canvas.add<OpenSceneManager>();
   ui.label("Title", &canvas, {0.5f, 0}, {0, 70}, {900, 90}, "CHOOSE A LEVEL", 60).bold = true;
   Button& back = ui.button("Back", &canvas, {0, 0}, {110, 70}, {160, 70}, "BACK", nullptr, "");
-  back.add_listener([&opener] { opener.OpenScene("SelectHelicopter"); });
+  back.add_listener([&opener] { opener.OpenScene(scene_names::kSelectHelicopter); });
   GameObject& coin_panel = ui.node("Coins", &canvas, {1, 0}, {-150, 70}, {240, 60});
   coin_panel.add<Image>().color = kPanel;
   ui.image("CoinIcon", &coin_panel, {0, 0.5f}, {32, 0}, {40, 40}, "coin", kGold);

@@ -3,6 +3,7 @@
 #include "engine/core/bindings.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "game/scene_flow/scene_names.hpp"
 #include "game/services/ads_manager.hpp"
 
 namespace sky {
@@ -17,7 +18,7 @@ void Adsinitilizing::on_start() {
 
 Routine Adsinitilizing::Delay() {
   co_await WaitSeconds(kWaitSeconds);
-  world().scenes().load("SplashScene");
+  world().scenes().load(scene_names::kSplashScene);
 }
 
 }  // namespace sky
