@@ -8,6 +8,7 @@
 #include "engine/core/world.hpp"
 #include "engine/platform/local_analytics.hpp"
 #include "engine/platform/local_clock.hpp"
+#include "engine/scenario/scenario_frame.hpp"
 #include "engine/scenario/scenario_values.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
@@ -224,7 +225,7 @@ bool ScenarioRunner::execute(const std::vector<std::string>& t, std::string& err
 
 bool ScenarioRunner::expect(const std::vector<std::string>& t, std::string& error) {
   World& w = *ctx_.world;
-  if (t.size() < 3) return error = "usage: expect scene|loaded|store|field|active|text|event|no-event ...", false;
+  if (t.size() < 3) return error = "usage: expect scene|loaded|store|field|active|text|event|no-event|frame ...", false;
   const std::string& what = t[1];
   if (what == "scene") {
     if (w.scenes().active_scene() == t[2]) return true;
@@ -272,6 +273,7 @@ bool ScenarioRunner::expect(const std::vector<std::string>& t, std::string& erro
     if (found == t[3]) return true;
     return error = "expected text \"" + t[3] + "\" in " + t[2] + ", found \"" + found + "\"", false;
   }
+  if (what == "frame") return expect_frame(ctx_.driver->frame(), t, error);
   if (what == "event" || what == "no-event") {
     if (!ctx_.analytics) return error = "this run keeps no analytics events", false;
     std::vector<AnalyticsParam> params;
@@ -292,6 +294,10 @@ bool ScenarioRunner::expect(const std::vector<std::string>& t, std::string& erro
 
 bool ScenarioRunner::print(const std::vector<std::string>& t, std::string& error) {
   World& w = *ctx_.world;
+  if (t.size() == 2 && t[1] == "frame") {
+    out() << describe_frame(ctx_.driver->frame()) << "\n";
+    return true;
+  }
   if (t.size() == 2 && t[1] == "events") {
     out() << "events: " << (ctx_.analytics ? describe_events(*ctx_.analytics) : std::string("(none kept)")) << "\n";
     return true;
@@ -307,7 +313,7 @@ bool ScenarioRunner::print(const std::vector<std::string>& t, std::string& error
     out() << "field " << t[2] << " = " << f.value.to_string() << "\n";
     return true;
   }
-  error = "usage: print store KEY | print field Class.field | print events";
+  error = "usage: print store KEY | print field Class.field | print events | print frame";
   return false;
 }
 
