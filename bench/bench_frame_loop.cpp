@@ -1,6 +1,8 @@
-// The frame loop's own cost: 1,000 behaviours updating and 1,000 routines waiting, per frame.
+// The frame loop's own cost: 1,000 behaviours updating and 1,000 routines waiting, per headless
+// frame (collecting an empty picture and syncing no sound included).
 #include <benchmark/benchmark.h>
 
+#include "engine/core/frame_driver.hpp"
 #include "engine/core/world.hpp"
 
 namespace sky {
@@ -23,15 +25,16 @@ void BM_FrameWithThousandBehavioursAndRoutines(benchmark::State& state) {
     for (int i = 0; i < 1000; ++i) world.create_object("spinner" + std::to_string(i)).add<Spinner>();
   });
   w.scenes().load("bench");
-  w.run_frame(1.0 / 60);
-  w.run_frame(1.0 / 60);
+  FrameDriver driver(w);
+  driver.run_frame(1.0 / 60);
+  driver.run_frame(1.0 / 60);
   int i = 0;
   for (auto& o : w.objects()) {
     auto* s = o->get<Spinner>();
     // Most wait long; a few wake every frame, as a busy level's timers do.
     s->start_routine(s->Wait(i++ % 50 == 0 ? 0.0 : 1000.0));
   }
-  for (auto _ : state) w.run_frame(1.0 / 60);
+  for (auto _ : state) driver.run_frame(1.0 / 60);
   state.counters["routines"] = static_cast<double>(w.routines().count());
 }
 // Repetitions report mean, median and spread; the median is the figure we quote.
