@@ -22,11 +22,20 @@ bool to_number(const std::string& s, T& out) {
 }
 }  // namespace
 
+std::string app_version() {
+#ifdef SKYREND_VERSION
+  return std::string("skyrend ") + SKYREND_VERSION;
+#else
+  return "skyrend (unversioned build)";
+#endif
+}
+
 std::string app_usage() {
   return "usage: skyrend [options]\n"
          "  --headless              run without window or audio (fixed frame time)\n"
          "  --scenario FILE         play a scenario script (implies --headless); exit 1 on a failed expectation\n"
          "  --data-dir DIR          where the store, analytics and settings live\n"
+         "  --assets DIR            read the game's data files and shaders from DIR\n"
          "  --fresh                 start from an empty store in --data-dir (tests)\n"
          "  --memory-store          keep nothing after the run\n"
          "  --seed N                seed the game's randomness\n"
@@ -39,7 +48,8 @@ std::string app_usage() {
          "  --fullscreen            start fullscreen\n"
          "  --no-post-effects       switch the full-screen image effect off\n"
          "  --frame-cap N           at most N frames per second\n"
-         "  --quiet                 no diagnostic log\n";
+         "  --quiet                 no diagnostic log\n"
+         "  --version               print the version and quit\n";
 }
 
 std::optional<std::string> parse_app_options(const std::vector<std::string>& args, AppOptions& o) {
@@ -59,10 +69,15 @@ std::optional<std::string> parse_app_options(const std::vector<std::string>& arg
     else if (a == "--quiet") o.quiet = true;
     else if (a == "--skip-intro") o.skip_intro = true;
     else if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--version") o.version = true;
     else if (a == "--data-dir") {
       auto v = value("dir");
       if (!v || v->empty()) return missing();
       o.data_dir = *v;
+    } else if (a == "--assets") {
+      auto v = value("dir");
+      if (!v || v->empty()) return missing();
+      o.assets_dir = *v;
     } else if (a == "--scenario") {
       auto v = value("file");
       if (!v) return missing();

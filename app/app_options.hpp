@@ -11,6 +11,7 @@ struct AppOptions {
   bool fresh = false;          // start from an empty store (needs an explicit --data-dir)
   bool memory_store = false;   // keep nothing after the run
   std::optional<std::string> data_dir;
+  std::optional<std::string> assets_dir;  // the game's data files and shaders, instead of the installed ones
   std::optional<std::string> scenario;
   std::optional<std::string> scene;  // first scene instead of the normal start
   std::optional<int> level;          // start straight in the gameplay scene with this level
@@ -25,10 +26,13 @@ struct AppOptions {
   bool quiet = false;  // diagnostic log off for the whole run
   bool skip_intro = false;  // past the timed boot scenes, to the menu as soon as the splash may leave
   bool help = false;
+  bool version = false;
 };
 
 // Reads argv; returns an error text for a bad command line.
 std::optional<std::string> parse_app_options(const std::vector<std::string>& args, AppOptions& out);
 std::string app_usage();
+// "skyrend 1.2.3".
+std::string app_version();
 
 }  // namespace sky

@@ -7,6 +7,7 @@
 
 #include "backends/bullet/bullet_physics_world.hpp"
 #include "backends/sqlite/sqlite_preference_store.hpp"
+#include "engine/core/asset_directory.hpp"
 #include "engine/core/frame_driver.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
@@ -60,6 +61,13 @@ int GameApp::run() {
   if (!options_.memory_store || options_.data_dir) {
     data_dir_ = resolve_data_directory(options_.data_dir ? std::optional<std::filesystem::path>(*options_.data_dir)
                                                          : std::nullopt);
+  }
+  if (options_.assets_dir) {
+    if (!AssetDirectory::holds_assets(*options_.assets_dir)) {
+      std::cerr << "skyrend: " << *options_.assets_dir << " holds no game data (levels.json is missing)\n";
+      return 2;
+    }
+    AssetDirectory::set(*options_.assets_dir);
   }
   open_store();
   services_ = std::make_unique<LocalServices>(data_dir_, !options_.headless);

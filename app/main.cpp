@@ -10,6 +10,10 @@ int main(int argc, char** argv) {
     std::cerr << "skyrend: " << *err << "\n" << sky::app_usage();
     return 2;
   }
+  if (options.version) {
+    std::cout << sky::app_version() << "\n";
+    return 0;
+  }
   if (options.help) {
     std::cout << sky::app_usage();
     return 0;

@@ -12,6 +12,7 @@
 #include "backends/sdl_gl/sdl_desktop_input.hpp"
 #include "backends/sdl_gl/sdl_gl_window.hpp"
 #include "engine/core/application.hpp"
+#include "engine/core/asset_directory.hpp"
 #include "engine/core/frame_driver.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
@@ -45,6 +46,7 @@ bool WindowLoop::open() {
   parts_ = std::make_unique<Parts>();
   WindowOptions wo;
   wo.fullscreen = options_.fullscreen;
+  wo.icon_file = (AssetDirectory::get() / "icons" / "skyrend.png").string();
   std::string error;
   parts_->window = SdlGlWindow::create(wo, &error);
   if (!parts_->window) {

@@ -3,17 +3,12 @@
 #include <algorithm>
 
 #include "backends/sdl_gl/gl_shaders.hpp"
+#include "engine/core/asset_directory.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/text_file.hpp"
 
 namespace sky {
 namespace {
-
-#ifdef SKYREND_ASSET_DIR
-constexpr const char* kAssetDir = SKYREND_ASSET_DIR;
-#else
-constexpr const char* kAssetDir = "assets";
-#endif
 
 // Texture units of the composition pass.
 constexpr int kMainUnit = 0, kBlurUnit = 1, kLutUnit = 2, kMaskUnit = 3;
@@ -43,7 +38,7 @@ glm::vec4 texel_size(const GlRenderTarget& t) {
 GlPostProcess::GlPostProcess(std::string shader_dir) {
   glGenVertexArrays(1, &vao_);
   copy_program_ = GlProgram("copy", gl_shaders::kBlitVertex, gl_shaders::kCompositeFragment);
-  if (shader_dir.empty()) shader_dir = std::string(kAssetDir) + "/shaders";
+  if (shader_dir.empty()) shader_dir = (AssetDirectory::get() / "shaders").string();
   vertex_src_ = read_text(shader_dir + "/mobile_post_processing.vert");
   fragment_src_ = read_text(shader_dir + "/mobile_post_processing.frag");
   if (!has_effect_shaders()) {

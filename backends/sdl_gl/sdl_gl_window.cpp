@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
+#include <stb/stb_image.h>
 
 #include "engine/core/log.hpp"
 
@@ -56,9 +57,27 @@ std::unique_ptr<SdlGlWindow> SdlGlWindow::create(const WindowOptions& options, s
   const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   w->gl_renderer_ = name ? name : "";
   w->set_vsync(options.vsync);
+  if (!options.icon_file.empty()) w->set_icon(options.icon_file);
   Log::info("window " + std::to_string(options.width) + "x" + std::to_string(options.height) + " on " +
             w->video_driver_ + ", GL " + std::to_string(epoxy_gl_version()) + " (" + w->gl_renderer_ + ")");
   return w;
+}
+
+bool SdlGlWindow::set_icon(const std::string& png_file) {
+  int width = 0, height = 0, channels = 0;
+  stbi_uc* pixels = stbi_load(png_file.c_str(), &width, &height, &channels, 4);
+  if (!pixels) {
+    Log::warn("window icon " + png_file + " cannot be read: " + (stbi_failure_reason() ? stbi_failure_reason() : "?"));
+    return false;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (surface) {
+    SDL_SetWindowIcon(window_, surface);  // SDL keeps its own copy
+    SDL_FreeSurface(surface);
+    has_icon_ = true;
+  }
+  stbi_image_free(pixels);
+  return has_icon_;
 }
 
 SdlGlWindow::~SdlGlWindow() {

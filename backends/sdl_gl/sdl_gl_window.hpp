@@ -20,6 +20,7 @@ struct WindowOptions {
   bool resizable = true;
   bool vsync = true;
   bool hidden = false;  // for tests and benchmarks
+  std::string icon_file;  // a PNG; none or unreadable keeps the desktop's default icon
 };
 
 class SdlGlWindow {
@@ -52,6 +53,10 @@ class SdlGlWindow {
   bool close_requested() const { return close_requested_; }
   void clear_close_request() { close_requested_ = false; }
 
+  // Sets the window's icon from a PNG file; false (logged) when it cannot be read.
+  bool set_icon(const std::string& png_file);
+  bool has_icon() const { return has_icon_; }
+
   SDL_Window* sdl_window() const { return window_; }
   const std::string& gl_renderer_name() const { return gl_renderer_; }
   const std::string& video_driver() const { return video_driver_; }
@@ -65,6 +70,7 @@ class SdlGlWindow {
   glm::ivec2 windowed_size_{0, 0};
   bool vsync_ = false;
   bool close_requested_ = false;
+  bool has_icon_ = false;
   std::string gl_renderer_;
   std::string video_driver_;
 };

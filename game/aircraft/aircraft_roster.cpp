@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/asset_directory.hpp"
 #include "engine/core/json_text.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/text_file.hpp"
@@ -245,7 +246,7 @@ const AircraftRoster& AircraftRoster::current() {
   auto& slot = current_slot();
   if (!slot) {
     std::string error;
-    auto loaded = load(std::string(SKYREND_ASSET_DIR) + "/aircraft.json", error);
+    auto loaded = load((AssetDirectory::get() / "aircraft.json").string(), error);
     if (!loaded) {
       Log::error("aircraft roster: " + error + "; using the built-in aircraft");
       loaded = built_in();

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/asset_directory.hpp"
 #include "engine/core/log.hpp"
 
 namespace sky {
@@ -27,13 +28,7 @@ void ensure_loaded() {
 
 }  // namespace
 
-std::filesystem::path GameContent::default_asset_dir() {
-#ifdef SKYREND_ASSET_DIR
-  return SKYREND_ASSET_DIR;
-#else
-  return "assets";
-#endif
-}
+std::filesystem::path GameContent::default_asset_dir() { return AssetDirectory::get(); }
 
 std::string GameContent::load(const std::filesystem::path& asset_dir) {
   Loaded& s = state();
