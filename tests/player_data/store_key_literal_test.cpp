@@ -3,27 +3,43 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "game/player_data/player_keys.hpp"
 #include "tests/support/source_files.hpp"
 
 namespace sky {
 namespace {
 
-// Store calls whose key is written out in quotes: the typed reads and writes and key queries
-// of the store, a plain get/set on something named store, and key constants declared ad hoc.
+// Store calls whose key is written out in quotes: the store's typed reads and writes and key
+// queries, on a receiver named like the store or with a key of the registry (other classes have
+// a set_float too: a material's "_Contrast" is no store key); a plain get/set on the store; and
+// key constants declared ad hoc.
 std::vector<std::string> raw_store_keys(const std::string& source) {
   static const std::regex call(
-      R"re(\b(get_int|set_int|get_float|set_float|get_string|set_string|has_key|delete_key)\s*\(\s*"([^"]*)")re"
+      R"re((\w*)(?:\(\))?\s*(?:\.|->)\s*(?:get_int|set_int|get_float|set_float|get_string|set_string|has_key|delete_key))re"
+      R"re(\s*\(\s*"([^"]*)")re"
       R"re(|\bstore\w*(?:\(\))?\s*(?:\.|->)\s*(?:get|set)\s*\(\s*"([^"]*)")re"
       R"re(|\b(?:IntKey|FloatKey|TextKey)\s*\w*\s*\{\s*"([^"]*)")re");
+  static const std::regex store_like("store|pref", std::regex::icase);
   const std::string code = test::without_comments(source);
   std::vector<std::string> found;
-  for (std::sregex_iterator m(code.begin(), code.end(), call), end; m != end; ++m) {
-    const int line = 1 + static_cast<int>(std::count(code.begin(), code.begin() + m->position(), '\n'));
-    std::string key = (*m)[2].matched ? (*m)[2].str() : (*m)[3].matched ? (*m)[3].str() : (*m)[4].str();
-    found.push_back(std::to_string(line) + ": \"" + key + "\"");
+  std::istringstream lines(code);
+  std::string text;
+  for (int line = 1; std::getline(lines, text); ++line) {
+    if (text.find('"') == std::string::npos) continue;  // (keeps the scan of every source quick)
+    for (std::sregex_iterator m(text.begin(), text.end(), call), end; m != end; ++m) {
+      std::string key;
+      if ((*m)[2].matched) {
+        key = (*m)[2].str();
+        if (!std::regex_search((*m)[1].str(), store_like) && !find_player_key(key)) continue;
+      } else {
+        key = (*m)[3].matched ? (*m)[3].str() : (*m)[4].str();
+      }
+      found.push_back(std::to_string(line) + ": \"" + key + "\"");
+    }
   }
   return found;
 }
@@ -38,6 +54,7 @@ TEST(StoreKeyLiterals, TheCheckFindsQuotedKeysInStoreCallsAndNothingElse) {
       {R"(if (world().store().get_int("levelNo1Tut") != 1) {})", true},
       {R"(s.get_string("SavedDate", "");)", true},
       {R"(store.set_int("jet" + std::to_string(i), 1);)", true},
+      {R"(auto& s = world().store(); s.set_int("score", 1);)", true},
       {R"(world().store().has_key("SavedDate");)", true},
       {R"(store_->delete_key ( "SavedDate" );)", true},
       {R"(world().store().set("mode", PrefValue{8});)", true},
@@ -49,6 +66,7 @@ TEST(StoreKeyLiterals, TheCheckFindsQuotedKeysInStoreCallsAndNothingElse) {
       {R"(in.get_button("Fire4");)", false},
       {R"(b.field("score", &ScoreScript::score);)", false},
       {R"(config.get("level");)", false},
+      {R"(material.set_float("_Contrast", 1.0f);)", false},
       {R"(// store.set_int("score", 1) was the old way)", false},
       {R"(/* world().store().get_int("score") */ int x = 0;)", false},
       {R"(Log::info("store.set_int(\"score\") failed");)", false},
