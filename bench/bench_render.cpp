@@ -14,6 +14,8 @@
 #include "engine/core/log.hpp"
 #include "engine/physics/terrain_height.hpp"
 #include "engine/render/environment_preset.hpp"
+#include "game/content/meshes/aircraft_layout.hpp"
+#include "game/content/register_content.hpp"
 
 namespace {
 
@@ -43,6 +45,7 @@ glm::mat4 at(glm::vec3 p, float yaw) {
 }
 
 RenderList game_frame() {
+  register_game_content();
   RenderList list;
   list.environment = environment_preset(EnvironmentKind::Green);
   list.time_seconds = 3.0f;
@@ -53,26 +56,26 @@ RenderList game_frame() {
   for (int i = 0; i < 6; ++i) {  // helicopters, three parts each
     const AircraftLayout& l = player_aircraft_layout(i);
     const glm::mat4 body = at(cam.position + glm::vec3(-40.0f + 16.0f * i, -5.0f, 60.0f + 10.0f * i), 20.0f * i);
-    list.meshes.push_back({l.body, body});
-    list.meshes.push_back({l.main_rotor, body * glm::translate(glm::mat4(1.0f), l.main_rotor_pivot)});
-    list.meshes.push_back({l.tail_rotor, body * glm::translate(glm::mat4(1.0f), l.tail_rotor_pivot)});
+    list.meshes.push_back({mesh(l.body), body});
+    list.meshes.push_back({mesh(l.main_rotor), body * glm::translate(glm::mat4(1.0f), l.main_rotor_pivot)});
+    list.meshes.push_back({mesh(l.tail_rotor), body * glm::translate(glm::mat4(1.0f), l.tail_rotor_pivot)});
   }
   for (int i = 0; i < 4; ++i)
-    list.meshes.push_back({i % 2 ? MeshId::EnemyJet : MeshId::Player6Body, at(cam.position + glm::vec3(-60.0f + 40.0f * i, 20.0f, 200.0f), 180.0f)});
+    list.meshes.push_back({i % 2 ? mesh(GameMesh::EnemyJet) : mesh(GameMesh::Player6Body), at(cam.position + glm::vec3(-60.0f + 40.0f * i, 20.0f, 200.0f), 180.0f)});
   for (int i = 0; i < 6; ++i) {
     const float x = -90.0f + 36.0f * i, z = 150.0f;
     const glm::mat4 hull = at({x, terrain_height(EnvironmentKind::Green, x, z), z}, 30.0f * i);
-    list.meshes.push_back({MeshId::TankHull, hull});
-    list.meshes.push_back({MeshId::TankTurret, hull * glm::translate(glm::mat4(1.0f), tank_turret_pivot())});
+    list.meshes.push_back({mesh(GameMesh::TankHull), hull});
+    list.meshes.push_back({mesh(GameMesh::TankTurret), hull * glm::translate(glm::mat4(1.0f), tank_turret_pivot())});
   }
-  const MeshId buildings[] = {MeshId::BuildingHangar, MeshId::BuildingTower, MeshId::BuildingBarracks, MeshId::BuildingRadar};
+  const MeshHandle buildings[] = {mesh(GameMesh::BuildingHangar), mesh(GameMesh::BuildingTower), mesh(GameMesh::BuildingBarracks), mesh(GameMesh::BuildingRadar)};
   for (int i = 0; i < 4; ++i) {
     const float x = -120.0f + 80.0f * i, z = 320.0f;
     list.meshes.push_back({buildings[i], at({x, terrain_height(EnvironmentKind::Green, x, z), z}, 0)});
   }
   for (int i = 0; i < 2; ++i) {
     const float x = 20.0f * i, z = 110.0f;
-    list.meshes.push_back({MeshId::Truck, at({x, terrain_height(EnvironmentKind::Green, x, z), z}, 90)});
+    list.meshes.push_back({mesh(GameMesh::Truck), at({x, terrain_height(EnvironmentKind::Green, x, z), z}, 90)});
   }
   for (int i = 0; i < 20; ++i)
     list.lines.push_back({cam.position + glm::vec3(2, -2, 10.0f + 8.0f * i), cam.position + glm::vec3(2, -2, 14.0f + 8.0f * i),
@@ -83,9 +86,9 @@ RenderList game_frame() {
   for (int i = 0; i < 6; ++i)
     list.ui.push_back(UiDraw::label({20.0f + 210.0f * i, 10}, {200, 40}, hud[i], 28, {1, 1, 1, 1}));
   for (int i = 0; i < 6; ++i) {
-    UiDraw b = UiDraw::image({1100, 200.0f + 80.0f * i}, {70, 70}, SpriteId::Circle, {0, 0, 0, 0.4f});
+    UiDraw b = UiDraw::image({1100, 200.0f + 80.0f * i}, {70, 70}, SpriteRegistry::find("circle"), {0, 0, 0, 0.4f});
     list.ui.push_back(b);
-    list.ui.push_back(UiDraw::image({1115, 215.0f + 80.0f * i}, {40, 40}, SpriteId::MissileIcon, {1, 1, 1, 1}, 1));
+    list.ui.push_back(UiDraw::image({1115, 215.0f + 80.0f * i}, {40, 40}, SpriteRegistry::find("missile_icon"), {1, 1, 1, 1}, 1));
   }
   return list;
 }

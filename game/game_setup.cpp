@@ -5,6 +5,7 @@
 #include "game/aircraft/aircraft_roster.hpp"
 #include "game/aircraft/effects/mobile_post_processing.hpp"
 #include "game/content/game_content.hpp"
+#include "game/content/register_content.hpp"
 #include "game/player_data/moment_text.hpp"
 #include "game/scene_flow/scene_names.hpp"
 #include "game/scene_flow/splash_scene.hpp"
@@ -15,6 +16,7 @@
 namespace sky {
 
 std::optional<std::string> setup_game(World& world) {
+  register_game_content();
   register_game_scenes(world.scenes());
   MobilePostProcessing::contribute_to_frames(world);
   MomentText::bind(world.services());

@@ -5,7 +5,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "backends/sdl_gl/mesh_factory.hpp"
 #include "backends/sdl_gl/terrain_mesh.hpp"
 
 namespace sky {
@@ -24,24 +23,42 @@ void setup_vertex_layout() {
 }  // namespace
 
 GlMeshCache::GlMeshCache() {
-  std::vector<MeshVertex> all;
-  for (int i = 1; i < kMeshCount; ++i) {
-    const MeshData m = MeshFactory::build(static_cast<MeshId>(i));
-    Range& r = ranges_[static_cast<std::size_t>(i)];
-    r.first = static_cast<GLint>(all.size());
+  glGenVertexArrays(1, &vao_);
+  refresh();
+}
+
+void GlMeshCache::refresh() {
+  const auto registered = static_cast<std::size_t>(MeshRegistry::count()) + 1;
+  if (ranges_.size() >= registered && vbo_) return;
+  std::vector<MeshVertex> added;
+  while (ranges_.size() < registered) {
+    const MeshData m = MeshRegistry::build(MeshHandle{static_cast<std::uint16_t>(ranges_.size())});
+    Range r;
+    r.first = static_cast<GLint>(static_cast<std::size_t>(total_vertices_) + added.size());
     r.count = static_cast<GLsizei>(m.vertices.size());
     glm::vec3 mn, mx;
     m.bounds(mn, mx);
     r.centre = (mn + mx) * 0.5f;
     r.radius = glm::length(mx - mn) * 0.5f;
-    all.insert(all.end(), m.vertices.begin(), m.vertices.end());
+    added.insert(added.end(), m.vertices.begin(), m.vertices.end());
+    ranges_.push_back(r);
   }
-  total_vertices_ = static_cast<int>(all.size());
-  glGenVertexArrays(1, &vao_);
-  glGenBuffers(1, &vbo_);
+  // A bigger buffer: what was uploaded is copied over on the GPU, the new meshes go after it.
+  const auto old_bytes = static_cast<GLsizeiptr>(static_cast<std::size_t>(total_vertices_) * sizeof(MeshVertex));
+  const auto new_bytes = static_cast<GLsizeiptr>(added.size() * sizeof(MeshVertex));
+  GLuint vbo = 0;
+  glGenBuffers(1, &vbo);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo);
+  glBufferData(GL_ARRAY_BUFFER, old_bytes + new_bytes, nullptr, GL_STATIC_DRAW);
+  if (vbo_ && old_bytes > 0) {
+    glBindBuffer(GL_COPY_READ_BUFFER, vbo_);
+    glCopyBufferSubData(GL_COPY_READ_BUFFER, GL_ARRAY_BUFFER, 0, 0, old_bytes);
+  }
+  if (new_bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, old_bytes, new_bytes, added.data());
+  if (vbo_) glDeleteBuffers(1, &vbo_);
+  vbo_ = vbo;
+  total_vertices_ += static_cast<int>(added.size());
   glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(MeshVertex)), all.data(), GL_STATIC_DRAW);
   setup_vertex_layout();
   glBindVertexArray(0);
 }
@@ -54,9 +71,8 @@ GlMeshCache::~GlMeshCache() {
   if (height_tex_) glDeleteTextures(1, &height_tex_);
 }
 
-const GlMeshCache::Range& GlMeshCache::range(MeshId id) const {
-  const auto i = static_cast<std::size_t>(id);
-  return i < ranges_.size() ? ranges_[i] : ranges_[0];
+const GlMeshCache::Range& GlMeshCache::range(MeshHandle mesh) const {
+  return mesh.index < ranges_.size() ? ranges_[mesh.index] : ranges_[0];
 }
 
 GLsizei GlMeshCache::bind_terrain(EnvironmentKind kind) {

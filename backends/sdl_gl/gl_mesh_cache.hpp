@@ -1,7 +1,7 @@
 #pragma once
-// The GPU copies of the generated meshes: every MeshId in one vertex buffer (built once), and the
-// terrain of the current environment with its height map (rebuilt when the environment changes).
-#include <array>
+// The GPU copies of the registered meshes: all of them in one vertex buffer (remade when meshes
+// were added since), and the terrain of the current environment with its height map (rebuilt
+// when the environment changes).
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -9,7 +9,7 @@
 
 #include "backends/sdl_gl/terrain_mesh.hpp"
 #include "engine/physics/terrain_height.hpp"
-#include "engine/render/mesh_id.hpp"
+#include "engine/render/mesh_registry.hpp"
 
 namespace sky {
 
@@ -27,8 +27,11 @@ class GlMeshCache {
   GlMeshCache(const GlMeshCache&) = delete;
   GlMeshCache& operator=(const GlMeshCache&) = delete;
 
+  // Builds and uploads the meshes registered since the last call (all of them at first).
+  void refresh();
   GLuint mesh_vao() const { return vao_; }
-  const Range& range(MeshId id) const;
+  // An empty range for none and for handles not uploaded yet.
+  const Range& range(MeshHandle mesh) const;
   int total_triangles() const { return total_vertices_ / 3; }
 
   // Terrain of `kind` (built on first use; None has none). Returns the vertex count.
@@ -41,7 +44,7 @@ class GlMeshCache {
 
  private:
   GLuint vao_ = 0, vbo_ = 0;
-  std::array<Range, kMeshCount> ranges_{};
+  std::vector<Range> ranges_{Range{}};  // by handle index
   int total_vertices_ = 0;
   GLuint terrain_vao_ = 0, terrain_vbo_ = 0, height_tex_ = 0;
   GLsizei terrain_count_ = 0;

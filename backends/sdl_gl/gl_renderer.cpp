@@ -20,7 +20,6 @@
 #include "engine/core/log.hpp"
 #include "engine/physics/terrain_height.hpp"
 #include "engine/render/camera_math.hpp"
-#include "engine/render/mesh_id.hpp"
 
 namespace sky {
 namespace {
@@ -310,6 +309,7 @@ void GlRenderer::render(const RenderList& list) {
     fs.planes = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
     for (glm::vec4& p : fs.planes) p /= glm::length(glm::vec3(p));
 
+    meshes_->refresh();
     if (list.environment.kind != EnvironmentKind::None) meshes_->bind_terrain(list.environment.kind);
     upload_frame_uniforms(list, fs);
     glEnable(GL_DEPTH_TEST);

@@ -8,7 +8,7 @@
 #include "backends/sdl_gl/gl_frame_state.hpp"
 #include "backends/sdl_gl/gl_renderer.hpp"
 #include "engine/physics/terrain_height.hpp"
-#include "engine/render/mesh_id.hpp"
+#include "engine/render/mesh_registry.hpp"
 
 namespace sky {
 
@@ -28,7 +28,7 @@ void GlRenderer::draw_shadows(const RenderList& list, const FrameState& fs) {
     const float height = pos.y - surface;
     if (height < -1.0f || height > kFadeHeight) continue;
     // Turned with the aircraft's heading, spread a little with height as a soft shadow does.
-    const MeshBounds b = mesh_bounds(d.mesh);
+    const MeshBounds b = MeshRegistry::bounds(d.mesh);
     const glm::vec3 ax(d.model[0]), az(d.model[2]);
     glm::vec2 fwd(az.x, az.z);
     if (glm::length(fwd) < 1e-4f) fwd = glm::vec2(-ax.z, ax.x);

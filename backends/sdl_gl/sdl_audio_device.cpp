@@ -61,7 +61,7 @@ void SdlAudioDevice::callback(void* self, std::uint8_t* stream, int len) {
   d->mixer_->mix(reinterpret_cast<float*>(stream), frames);
 }
 
-VoiceId SdlAudioDevice::play(ClipId clip, const VoiceParams& params) {
+VoiceId SdlAudioDevice::play(ClipHandle clip, const VoiceParams& params) {
   Lock l(device_);
   return mixer_->play(clip, params);
 }

@@ -16,7 +16,7 @@ class SdlAudioDevice final : public AudioDevice {
   static std::unique_ptr<AudioDevice> open();
   ~SdlAudioDevice() override;
 
-  VoiceId play(ClipId clip, const VoiceParams& params) override;
+  VoiceId play(ClipHandle clip, const VoiceParams& params) override;
   void stop(VoiceId voice) override;
   void stop_all() override;
   bool is_playing(VoiceId voice) const override;

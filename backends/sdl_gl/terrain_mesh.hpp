@@ -3,7 +3,7 @@
 // terrain_height over the terrain grid, so the drawn ground is the ground the colliders use.
 #include <vector>
 
-#include "backends/sdl_gl/mesh_data.hpp"
+#include "engine/render/mesh_data.hpp"
 #include "engine/physics/terrain_height.hpp"
 
 namespace sky {

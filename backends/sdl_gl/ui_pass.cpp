@@ -51,7 +51,7 @@ UiPass::UiPass() {
   attr(5, 4, GL_FLOAT, GL_FALSE, offsetof(Vertex, params));
   attr(6, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, size));
   glBindVertexArray(0);
-  sprite_tex_ = make_texture(GL_RGBA8, GL_RGBA, SpriteAtlas::kWidth, SpriteAtlas::kHeight, sprites_.pixels().data(), true);
+  sprite_tex_ = make_texture(GL_RGBA8, GL_RGBA, SpriteAtlas::kWidth, sprites_.height(), sprites_.pixels().data(), true);
   font_.load();
   font_tex_ = make_texture(GL_R8, GL_RED, FontAtlas::kWidth, FontAtlas::kHeight, font_.pixels().data(), false);
   font_.take_dirty();
@@ -109,7 +109,7 @@ void UiPass::add_item(const UiDraw& d, float px_per_unit) {
                std::max(0.0f, d.corner_radius) * px_per_unit, size_px, px_per_unit);
       break;
     case UiKind::Image: {
-      if (d.sprite == SpriteId::None) {
+      if (!d.sprite) {
         add_quad(d.position, d.position + d.size, {0, 0}, {0, 0}, {0, 0}, {1, 1}, d, 0.0f,
                  std::max(0.0f, d.corner_radius) * px_per_unit, size_px, px_per_unit);
         break;
@@ -145,6 +145,10 @@ void UiPass::add_item(const UiDraw& d, float px_per_unit) {
 
 int UiPass::draw(const std::vector<UiDraw>& items, glm::vec2 canvas, glm::ivec2 viewport) {
   if (items.empty() || !program_.valid() || canvas.x <= 0 || canvas.y <= 0) return 0;
+  if (sprites_.refresh()) {
+    glDeleteTextures(1, &sprite_tex_);
+    sprite_tex_ = make_texture(GL_RGBA8, GL_RGBA, SpriteAtlas::kWidth, sprites_.height(), sprites_.pixels().data(), true);
+  }
   order_.clear();
   for (const UiDraw& d : items) order_.push_back(&d);
   std::stable_sort(order_.begin(), order_.end(),

@@ -1,5 +1,5 @@
 #pragma once
-// Draws the canvas: rectangles (optionally rounded), generated sprites with their fill modes,
+// Draws the canvas: rectangles (optionally rounded), registered pictures with their fill modes,
 // and signed-distance text, in sorting order, batched into as few draws as the clip rectangles
 // allow. Owns the sprite and font atlases and their textures.
 #include <vector>

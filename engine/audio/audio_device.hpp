@@ -7,7 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/audio/clip_id.hpp"
+#include "engine/audio/clip_registry.hpp"
 
 namespace sky {
 
@@ -31,8 +31,8 @@ class AudioDevice {
  public:
   virtual ~AudioDevice() = default;
 
-  // Starts a voice; kNoVoice when the clip is None or too many voices play already.
-  virtual VoiceId play(ClipId clip, const VoiceParams& params) = 0;
+  // Starts a voice; kNoVoice when the clip is none or too many voices play already.
+  virtual VoiceId play(ClipHandle clip, const VoiceParams& params) = 0;
   virtual void stop(VoiceId voice) = 0;
   virtual void stop_all() = 0;
   virtual bool is_playing(VoiceId voice) const = 0;

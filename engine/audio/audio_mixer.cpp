@@ -5,7 +5,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/audio/clip_synth.hpp"
 
 namespace sky {
 namespace {
@@ -13,13 +12,17 @@ float clamp01(float v) { return std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.
 float clamp_pitch(float p) { return std::clamp(std::isfinite(p) ? p : 1.0f, 0.05f, 4.0f); }
 }  // namespace
 
-AudioMixer::AudioMixer(int sample_rate) : rate_(sample_rate > 0 ? sample_rate : 44100) {
-  for (int i = 1; i < kClipCount; ++i) clips_[i] = ClipSynth::synthesize(static_cast<ClipId>(i), rate_);
+AudioMixer::AudioMixer(int sample_rate) : rate_(sample_rate > 0 ? sample_rate : 44100) { synthesize_new_clips(); }
+
+void AudioMixer::synthesize_new_clips() {
+  const auto registered = static_cast<std::size_t>(ClipRegistry::count()) + 1;
+  if (clips_.empty()) clips_.emplace_back();
+  while (clips_.size() < registered)
+    clips_.push_back(ClipRegistry::synthesize(ClipHandle{static_cast<std::uint16_t>(clips_.size())}, rate_));
 }
 
-std::size_t AudioMixer::clip_samples(ClipId clip) const {
-  const int i = static_cast<int>(clip);
-  return i > 0 && i < kClipCount ? clips_[i].size() : 0;
+std::size_t AudioMixer::clip_samples(ClipHandle clip) const {
+  return clip.valid() && clip.index < clips_.size() ? clips_[clip.index].size() : 0;
 }
 
 AudioMixer::Voice* AudioMixer::find(VoiceId id) {
@@ -31,7 +34,8 @@ AudioMixer::Voice* AudioMixer::find(VoiceId id) {
 
 const AudioMixer::Voice* AudioMixer::find(VoiceId id) const { return const_cast<AudioMixer*>(this)->find(id); }
 
-VoiceId AudioMixer::play(ClipId clip, const VoiceParams& params) {
+VoiceId AudioMixer::play(ClipHandle clip, const VoiceParams& params) {
+  if (clip.valid() && clip.index >= clips_.size()) synthesize_new_clips();
   if (clip_samples(clip) == 0) return kNoVoice;
   Voice* slot = nullptr;
   for (Voice& v : voices_)
@@ -120,7 +124,7 @@ void AudioMixer::mix(float* out, int frames) {
       v.gain_l = v.gain_r = 0;  // resumes with a short fade-in from silence
       continue;
     }
-    const std::vector<float>& clip = clips_[static_cast<int>(v.clip)];
+    const std::vector<float>& clip = clips_[v.clip.index];
     const double len = static_cast<double>(clip.size());
     const auto [tl, tr] = target_gains(v);
     if (v.fresh) {

@@ -18,13 +18,14 @@ class AudioMixer {
  public:
   static constexpr int kMaxVoices = 32;
 
-  // Synthesises every clip at `sample_rate` (about 40 ms of work at 44.1 kHz).
+  // Synthesises every registered clip at `sample_rate` (about 40 ms of work at 44.1 kHz for the
+  // game's sounds); a clip registered later is made the first time it plays.
   explicit AudioMixer(int sample_rate);
 
   int sample_rate() const { return rate_; }
-  std::size_t clip_samples(ClipId clip) const;
+  std::size_t clip_samples(ClipHandle clip) const;
 
-  VoiceId play(ClipId clip, const VoiceParams& params);
+  VoiceId play(ClipHandle clip, const VoiceParams& params);
   void stop(VoiceId voice);
   void stop_all();
   bool is_playing(VoiceId voice) const;
@@ -48,7 +49,7 @@ class AudioMixer {
  private:
   struct Voice {
     VoiceId id = kNoVoice;
-    ClipId clip = ClipId::None;
+    ClipHandle clip;
     VoiceParams params;
     double cursor = 0;  // in samples of the clip
     float gain_l = 0, gain_r = 0;  // what the last mix used, ramped toward the target
@@ -58,9 +59,11 @@ class AudioMixer {
   Voice* find(VoiceId id);
   const Voice* find(VoiceId id) const;
   std::array<float, 2> target_gains(const Voice& v) const;
+  // Makes the clips registered since the last call.
+  void synthesize_new_clips();
 
   int rate_;
-  std::array<std::vector<float>, kClipCount> clips_;
+  std::vector<std::vector<float>> clips_;  // by handle index; [0] stays empty
   std::array<Voice, kMaxVoices> voices_{};
   VoiceId next_id_ = 1;
   glm::vec3 listener_pos_{0.0f};

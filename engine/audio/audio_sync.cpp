@@ -3,18 +3,18 @@
 #include <algorithm>
 
 #include "engine/audio/audio_source.hpp"
-#include "engine/audio/clip_id.hpp"
+#include "engine/audio/clip_registry.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
 
 namespace sky {
 namespace {
-ClipId clip_of(const std::string& name) {
-  if (name.empty()) return ClipId::None;
-  if (auto c = clip_from_name(name)) return *c;
-  Log::once("clip:" + name, "no generated sound is named \"" + name + "\"");
-  return ClipId::None;
+ClipHandle clip_of(const std::string& name) {
+  if (name.empty()) return {};
+  if (ClipHandle c = ClipRegistry::find(name)) return c;
+  Log::once("clip:" + name, "no sound is registered as \"" + name + "\"");
+  return {};
 }
 }  // namespace
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/clip_synth.hpp"
-
 namespace sky {
 
 NullAudioDevice::Voice* NullAudioDevice::find(VoiceId id) {
@@ -17,8 +15,8 @@ const NullAudioDevice::Voice* NullAudioDevice::find(VoiceId id) const {
   return const_cast<NullAudioDevice*>(this)->find(id);
 }
 
-VoiceId NullAudioDevice::play(ClipId clip, const VoiceParams& params) {
-  const float length = ClipSynth::duration_seconds(clip);
+VoiceId NullAudioDevice::play(ClipHandle clip, const VoiceParams& params) {
+  const float length = ClipRegistry::duration_seconds(clip);
   if (length <= 0.0f || static_cast<int>(voices_.size()) >= kMaxVoices) return kNoVoice;
   Voice v{next_id_++, clip, params, length};
   v.params.pitch = std::clamp(std::isfinite(params.pitch) ? params.pitch : 1.0f, 0.05f, 4.0f);

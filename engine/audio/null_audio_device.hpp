@@ -12,7 +12,7 @@ class NullAudioDevice final : public AudioDevice {
  public:
   static constexpr int kMaxVoices = 32;
 
-  VoiceId play(ClipId clip, const VoiceParams& params) override;
+  VoiceId play(ClipHandle clip, const VoiceParams& params) override;
   void stop(VoiceId voice) override;
   void stop_all() override { voices_.clear(); }
   bool is_playing(VoiceId voice) const override;
@@ -34,7 +34,7 @@ class NullAudioDevice final : public AudioDevice {
  private:
   struct Voice {
     VoiceId id;
-    ClipId clip;
+    ClipHandle clip;
     VoiceParams params;
     float remaining;  // seconds of clip left at pitch 1
   };

@@ -1,10 +1,10 @@
 #pragma once
-// Draws one generated mesh at its object's transform; hidden while disabled or inactive.
+// Draws one registered mesh at its object's transform; hidden while disabled or inactive.
 #include <glm/vec4.hpp>
 
 #include "engine/core/behaviour.hpp"
 #include "engine/render/material.hpp"
-#include "engine/render/mesh_id.hpp"
+#include "engine/render/mesh_registry.hpp"
 
 namespace sky {
 
@@ -12,8 +12,8 @@ class MeshRenderer : public Behaviour {
  public:
   static constexpr const char* kClassName = "MeshRenderer";
   MeshRenderer() = default;
-  explicit MeshRenderer(MeshId m, glm::vec4 t = glm::vec4(1)) : mesh(m), tint(t) {}
-  MeshId mesh = MeshId::None;
+  explicit MeshRenderer(MeshHandle m, glm::vec4 t = glm::vec4(1)) : mesh(m), tint(t) {}
+  MeshHandle mesh;
   glm::vec4 tint{1, 1, 1, 1};
   // Shared with other renderers (may be null: plain vertex colours).
   MaterialHandle shared_material;

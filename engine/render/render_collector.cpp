@@ -31,11 +31,11 @@ EnvironmentKind sky_kind(std::string name) {
   return EnvironmentKind::None;
 }
 
-SpriteId sprite_of(const std::string& name) {
-  if (name.empty()) return SpriteId::None;
-  if (auto id = sprite_from_name(name)) return *id;
-  Log::once("sprite:" + name, "no generated picture is named \"" + name + "\": drawing a plain panel");
-  return SpriteId::None;
+SpriteHandle sprite_of(const std::string& name) {
+  if (name.empty()) return {};
+  if (SpriteHandle s = SpriteRegistry::find(name)) return s;
+  Log::once("sprite:" + name, "no picture is registered as \"" + name + "\": drawing a plain panel");
+  return {};
 }
 
 UiFillMethod fill_of(FillMethod m) {
@@ -77,7 +77,7 @@ void walk_ui(GameObject& o, int order, const Rect2& parent_rect, std::vector<UiD
       d.fill_method = fill_of(img->fill_method);
       d.fill_amount = img->fill_amount;
       d.rotation_degrees = img->rotation_degrees;
-      if (d.sprite == SpriteId::None) d.corner_radius = std::min(size.x, size.y) * 0.18f;
+      if (!d.sprite) d.corner_radius = std::min(size.x, size.y) * 0.18f;
       else d.preserve_aspect = true;
       out.push_back(d);
     }
@@ -86,7 +86,13 @@ void walk_ui(GameObject& o, int order, const Rect2& parent_rect, std::vector<UiD
       const float t = range > 0 ? (s->value() - s->min_value) / range : 0;
       out.push_back(UiDraw::rect(pos + glm::vec2(0, size.y * 0.35f), {size.x, size.y * 0.3f}, {0.1f, 0.12f, 0.16f, 0.8f}, order, size.y * 0.15f));
       out.push_back(UiDraw::rect(pos + glm::vec2(0, size.y * 0.35f), {size.x * t, size.y * 0.3f}, {0.95f, 0.7f, 0.15f, 1}, order, size.y * 0.15f));
-      out.push_back(UiDraw::image(pos + glm::vec2(size.x * t - size.y * 0.5f, 0), {size.y, size.y}, SpriteId::Circle, {1, 1, 1, 1}, order));
+      // The knob: the slider's picture when it names one, else a plain disc.
+      const glm::vec2 knob_pos = pos + glm::vec2(size.x * t - size.y * 0.5f, 0);
+      if (SpriteHandle knob = sprite_of(s->knob_sprite)) {
+        out.push_back(UiDraw::image(knob_pos, {size.y, size.y}, knob, {1, 1, 1, 1}, order));
+      } else {
+        out.push_back(UiDraw::rect(knob_pos, {size.y, size.y}, {1, 1, 1, 1}, order, size.y * 0.5f));
+      }
     }
     if (InputField* f = o.get<InputField>(); f && f->is_active_and_enabled()) {
       out.push_back(UiDraw::rect(pos, size, {0.02f, 0.04f, 0.08f, 0.85f}, order, 8));
@@ -154,7 +160,7 @@ void RenderCollector::collect(World& world, int width, int height, RenderList& o
     for (auto& o : world.objects()) {
       if (o->destroy_pending() || !o->active_in_hierarchy()) continue;
       for (auto& b : o->behaviours()) {
-        if (auto* mr = dynamic_cast<MeshRenderer*>(b.get()); mr && mr->is_active_and_enabled() && mr->mesh != MeshId::None) {
+        if (auto* mr = dynamic_cast<MeshRenderer*>(b.get()); mr && mr->is_active_and_enabled() && mr->mesh) {
           MeshDraw d;
           d.mesh = mr->mesh;
           d.model = world_matrix(*o, memo);

@@ -13,7 +13,7 @@ UiDraw UiDraw::rect(glm::vec2 pos, glm::vec2 size, glm::vec4 colour, int order, 
   return d;
 }
 
-UiDraw UiDraw::image(glm::vec2 pos, glm::vec2 size, SpriteId sprite, glm::vec4 colour, int order) {
+UiDraw UiDraw::image(glm::vec2 pos, glm::vec2 size, SpriteHandle sprite, glm::vec4 colour, int order) {
   UiDraw d;
   d.kind = UiKind::Image;
   d.position = pos;

@@ -19,8 +19,8 @@
 #include <glm/vec4.hpp>
 
 #include "engine/physics/terrain_height.hpp"
-#include "engine/render/mesh_id.hpp"
-#include "engine/render/sprite_id.hpp"
+#include "engine/render/mesh_registry.hpp"
+#include "engine/render/sprite_registry.hpp"
 
 namespace sky {
 
@@ -56,7 +56,7 @@ struct EnvironmentLook {
 };
 
 struct MeshDraw {
-  MeshId mesh = MeshId::None;
+  MeshHandle mesh;
   glm::mat4 model{1.0f};
   // Multiplies the mesh's own colours; alpha below 1 draws it see-through (after all solid ones).
   glm::vec4 tint{1.0f};
@@ -117,7 +117,7 @@ struct UiDraw {
   float corner_radius = 0.0f;  // canvas units; rounded corners for buttons and panels
 
   // Image
-  SpriteId sprite = SpriteId::None;  // None: a plain rectangle (with corner_radius)
+  SpriteHandle sprite;  // none: a plain rectangle (with corner_radius)
   UiFillMethod fill_method = UiFillMethod::None;
   float fill_amount = 1.0f;
   int fill_origin = 0;
@@ -135,7 +135,7 @@ struct UiDraw {
   float outline_width = 0.0f;      // canvas units
 
   static UiDraw rect(glm::vec2 pos, glm::vec2 size, glm::vec4 colour, int order = 0, float corner_radius = 0.0f);
-  static UiDraw image(glm::vec2 pos, glm::vec2 size, SpriteId sprite, glm::vec4 colour = glm::vec4(1.0f),
+  static UiDraw image(glm::vec2 pos, glm::vec2 size, SpriteHandle sprite, glm::vec4 colour = glm::vec4(1.0f),
                       int order = 0);
   static UiDraw label(glm::vec2 pos, glm::vec2 size, std::string text, float font_size, glm::vec4 colour,
                       UiTextAlign align = UiTextAlign::UpperLeft, int order = 0);

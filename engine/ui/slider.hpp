@@ -1,6 +1,7 @@
 #pragma once
 // A UI slider (volumes, sensitivity) and, with `is_scrollbar`, a scroll bar.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/behaviour.hpp"
@@ -13,6 +14,8 @@ class Slider : public Behaviour {
   float min_value = 0, max_value = 1;
   bool is_scrollbar = false;
   bool interactable = true;
+  // Picture of the knob (a registered name); empty draws a plain disc.
+  std::string knob_sprite;
 
   float value() const { return value_; }
   // Clamps to the range and tells listeners when the value changed.

@@ -23,6 +23,7 @@
 #include "game/aircraft/player_marker.hpp"
 #include "game/aircraft/weapon_launcher.hpp"
 #include "game/aircraft/weapon_rack.hpp"
+#include "game/content/meshes/aircraft_layout.hpp"
 
 namespace sky {
 namespace {
@@ -35,27 +36,27 @@ constexpr std::array<std::string_view, 16> kKindNames = {
     "hangar", "tower", "barracks", "bunker", "fuel_tank", "radar", "house", "warehouse",
 };
 
-MeshId target_mesh(EnemyKind k) {
+GameMesh target_mesh(EnemyKind k) {
   switch (k) {
-    case EnemyKind::Tank: return MeshId::TankHull;
-    case EnemyKind::Truck: return MeshId::Truck;
-    case EnemyKind::AntiAirGun: return MeshId::AntiAirGun;
-    case EnemyKind::Warship: return MeshId::Warship;
-    case EnemyKind::PatrolBoat: return MeshId::PatrolBoat;
-    case EnemyKind::Hangar: return MeshId::BuildingHangar;
-    case EnemyKind::Tower: return MeshId::BuildingTower;
-    case EnemyKind::Barracks: return MeshId::BuildingBarracks;
-    case EnemyKind::Bunker: return MeshId::BuildingBunker;
-    case EnemyKind::FuelTank: return MeshId::BuildingFuelTank;
-    case EnemyKind::Radar: return MeshId::BuildingRadar;
-    case EnemyKind::House: return MeshId::BuildingHouse;
-    case EnemyKind::Warehouse: return MeshId::BuildingWarehouse;
-    default: return MeshId::Cube;
+    case EnemyKind::Tank: return GameMesh::TankHull;
+    case EnemyKind::Truck: return GameMesh::Truck;
+    case EnemyKind::AntiAirGun: return GameMesh::AntiAirGun;
+    case EnemyKind::Warship: return GameMesh::Warship;
+    case EnemyKind::PatrolBoat: return GameMesh::PatrolBoat;
+    case EnemyKind::Hangar: return GameMesh::BuildingHangar;
+    case EnemyKind::Tower: return GameMesh::BuildingTower;
+    case EnemyKind::Barracks: return GameMesh::BuildingBarracks;
+    case EnemyKind::Bunker: return GameMesh::BuildingBunker;
+    case EnemyKind::FuelTank: return GameMesh::BuildingFuelTank;
+    case EnemyKind::Radar: return GameMesh::BuildingRadar;
+    case EnemyKind::House: return GameMesh::BuildingHouse;
+    case EnemyKind::Warehouse: return GameMesh::BuildingWarehouse;
+    default: return GameMesh::Cube;
   }
 }
 
 // `grow` > 1 makes the box bigger than the mesh: a target that is hard to hit as drawn.
-void add_box(GameObject& o, MeshId mesh, float grow = 1) {
+void add_box(GameObject& o, GameMesh mesh, float grow = 1) {
   const MeshBounds b = mesh_bounds(mesh);
   auto& box = o.add<BoxCollider>();
   box.center = b.center;
@@ -71,17 +72,17 @@ void spin(GameObject& o, glm::vec3 axis, float degrees_per_second) {
 // The visual model: body mesh, and rotors turning about their pivots.
 GameObject& add_graphic(World& w, GameObject& root, const AircraftLayout& l) {
   auto& g = w.create_object("Graphic", &root);
-  g.add<MeshRenderer>(l.body);
-  if (l.main_rotor != MeshId::None) {
+  g.add<MeshRenderer>(mesh(l.body));
+  if (l.main_rotor != GameMesh::None) {
     auto& r = w.create_object("MainRotor", &g);
     r.transform().set_local_position(l.main_rotor_pivot);
-    r.add<MeshRenderer>(l.main_rotor);
+    r.add<MeshRenderer>(mesh(l.main_rotor));
     spin(r, l.main_rotor_axis, 1440);
   }
-  if (l.tail_rotor != MeshId::None) {
+  if (l.tail_rotor != GameMesh::None) {
     auto& r = w.create_object("TailRotor", &g);
     r.transform().set_local_position(l.tail_rotor_pivot);
-    r.add<MeshRenderer>(l.tail_rotor);
+    r.add<MeshRenderer>(mesh(l.tail_rotor));
     spin(r, l.tail_rotor_axis, 2400);
   }
   return g;
@@ -175,7 +176,7 @@ GameObject& make_enemy_aircraft(World& w, EnemyKind kind, GameObject& o) {
   auto& dm = o.add<DamageManager>();
   dm.HP = stats.hit_points;
   dm.totalhealth = static_cast<float>(stats.hit_points);
-  dm.WreckMesh = layout.body;
+  dm.WreckMesh = mesh(layout.body);
   // Helicopters follow their scripted paths through anything; only jets can crash.
   if (!jet) dm.CrashDamage = 0;
   o.add<EnemyDead>();
@@ -233,7 +234,7 @@ GameObject& spawn_player_aircraft(World& world, int index, GameObject* parent) {
   auto& dm = o.add<DamageManager>();
   dm.HP = stats.hit_points;
   dm.totalhealth = static_cast<float>(stats.hit_points);
-  dm.WreckMesh = layout.body;
+  dm.WreckMesh = mesh(layout.body);
   dm.ExplosionSize = 2;
   o.add<PlayerDead>();
   auto& marker = o.add<PlayerMarker>();
@@ -263,13 +264,13 @@ GameObject& spawn_enemy(World& world, EnemyKind kind, GameObject* parent, glm::v
   o.transform().set_local_euler_angles({0, heading_deg, 0});
   if (is_enemy_aircraft(kind)) return make_enemy_aircraft(world, kind, o);
 
-  const MeshId mesh = target_mesh(kind);
-  add_box(o, mesh);
-  o.add<MeshRenderer>(mesh);
+  const GameMesh body = target_mesh(kind);
+  add_box(o, body);
+  o.add<MeshRenderer>(mesh(body));
   if (kind == EnemyKind::Tank) {
     auto& turret = world.create_object("Turret", &o);
     turret.transform().set_local_position(tank_turret_pivot());
-    turret.add<MeshRenderer>(MeshId::TankTurret);
+    turret.add<MeshRenderer>(mesh(GameMesh::TankTurret));
   }
   return o;
 }

@@ -9,7 +9,7 @@
 #include "engine/core/json_text.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/text_file.hpp"
-#include "engine/render/mesh_id.hpp"
+#include "game/content/meshes/aircraft_layout.hpp"
 
 namespace sky {
 namespace {

@@ -40,7 +40,7 @@ void DamageManager::on_collision_enter(const Collision& c) {
 void DamageManager::Dead(GameObject* killer) {
   dead = true;
   const glm::vec3 pos = transform().position();
-  if (WreckMesh != MeshId::None) spawn_wreck(world(), WreckMesh, pos, transform().rotation(), ExplosionSize);
+  if (WreckMesh) spawn_wreck(world(), WreckMesh, pos, transform().rotation(), ExplosionSize);
   // (the radar stops drawing an enemy by itself once it is destroyed)
   if (!is_player()) enemy_down(world()).emit(EnemyDown{&game_object(), EnemyDown::Kind::Aircraft});
   spawn_explosion(world(), pos, ExplosionSize);

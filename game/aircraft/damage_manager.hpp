@@ -4,7 +4,7 @@
 // the player's ends the level through its death callback. On the player's aircraft it also
 // keeps the health bar and the health statistic up to date.
 #include "engine/core/object_ref.hpp"
-#include "engine/render/mesh_id.hpp"
+#include "engine/render/mesh_registry.hpp"
 #include "game/aircraft/hittable.hpp"
 
 namespace sky {
@@ -15,7 +15,7 @@ class DamageManager : public Hittable {
   int HP = 100;
   float totalhealth = 100;
   bool dead = false;
-  MeshId WreckMesh = MeshId::None;  // drawn falling after the blast
+  MeshHandle WreckMesh;  // drawn falling after the blast
   float ExplosionSize = 1.5f;
   // Hitting the ground, a building or a target faster than this (metres per second) hurts, by
   // CrashDamage per unit beyond it. Touching another aircraft does not: the pilots steer clear.

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "game/content/meshes/game_mesh.hpp"
 
 namespace sky {
 
@@ -18,7 +19,7 @@ void ExplosionEffect::on_update() {
 GameObject& spawn_explosion(World& w, glm::vec3 position, float size) {
   auto& o = w.create_object("Explosion");
   o.transform().set_position(position);
-  o.add<MeshRenderer>(MeshId::Sphere, glm::vec4(1.0f, 0.55f, 0.15f, 1.0f));
+  o.add<MeshRenderer>(mesh(GameMesh::Sphere), glm::vec4(1.0f, 0.55f, 0.15f, 1.0f));
   auto& sound = o.add<AudioSource>("explosion");
   sound.spatial = true;
   sound.play_on_awake = true;

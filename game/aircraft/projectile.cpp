@@ -10,6 +10,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "game/aircraft/explosion_effect.hpp"
 #include "game/aircraft/hittable.hpp"
+#include "game/content/meshes/game_mesh.hpp"
 
 namespace sky {
 
@@ -18,7 +19,7 @@ GameObject& Projectile::launch(World& w, const ProjectileShot& s) {
   o.set_tag(s.player_side ? kPlayerTag : kEnemyTag);
   o.transform().set_position(s.origin);
   o.transform().look_at(s.origin + s.direction);
-  o.add<MeshRenderer>(s.missile ? MeshId::Missile : MeshId::Bullet,
+  o.add<MeshRenderer>(s.missile ? mesh(GameMesh::Missile) : mesh(GameMesh::Bullet),
                       s.player_side ? glm::vec4(1, 0.9f, 0.5f, 1) : glm::vec4(1, 0.4f, 0.3f, 1));
   auto& p = o.add<Projectile>();
   glm::vec3 inherited(0.0f);

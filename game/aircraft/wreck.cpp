@@ -22,7 +22,7 @@ void Wreck::on_fixed_update() {
   t.rotate(spin * dt);
 }
 
-GameObject& spawn_wreck(World& w, MeshId mesh, glm::vec3 position, glm::quat rotation, float size) {
+GameObject& spawn_wreck(World& w, MeshHandle mesh, glm::vec3 position, glm::quat rotation, float size) {
   auto& o = w.create_object("Wreck");
   o.transform().set_position(position);
   o.transform().set_rotation(rotation);

@@ -5,7 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/behaviour.hpp"
-#include "engine/render/mesh_id.hpp"
+#include "engine/render/mesh_registry.hpp"
 
 namespace sky {
 
@@ -22,6 +22,6 @@ class Wreck : public Behaviour {
   void on_fixed_update() override;
 };
 
-GameObject& spawn_wreck(World& w, MeshId mesh, glm::vec3 position, glm::quat rotation, float size);
+GameObject& spawn_wreck(World& w, MeshHandle mesh, glm::vec3 position, glm::quat rotation, float size);
 
 }  // namespace sky

@@ -8,13 +8,14 @@
 #include "engine/core/json_text.hpp"
 #include "engine/core/text_file.hpp"
 #include "game/content/level_catalog.hpp"
+#include "game/content/meshes/game_mesh.hpp"
 
 namespace sky {
 namespace {
 
 using nlohmann::json;
 
-bool floats(MeshId m) { return m == MeshId::Warship || m == MeshId::PatrolBoat; }
+bool floats(MeshHandle m) { return m == mesh(GameMesh::Warship) || m == mesh(GameMesh::PatrolBoat); }
 
 std::string fail(const std::string& where, const std::string& field, const std::string& reason) {
   return where + ": field \"" + field + "\": " + reason;
@@ -45,6 +46,7 @@ std::optional<EnvironmentCatalog> EnvironmentCatalog::load_file(const std::files
 
 std::optional<EnvironmentCatalog> EnvironmentCatalog::parse(const std::string& text, const std::string& source,
                                                             std::string& error) {
+  register_game_meshes();  // landmarks name their meshes
   auto parsed = parse_json_text(text, source, error);
   if (!parsed) return std::nullopt;
   const json& root = *parsed;
@@ -83,8 +85,8 @@ std::optional<EnvironmentCatalog> EnvironmentCatalog::parse(const std::string& t
           error = fail(where, field + ".mesh", "expected a mesh name");
           return std::nullopt;
         }
-        const auto mesh = mesh_from_name(l.at("mesh").get<std::string>());
-        if (!mesh || *mesh == MeshId::None) {
+        const MeshHandle named = MeshRegistry::find(l.at("mesh").get<std::string>());
+        if (!named) {
           error = fail(where, field + ".mesh", "unknown mesh \"" + l.at("mesh").get<std::string>() + "\"");
           return std::nullopt;
         }
@@ -101,7 +103,7 @@ std::optional<EnvironmentCatalog> EnvironmentCatalog::parse(const std::string& t
           return std::nullopt;
         }
         Landmark lm;
-        lm.mesh = *mesh;
+        lm.mesh = named;
         const float x = static_cast<float>(*px), z = static_cast<float>(*pz);
         const bool water = terrain_is_water(rec.kind, x, z);
         if (floats(lm.mesh) != water) {

@@ -10,12 +10,12 @@
 #include <glm/vec3.hpp>
 
 #include "engine/physics/terrain_height.hpp"
-#include "engine/render/mesh_id.hpp"
+#include "engine/render/mesh_registry.hpp"
 
 namespace sky {
 
 struct Landmark {
-  MeshId mesh = MeshId::None;
+  MeshHandle mesh;
   glm::vec3 position{0};  // y: the ground, or the sea for meshes that float
   float heading = 0;
   float scale = 1;

@@ -7,7 +7,8 @@
 
 #include "engine/core/json_text.hpp"
 #include "engine/core/text_file.hpp"
-#include "engine/render/sprite_id.hpp"
+#include "engine/render/sprite_registry.hpp"
+#include "game/content/sprites/game_sprites.hpp"
 #include "game/scene_flow/scene_names.hpp"
 
 namespace sky {
@@ -161,7 +162,8 @@ LevelRecord read_level(const json& j, int index) {
   l.objectives = r.text("objectives");
   l.briefing = r.text("briefing", false);
   l.instructionSprite = r.text("instructionSprite", false);
-  if (!l.instructionSprite.empty() && !sprite_from_name(l.instructionSprite))
+  register_game_sprites();  // the instruction picture is checked against them
+  if (!l.instructionSprite.empty() && !SpriteRegistry::find(l.instructionSprite))
     throw BadField{"instructionSprite", "unknown picture \"" + l.instructionSprite + "\""};
   l.quota = r.integer("quota", 0, 1000);
   {

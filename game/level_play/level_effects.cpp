@@ -4,6 +4,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "game/content/meshes/game_mesh.hpp"
 
 namespace sky {
 namespace {
@@ -29,13 +30,13 @@ GameObject& spawn_effect(World& w, const std::string& effect, glm::vec3 position
   o.transform().set_rotation(rotation);
   auto& swell = o.add<SwellingEffect>();
   if (effect == "explosion") {
-    o.add<MeshRenderer>(MeshId::Sphere, glm::vec4(1.0f, 0.55f, 0.15f, 1.0f));
+    o.add<MeshRenderer>(mesh(GameMesh::Sphere), glm::vec4(1.0f, 0.55f, 0.15f, 1.0f));
     swell.from = 3, swell.to = 14, swell.seconds = 1;
   } else if (effect == "fire") {
-    o.add<MeshRenderer>(MeshId::Sphere, glm::vec4(0.95f, 0.35f, 0.08f, 0.9f));
+    o.add<MeshRenderer>(mesh(GameMesh::Sphere), glm::vec4(0.95f, 0.35f, 0.08f, 0.9f));
     swell.from = 2, swell.to = 3, swell.seconds = 4;
   } else {
-    o.add<MeshRenderer>(MeshId::Sphere, glm::vec4(0.6f, 0.6f, 0.6f, 0.8f));
+    o.add<MeshRenderer>(mesh(GameMesh::Sphere), glm::vec4(0.6f, 0.6f, 0.6f, 0.8f));
     swell.from = 1, swell.to = 4, swell.seconds = 1;
   }
   return o;

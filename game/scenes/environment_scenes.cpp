@@ -48,12 +48,12 @@ void build_environment(World& w, const std::string& scene) {
   }
   auto& landmarks = w.create_object("Landmarks", &root);
   for (const Landmark& l : rec->landmarks) {
-    auto& o = w.create_object(std::string(mesh_name(l.mesh)), &landmarks);
+    auto& o = w.create_object(std::string(MeshRegistry::name(l.mesh)), &landmarks);
     o.transform().set_position(l.position);
     o.transform().set_euler_angles({0, l.heading, 0});
     o.transform().set_local_scale(glm::vec3(l.scale));
     o.add<MeshRenderer>(l.mesh);
-    const MeshBounds b = mesh_bounds(l.mesh);
+    const MeshBounds b = MeshRegistry::bounds(l.mesh);
     auto& box = o.add<BoxCollider>();
     box.center = b.center;
     box.size = b.half_extents * 2.0f;

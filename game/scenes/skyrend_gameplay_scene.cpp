@@ -8,6 +8,7 @@
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "game/content/meshes/game_mesh.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/aircraft/effects/mobile_post_processing_desert.hpp"
@@ -112,7 +113,7 @@ Level_Data build_level(World& w, const LevelRecord& rec, GameObject& levels_root
     GameObject& wp = w.create_object("Waypoint", &root);
     wp.transform().set_position(*rec.waypoint);
     wp.transform().set_local_scale(glm::vec3(6.0f));
-    wp.add<MeshRenderer>(MeshId::WaypointRing, glm::vec4(1.0f, 0.85f, 0.2f, 0.8f));
+    wp.add<MeshRenderer>(mesh(GameMesh::WaypointRing), glm::vec4(1.0f, 0.85f, 0.2f, 0.8f));
     auto& marker = wp.add<MissionWayPoint>();
     marker.img = hud.waypointImage;
     marker.target = &wp;
@@ -198,7 +199,7 @@ void build_skyrend_gameplay_scene(World& w) {
   tut_player.set_name("TutorialPlayer");
   lm.tutPlayer = &tut_player;
   GameObject& checkpoint = w.create_object("Level1CheckPoint");
-  checkpoint.add<MeshRenderer>(MeshId::WaypointRing, glm::vec4(0.3f, 1.0f, 0.5f, 0.8f));
+  checkpoint.add<MeshRenderer>(mesh(GameMesh::WaypointRing), glm::vec4(0.3f, 1.0f, 0.5f, 0.8f));
   checkpoint.set_active(false);
   lm.level1checkPoint = &checkpoint;
 

@@ -16,6 +16,7 @@
 #include "game/aircraft/player_controller.hpp"
 #include "game/aircraft/weapon_launcher.hpp"
 #include "game/aircraft/weapon_rack.hpp"
+#include "game/content/meshes/game_mesh.hpp"
 #include "tests/aircraft/flight_test_world.hpp"
 
 namespace sky {
@@ -84,7 +85,7 @@ TEST(AircraftFactory, ThePlayersAircraftCarriesTheKitTheModelAndSpinningRotors) 
   for (const char* child : {"Graphic", "StartPos", "Gun", "Missiles", "CockpitCamera", "Graphic/MainRotor", "Graphic/TailRotor"})
     EXPECT_TRUE(a.find_child(child)) << child;
   EXPECT_TRUE(a.get<FlightModel>() && a.get<PlayerController>() && a.get<BoxCollider>() && a.get<Rigidbody>());
-  EXPECT_EQ(a.find_child("Graphic")->get<MeshRenderer>()->mesh, MeshId::Player2Body);
+  EXPECT_EQ(a.find_child("Graphic")->get<MeshRenderer>()->mesh, mesh(GameMesh::Player2Body));
   EXPECT_FALSE(a.find_child("CockpitCamera")->get<Camera>()->enabled());
   const AircraftStats& stats = AircraftRoster::current().player_aircraft(2);
   EXPECT_EQ(a.get<DamageManager>()->HP, stats.hit_points);
@@ -105,9 +106,9 @@ TEST(AircraftFactory, JetsHaveNoRotorsAndAnIndexOutOfRangeBuildsTheFirstAircraft
   test::FlightWorld fw(false);
   auto& jet = spawn_player_aircraft(fw.w, 7, nullptr);
   EXPECT_FALSE(jet.find_child("Graphic/MainRotor"));
-  EXPECT_EQ(jet.find_child("Graphic")->get<MeshRenderer>()->mesh, MeshId::Player7Body);
+  EXPECT_EQ(jet.find_child("Graphic")->get<MeshRenderer>()->mesh, mesh(GameMesh::Player7Body));
   auto& odd = spawn_player_aircraft(fw.w, 42, nullptr);
-  EXPECT_EQ(odd.find_child("Graphic")->get<MeshRenderer>()->mesh, MeshId::Player0Body);
+  EXPECT_EQ(odd.find_child("Graphic")->get<MeshRenderer>()->mesh, mesh(GameMesh::Player0Body));
 }
 
 TEST(AircraftFactory, EveryEnemyKindIsTaggedPlacedAndShootableAndOnlyAircraftCarryDamage) {

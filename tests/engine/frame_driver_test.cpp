@@ -39,7 +39,7 @@ struct SpyRenderer final : Renderer {
 struct SpyAudio final : AudioDevice {
   SpyLog& log;
   explicit SpyAudio(SpyLog& l) : log(l) {}
-  VoiceId play(ClipId, const VoiceParams&) override {
+  VoiceId play(ClipHandle, const VoiceParams&) override {
     log.add("audio", "play");
     return 1;
   }

@@ -15,7 +15,9 @@
 #include "engine/physics/terrain_height.hpp"
 #include "engine/render/camera_math.hpp"
 #include "engine/render/environment_preset.hpp"
-#include "engine/render/mesh_id.hpp"
+#include "game/content/meshes/aircraft_layout.hpp"
+#include "game/content/meshes/mesh_builder.hpp"
+#include "game/content/sprites/game_sprites.hpp"
 
 namespace sky {
 namespace {
@@ -45,6 +47,11 @@ std::filesystem::path out_dir() {
   std::filesystem::path p = dir && *dir ? dir : ::testing::TempDir();
   std::filesystem::create_directories(p);
   return p;
+}
+
+SpriteHandle game_sprite(const char* name) {
+  register_game_sprites();
+  return SpriteRegistry::find(name);
 }
 
 glm::mat4 place(glm::vec3 pos, float yaw_degrees, float scale = 1.0f) {
@@ -113,18 +120,18 @@ RenderList green_scene() {
   const glm::vec3 heli = cam.position + glm::vec3(-4.0f, -3.0f, 28.0f);
   const AircraftLayout& h = player_aircraft_layout(0);
   const glm::mat4 body = place(heli, 35.0f);
-  list.meshes.push_back({h.body, body});
-  list.meshes.push_back({h.main_rotor, body * glm::translate(glm::mat4(1.0f), h.main_rotor_pivot) *
+  list.meshes.push_back({mesh(h.body), body});
+  list.meshes.push_back({mesh(h.main_rotor), body * glm::translate(glm::mat4(1.0f), h.main_rotor_pivot) *
                                            glm::rotate(glm::mat4(1.0f), 0.4f, h.main_rotor_axis)});
-  list.meshes.push_back({h.tail_rotor, body * glm::translate(glm::mat4(1.0f), h.tail_rotor_pivot)});
-  list.meshes.push_back({player_aircraft_layout(6).body, place(cam.position + glm::vec3(14.0f, 4.0f, 55.0f), -20.0f)});
+  list.meshes.push_back({mesh(h.tail_rotor), body * glm::translate(glm::mat4(1.0f), h.tail_rotor_pivot)});
+  list.meshes.push_back({mesh(player_aircraft_layout(6).body), place(cam.position + glm::vec3(14.0f, 4.0f, 55.0f), -20.0f)});
   UiDraw score = UiDraw::label({24, 16}, {400, 48}, "SCORE 1250", 36.0f, {1, 1, 1, 1});
   score.bold = true;
   score.outline_colour = {0, 0, 0, 0.8f};
   score.outline_width = 2.0f;
   list.ui.push_back(score);
   list.ui.push_back(UiDraw::rect({1040, 16}, {216, 40}, {0, 0, 0, 0.45f}, 0, 10.0f));
-  list.ui.push_back(UiDraw::image({1046, 20}, {32, 32}, SpriteId::Coin, {1.0f, 0.8f, 0.2f, 1.0f}, 1));
+  list.ui.push_back(UiDraw::image({1046, 20}, {32, 32}, game_sprite("coin"), {1.0f, 0.8f, 0.2f, 1.0f}, 1));
   list.ui.push_back(UiDraw::label({1086, 16}, {160, 40}, "500", 30.0f, {1, 0.9f, 0.4f, 1}, UiTextAlign::MiddleLeft, 1));
   return list;
 }
@@ -169,7 +176,7 @@ TEST_F(GlRendererTest, AnAircraftMarkedForShadowDarkensTheGroundBelowIt) {
   cam.position = heli + glm::vec3(0.0f, 30.0f, -45.0f);
   cam.rotation = glm::angleAxis(glm::radians(40.0f), glm::vec3(1, 0, 0));
   list.camera = cam;
-  list.meshes.push_back({MeshId::Player2Body, place(heli, 0.0f)});
+  list.meshes.push_back({mesh(GameMesh::Player2Body), place(heli, 0.0f)});
   const glm::vec3 below(heli.x, terrain_height(EnvironmentKind::Desert, heli.x, heli.z), heli.z);
   const auto px = world_to_canvas(cam, {1280, 720}, below);
   ASSERT_TRUE(px.has_value());
@@ -190,7 +197,7 @@ TEST_F(GlRendererTest, MenuFrameWithoutCameraShowsClearColourAndFilledImages) {
   RenderList list;
   list.clear_colour = {0.1f, 0.1f, 0.3f, 1.0f};
   // A radial dial half full from the top, clockwise: its right half is drawn, its left is not.
-  UiDraw dial = UiDraw::image({540, 260}, {200, 200}, SpriteId::Circle, {1, 0.2f, 0.2f, 1});
+  UiDraw dial = UiDraw::image({540, 260}, {200, 200}, game_sprite("circle"), {1, 0.2f, 0.2f, 1});
   dial.fill_method = UiFillMethod::Radial360;
   dial.fill_origin = 2;
   dial.fill_amount = 0.5f;
@@ -214,6 +221,35 @@ TEST_F(GlRendererTest, MenuFrameWithoutCameraShowsClearColourAndFilledImages) {
   EXPECT_GT(img.at(150, 620).g, 0.9f) << "first quarter of the bar drawn";
   EXPECT_NEAR(img.at(400, 620).g, 0.1f, 0.03f) << "rest of the bar not drawn";
   EXPECT_NEAR(img.at(850, 150).r, 0.1f, 0.03f) << "clipped rect not drawn";
+}
+
+TEST_F(GlRendererTest, MeshesAndPicturesRegisteredAfterTheFirstFramesAreDrawnToo) {
+  renderer_->render(green_scene());  // everything registered so far is uploaded
+  MeshBuilder b;
+  b.colour({1.0f, 0.0f, 1.0f}, 1.0f);  // unlit magenta
+  b.box({0, 0, 0}, {1, 1, 1});
+  const MeshData block = b.take();
+  const MeshHandle late_mesh = MeshRegistry::add("test_late_block", {}, [block] { return block; });
+  const SpriteHandle late_sprite = SpriteRegistry::add("test_late_square", [](int size) {
+    return std::vector<std::uint8_t>(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4, 255);
+  });
+
+  RenderList list;
+  list.clear_colour = {0, 0, 0, 1};
+  list.draw_sky = false;
+  CameraView cam;
+  list.camera = cam;
+  list.meshes.push_back({late_mesh, place({0, 0, 10}, 0.0f)});
+  list.ui.push_back(UiDraw::image({40, 40}, {100, 100}, late_sprite, {0, 1, 0, 1}));
+  const Image img = draw_and_read(list, "skyrend_late_content.png");
+  ASSERT_EQ(img.w, 1280);
+  const glm::vec3 centre = img.at(640, 360), square = img.at(90, 90);
+  EXPECT_GT(centre.r, 0.8f) << "the late mesh is drawn";
+  EXPECT_GT(centre.b, 0.8f);
+  EXPECT_GT(square.g, 0.9f) << "the late picture is drawn";
+  EXPECT_LT(square.r, 0.1f);
+  // The first pictures kept their cells when the atlas grew.
+  EXPECT_EQ(SpriteRegistry::find("coin"), game_sprite("coin"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "backends/sdl_gl/sdl_audio_device.hpp"
 #include "engine/audio/null_audio_device.hpp"
+#include "tests/support/test_tone.hpp"
 
 namespace sky {
 namespace {
@@ -39,11 +40,11 @@ TEST(SdlAudioDevice, PlaysLoopsAndLetsOneShotsEndOnTheDummyDriver) {
 
   VoiceParams loop;
   loop.loop = true;
-  const VoiceId rotor = dev->play(ClipId::Rotor, loop);
-  const VoiceId click = dev->play(ClipId::Click, {});
+  const VoiceId rotor = dev->play(test::tone("test_loop", 1.0f, true), loop);
+  const VoiceId click = dev->play(test::tone("test_click", 0.06f, false), {});
   ASSERT_NE(rotor, kNoVoice);
   ASSERT_NE(click, kNoVoice);
-  EXPECT_EQ(dev->play(ClipId::None, {}), kNoVoice);
+  EXPECT_EQ(dev->play(ClipHandle{}, {}), kNoVoice);
 
   // The click lasts 60 ms; the audio thread retires it. Wait generously for a slow machine.
   for (int i = 0; i < 200 && dev->is_playing(click); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -67,7 +68,7 @@ TEST(SdlAudioDevice, WithoutAnyDriverTheGameRunsSilentOnTheNullDevice) {
   // Still answers like a device: a loop plays until stopped.
   VoiceParams loop;
   loop.loop = true;
-  const VoiceId v = dev->play(ClipId::MusicLoop, loop);
+  const VoiceId v = dev->play(test::tone("test_long_loop", 16.0f, true), loop);
   dev->update(30.0f);
   EXPECT_TRUE(dev->is_playing(v));
 }

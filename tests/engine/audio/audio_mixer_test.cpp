@@ -6,13 +6,21 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_mixer.hpp"
-#include "engine/audio/clip_synth.hpp"
 #include "engine/audio/null_audio_device.hpp"
+#include "tests/support/test_tone.hpp"
 
 namespace sky {
 namespace {
 
 constexpr int kRate = 8000;  // low rate keeps the synthesis quick; the rules do not depend on it
+
+// Stand-ins with the lengths of the game's own: a shot, a long blast, loops, a click.
+const ClipHandle kShot = test::tone("test_shot", 0.18f);
+const ClipHandle kBlast = test::tone("test_blast", 2.2f);
+const ClipHandle kHum = test::tone("test_hum", 2.0f, true);
+const ClipHandle kMusic = test::tone("test_music", 16.0f, true);
+const ClipHandle kClick = test::tone("test_click", 0.06f);
+const ClipHandle kChime = test::tone("test_chime", 0.45f);
 
 float peak(const std::vector<float>& buf, int channel) {
   float m = 0;
@@ -32,11 +40,11 @@ class AudioMixerTest : public ::testing::Test {
 TEST_F(AudioMixerTest, OneShotEndsAfterItsLengthAtItsPitchWhileALoopGoesOn) {
   VoiceParams fast;
   fast.pitch = 2.0f;
-  const VoiceId shot = mixer.play(ClipId::Gun, fast);
+  const VoiceId shot = mixer.play(kShot, fast);
   VoiceParams loop;
   loop.loop = true;
-  const VoiceId hum = mixer.play(ClipId::EngineHum, loop);
-  const float half_length = ClipSynth::duration_seconds(ClipId::Gun) / 2.0f;
+  const VoiceId hum = mixer.play(kHum, loop);
+  const float half_length = ClipRegistry::duration_seconds(kShot) / 2.0f;
   mix_seconds(half_length * 0.8f);
   EXPECT_TRUE(mixer.is_playing(shot));
   mix_seconds(half_length * 0.4f);
@@ -49,20 +57,20 @@ TEST_F(AudioMixerTest, OneShotEndsAfterItsLengthAtItsPitchWhileALoopGoesOn) {
 }
 
 TEST_F(AudioMixerTest, ListenerPauseSilencesAndHoldsVoicesExceptThoseThatIgnoreIt) {
-  const VoiceId game = mixer.play(ClipId::Explosion, {});
+  const VoiceId game = mixer.play(kBlast, {});
   VoiceParams menu;
   menu.ignore_listener_pause = true;
   menu.loop = true;
-  const VoiceId music = mixer.play(ClipId::MusicLoop, menu);
+  const VoiceId music = mixer.play(kMusic, menu);
   mixer.set_listener_paused(true);
-  mix_seconds(ClipSynth::duration_seconds(ClipId::Explosion) * 2.0f);
+  mix_seconds(ClipRegistry::duration_seconds(kBlast) * 2.0f);
   // The explosion is held, not finished; the music plays on.
   EXPECT_TRUE(mixer.is_playing(game));
   EXPECT_EQ(mixer.voice_gains(game)[0], 0.0f);
   EXPECT_GT(mixer.voice_gains(music)[0], 0.0f);
   mixer.set_listener_paused(false);
   EXPECT_GT(mixer.voice_gains(game)[0], 0.0f);
-  mix_seconds(ClipSynth::duration_seconds(ClipId::Explosion) + 0.1f);
+  mix_seconds(ClipRegistry::duration_seconds(kBlast) + 0.1f);
   EXPECT_FALSE(mixer.is_playing(game));
 }
 
@@ -73,11 +81,11 @@ TEST_F(AudioMixerTest, WorldSoundsFadeWithDistanceAndPanToTheirSide) {
   p.min_distance = 5.0f;
   p.max_distance = 100.0f;
   p.position = glm::vec3(3, 0, 0);
-  const VoiceId near_right = mixer.play(ClipId::Rotor, p);
+  const VoiceId near_right = mixer.play(kHum, p);
   p.position = glm::vec3(-20, 0, 0);
-  const VoiceId far_left = mixer.play(ClipId::Rotor, p);
+  const VoiceId far_left = mixer.play(kHum, p);
   p.position = glm::vec3(0, 0, 150);
-  const VoiceId beyond = mixer.play(ClipId::Rotor, p);
+  const VoiceId beyond = mixer.play(kHum, p);
 
   const auto nr = mixer.voice_gains(near_right), fl = mixer.voice_gains(far_left), by = mixer.voice_gains(beyond);
   EXPECT_GT(nr[1], nr[0]) << "a sound on the right is louder in the right ear";
@@ -94,7 +102,7 @@ TEST_F(AudioMixerTest, WorldSoundsFadeWithDistanceAndPanToTheirSide) {
 TEST_F(AudioMixerTest, GlobalVolumeScalesTheOutputAndZeroIsSilence) {
   VoiceParams p;
   p.loop = true;
-  mixer.play(ClipId::EngineHum, p);
+  mixer.play(kHum, p);
   mixer.set_global_volume(1.0f);
   mixer.mix(buf.data(), 512);
   const float loud = peak(buf, 0);
@@ -112,44 +120,33 @@ TEST_F(AudioMixerTest, BadValuesAreClampedAndTheVoiceLimitRefusesExtraVoices) {
   bad.volume = std::nanf("");
   bad.pitch = -3.0f;
   bad.loop = true;
-  const VoiceId v = mixer.play(ClipId::Rotor, bad);
+  const VoiceId v = mixer.play(kHum, bad);
   ASSERT_NE(v, kNoVoice);
   mixer.mix(buf.data(), 512);
   for (float s : buf) ASSERT_TRUE(std::isfinite(s));
   mixer.set_global_volume(std::nanf(""));
   EXPECT_EQ(mixer.global_volume(), 0.0f);
-  for (int i = 1; i < AudioMixer::kMaxVoices; ++i) ASSERT_NE(mixer.play(ClipId::Click, {}), kNoVoice);
-  EXPECT_EQ(mixer.play(ClipId::Click, {}), kNoVoice);
-  EXPECT_EQ(mixer.play(ClipId::None, {}), kNoVoice);
+  for (int i = 1; i < AudioMixer::kMaxVoices; ++i) ASSERT_NE(mixer.play(kClick, {}), kNoVoice);
+  EXPECT_EQ(mixer.play(kClick, {}), kNoVoice);
+  EXPECT_EQ(mixer.play(ClipHandle{}, {}), kNoVoice);
   EXPECT_FALSE(mixer.is_playing(kNoVoice));
   mixer.stop(987654);  // unknown ids are ignored
 }
 
-TEST(ClipSynth, EveryClipHasItsLengthStaysInRangeAndLoopsJoinWithoutAClick) {
-  for (int i = 1; i < kClipCount; ++i) {
-    const auto id = static_cast<ClipId>(i);
-    SCOPED_TRACE(std::string(clip_name(id)));
-    const std::vector<float> s = ClipSynth::synthesize(id, kRate);
-    ASSERT_EQ(s.size(), static_cast<std::size_t>(std::lround(ClipSynth::duration_seconds(id) * kRate)));
-    float m = 0;
-    for (float v : s) {
-      ASSERT_TRUE(std::isfinite(v));
-      m = std::max(m, std::abs(v));
-    }
-    EXPECT_LE(m, 1.0f);
-    EXPECT_GT(m, 0.3f) << "audible";
-    if (clip_loops(id)) EXPECT_LT(std::abs(s.back() - s.front()), 0.2f);
-  }
-  EXPECT_TRUE(ClipSynth::synthesize(ClipId::None, kRate).empty());
+TEST_F(AudioMixerTest, AClipRegisteredAfterTheMixerWasMadePlaysToo) {
+  const VoiceId late = mixer.play(test::tone("test_late", 0.5f), {});
+  ASSERT_NE(late, kNoVoice);
+  mixer.mix(buf.data(), 512);
+  EXPECT_GT(peak(buf, 0), 0.05f);
 }
 
 TEST(NullAudioDevice, VoicesRunForTheirClipLengthAndHoldWhileTheListenerIsPaused) {
   NullAudioDevice dev;
-  const float len = ClipSynth::duration_seconds(ClipId::Coin);
-  const VoiceId coin = dev.play(ClipId::Coin, {});
+  const float len = ClipRegistry::duration_seconds(kChime);
+  const VoiceId coin = dev.play(kChime, {});
   VoiceParams loop;
   loop.loop = true;
-  const VoiceId hum = dev.play(ClipId::EngineHum, loop);
+  const VoiceId hum = dev.play(kHum, loop);
   dev.update(len * 0.5f);
   EXPECT_TRUE(dev.is_playing(coin));
   dev.set_listener_paused(true);

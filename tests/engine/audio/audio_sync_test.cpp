@@ -4,6 +4,7 @@
 #include "engine/audio/audio_sync.hpp"
 #include "engine/audio/null_audio_device.hpp"
 #include "engine/core/world.hpp"
+#include "tests/support/test_tone.hpp"
 
 namespace sky {
 namespace {
@@ -17,9 +18,11 @@ class AudioSyncTest : public ::testing::Test {
   AudioSource* gun = nullptr;
 
   void SetUp() override {
+    test::tone("test_music", 16.0f, true);
+    test::tone("test_gun", 0.18f);
     w.scenes().register_scene("s", [this](World& world) {
-      music = &world.create_object("Music").add<AudioSource>("music_loop", true);
-      gun = &world.create_object("Gun").add<AudioSource>("gun");
+      music = &world.create_object("Music").add<AudioSource>("test_music", true);
+      gun = &world.create_object("Gun").add<AudioSource>("test_gun");
     });
     w.scenes().load("s");
     w.run_frame(1.0 / 60);
@@ -32,8 +35,8 @@ class AudioSyncTest : public ::testing::Test {
 
 TEST_F(AudioSyncTest, PlaysStopsAndFollowsTheSourcesAndTheListener) {
   music->play();
-  gun->play_one_shot("gun");
-  gun->play_one_shot("gun");
+  gun->play_one_shot("test_gun");
+  gun->play_one_shot("test_gun");
   frame();
   EXPECT_EQ(device.playing_count(), 3) << "the loop and both shots";
   AudioListener::pause = true;

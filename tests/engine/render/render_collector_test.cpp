@@ -32,9 +32,9 @@ class CollectorTest : public ::testing::Test {
       auto& cam = world.create_object("Cam");
       cam.add<Camera>().field_of_view = 50;
       cam.transform().set_position({0, 10, -20});
-      world.create_object("Heli").add<MeshRenderer>(MeshId::EnemyHeliBody, glm::vec4(1, 0, 0, 1));
+      world.create_object("Heli").add<MeshRenderer>(MeshRegistry::add("test_heli", {}, {}), glm::vec4(1, 0, 0, 1));
       hidden = &world.create_object("Hidden");
-      hidden->add<MeshRenderer>(MeshId::Truck);
+      hidden->add<MeshRenderer>(MeshRegistry::add("test_truck", {}, {}));
       hidden->set_active(false);
       world.create_object("Ground").add<GroundSurface>(EnvironmentKind::Green);
       auto& front = world.create_object("Front");
@@ -59,7 +59,7 @@ TEST_F(CollectorTest, TheFrameShowsTheDrawnCameraTheVisibleMeshesAndTheGround) {
   EXPECT_FLOAT_EQ(list.camera->fov_y_degrees, 50);
   EXPECT_EQ(list.camera->position, glm::vec3(0, 10, -20));
   ASSERT_EQ(list.meshes.size(), 1u) << "inactive objects are not drawn";
-  EXPECT_EQ(list.meshes[0].mesh, MeshId::EnemyHeliBody);
+  EXPECT_EQ(list.meshes[0].mesh, MeshRegistry::find("test_heli"));
   EXPECT_EQ(list.meshes[0].tint, glm::vec4(1, 0, 0, 1));
   EXPECT_EQ(list.environment.kind, EnvironmentKind::Green);
   w.render_settings().skybox = "sky_desert";
@@ -125,7 +125,7 @@ TEST_F(CollectorTest, NestedPartsAndPanelsSitWhereTheirParentsPutThem) {
   hub.transform().set_local_euler_angles({0, 30, 0});
   GameObject& blade = w.create_object("Blade", &hub);
   blade.transform().set_local_position({1, 0, 0.5f});
-  blade.add<MeshRenderer>(MeshId::Truck);
+  blade.add<MeshRenderer>(MeshRegistry::add("test_truck", {}, {}));
   GameObject& panel = w.create_object("Panel", w.find("Front"));
   UiRect& panel_rect = panel.add<UiRect>();
   panel_rect.anchor = {1, 0};

@@ -1,55 +1,63 @@
-// The renderer's plain data: names that data files use, the camera mapping that UI markers rely
-// on, the canvas scaling, and the ground each environment stands on.
+// The renderer's plain data: content registries that data files name things through, the camera
+// mapping that UI markers rely on, the canvas scaling, and the ground each environment stands on.
 #include <cmath>
-#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/audio/clip_id.hpp"
+#include "engine/audio/clip_registry.hpp"
 #include "engine/physics/terrain_height.hpp"
 #include "engine/render/camera_math.hpp"
 #include "engine/render/environment_preset.hpp"
-#include "engine/render/mesh_id.hpp"
-#include "engine/render/sprite_id.hpp"
+#include "engine/render/mesh_registry.hpp"
+#include "engine/render/sprite_registry.hpp"
 
 namespace sky {
 namespace {
 
-template <class Id, class NameFn, class FromFn>
-void expect_names_round_trip(int count, NameFn name, FromFn from) {
-  std::set<std::string> seen;
-  for (int i = 0; i < count; ++i) {
-    const auto id = static_cast<Id>(i);
-    const std::string n(name(id));
-    EXPECT_TRUE(seen.insert(n).second) << "duplicate name " << n;
-    ASSERT_TRUE(from(n).has_value()) << n;
-    EXPECT_EQ(*from(n), id) << n;
-  }
-  EXPECT_FALSE(from("no such thing").has_value());
-  EXPECT_EQ(std::string(name(static_cast<Id>(count + 5))), "none");
-}
+TEST(ContentRegistries, NamesReadBackAndUnknownNamesAndHandlesAreNone) {
+  const MeshHandle a = MeshRegistry::add("test_reg_a", {{0, 1, 0}, {2, 1, 3}}, [] {
+    MeshData m;
+    m.vertices.resize(3);
+    return m;
+  });
+  const MeshHandle b = MeshRegistry::add("test_reg_b", {}, {});
+  ASSERT_TRUE(a && b);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(MeshRegistry::find("test_reg_a"), a);
+  EXPECT_EQ(MeshRegistry::name(b), "test_reg_b");
+  EXPECT_EQ(MeshRegistry::build(a).vertices.size(), 3u);
+  EXPECT_TRUE(MeshRegistry::build(b).vertices.empty()) << "no builder: no triangles";
+  // A second mesh under a taken name is refused: the first one stays.
+  EXPECT_EQ(MeshRegistry::add("test_reg_a", {{9, 9, 9}, {1, 1, 1}}, {}), a);
+  EXPECT_EQ(MeshRegistry::bounds(a).half_extents, glm::vec3(2, 1, 3));
 
-TEST(RenderNames, MeshSpriteAndClipNamesAreUniqueAndReadBack) {
-  expect_names_round_trip<MeshId>(kMeshCount, mesh_name, mesh_from_name);
-  expect_names_round_trip<SpriteId>(kSpriteCount, sprite_name, sprite_from_name);
-  expect_names_round_trip<ClipId>(kClipCount, clip_name, clip_from_name);
-  EXPECT_EQ(mesh_from_name("player6_body"), MeshId::Player6Body);
-  EXPECT_EQ(clip_from_name("music_loop"), ClipId::MusicLoop);
-}
+  const MeshHandle never{static_cast<std::uint16_t>(MeshRegistry::count() + 7)};
+  EXPECT_FALSE(MeshRegistry::find("no such mesh"));
+  EXPECT_EQ(MeshRegistry::name(never), "none");
+  EXPECT_EQ(MeshRegistry::bounds(never).half_extents, glm::vec3(0.5f));
+  EXPECT_TRUE(MeshRegistry::build(MeshHandle{}).vertices.empty());
 
-TEST(AircraftLayouts, HangarIndicesMapToTheirMeshesAndBadIndicesFallBackToTheFirst) {
-  for (int i = 0; i < kPlayerAircraftCount; ++i) {
-    const AircraftLayout& l = player_aircraft_layout(i);
-    EXPECT_EQ(mesh_name(l.body), "player" + std::to_string(i) + "_body");
-    EXPECT_EQ(l.helicopter, i < kPlayerHelicopterCount);
-    EXPECT_NE(l.missile_pylons[0].x, l.missile_pylons[1].x);
-    EXPECT_LT(l.missile_pylons[0].x, 0.0f) << "left pylon first";
-  }
-  EXPECT_EQ(player_aircraft_layout(-1).body, MeshId::Player0Body);
-  EXPECT_EQ(player_aircraft_layout(8).body, MeshId::Player0Body);
+  EXPECT_FALSE(SpriteRegistry::find(""));
+  const SpriteHandle odd = SpriteRegistry::add("test_reg_wrong_size", [](int) { return std::vector<std::uint8_t>(5, 255); });
+  const std::vector<std::uint8_t> px = SpriteRegistry::paint(odd, 8);
+  ASSERT_EQ(px.size(), 8u * 8u * 4u) << "a painter that miscounts is drawn empty, at the size asked";
+  EXPECT_EQ(px[3], 0);
+
+  ClipDesc tick;
+  tick.seconds = 0.5f;
+  tick.loops = true;
+  tick.synthesize = [](int rate) { return std::vector<float>(static_cast<std::size_t>(rate / 2), 0.25f); };
+  const ClipHandle c = ClipRegistry::add("test_reg_tick", tick);
+  EXPECT_EQ(ClipRegistry::find("test_reg_tick"), c);
+  EXPECT_TRUE(ClipRegistry::loops(c));
+  EXPECT_FLOAT_EQ(ClipRegistry::duration_seconds(c), 0.5f);
+  EXPECT_EQ(ClipRegistry::synthesize(c, 8000).size(), 4000u);
+  EXPECT_FALSE(ClipRegistry::find("no such sound"));
+  EXPECT_EQ(ClipRegistry::duration_seconds(ClipHandle{}), 0.0f);
+  EXPECT_TRUE(ClipRegistry::synthesize(ClipHandle{}, 8000).empty());
 }
 
 TEST(CameraMath, WorldPointsLandOnTheCanvasWithRightOnTheRightAndUpAtTheTop) {

@@ -2,8 +2,8 @@
 // or two fins, styled per hangar slot and for the enemy.
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "backends/sdl_gl/mesh_builder.hpp"
-#include "backends/sdl_gl/mesh_factory.hpp"
+#include "game/content/meshes/mesh_builder.hpp"
+#include "game/content/meshes/mesh_factory.hpp"
 
 namespace sky {
 namespace {
@@ -16,17 +16,17 @@ struct JetStyle {
   float span = 5.6f;      // half span
 };
 
-JetStyle style_for(MeshId id) {
+JetStyle style_for(GameMesh id) {
   JetStyle s;
   switch (id) {
-    case MeshId::Player6Body:  // light grey-blue delta with canards
+    case GameMesh::Player6Body:  // light grey-blue delta with canards
       s.body = {0.62f, 0.68f, 0.74f};
       s.belly = {0.80f, 0.83f, 0.86f};
       s.accent = {0.15f, 0.35f, 0.75f};
       s.dark = {0.18f, 0.19f, 0.21f};
       s.glass = {0.55f, 0.42f, 0.12f};
       break;
-    case MeshId::Player7Body:  // dark grey, swept wings, twin canted fins, red tips
+    case GameMesh::Player7Body:  // dark grey, swept wings, twin canted fins, red tips
       s.body = {0.30f, 0.32f, 0.35f};
       s.belly = {0.45f, 0.47f, 0.50f};
       s.accent = {0.85f, 0.15f, 0.12f};
@@ -51,14 +51,14 @@ JetStyle style_for(MeshId id) {
   return s;
 }
 
-const AircraftLayout& layout_for(MeshId id) {
-  if (id == MeshId::EnemyJet) return enemy_jet_layout();
-  return player_aircraft_layout(id == MeshId::Player6Body ? 6 : 7);
+const AircraftLayout& layout_for(GameMesh id) {
+  if (id == GameMesh::EnemyJet) return enemy_jet_layout();
+  return player_aircraft_layout(id == GameMesh::Player6Body ? 6 : 7);
 }
 
 }  // namespace
 
-void MeshFactory::jet(MeshBuilder& b, MeshId id) {
+void MeshFactory::jet(MeshBuilder& b, GameMesh id) {
   const JetStyle s = style_for(id);
   const AircraftLayout& l = layout_for(id);
   const float L = s.length, S = s.span;

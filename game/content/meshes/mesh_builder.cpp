@@ -1,4 +1,4 @@
-#include "backends/sdl_gl/mesh_builder.hpp"
+#include "game/content/meshes/mesh_builder.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -8,18 +8,6 @@
 #include <glm/trigonometric.hpp>
 
 namespace sky {
-
-void MeshData::bounds(glm::vec3& mn, glm::vec3& mx) const {
-  if (vertices.empty()) {
-    mn = mx = glm::vec3(0.0f);
-    return;
-  }
-  mn = mx = vertices.front().position;
-  for (const MeshVertex& v : vertices) {
-    mn = glm::min(mn, v.position);
-    mx = glm::max(mx, v.position);
-  }
-}
 
 namespace {
 std::uint8_t to_byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }

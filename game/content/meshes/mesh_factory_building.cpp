@@ -4,8 +4,8 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "backends/sdl_gl/mesh_builder.hpp"
-#include "backends/sdl_gl/mesh_factory.hpp"
+#include "game/content/meshes/mesh_builder.hpp"
+#include "game/content/meshes/mesh_factory.hpp"
 
 namespace sky {
 namespace {
@@ -14,9 +14,9 @@ const glm::vec3 kMetal(0.50f, 0.54f, 0.52f), kRoofRed(0.62f, 0.24f, 0.18f), kWin
 const glm::vec3 kCamo(0.40f, 0.42f, 0.30f), kDoor(0.26f, 0.27f, 0.26f);
 }  // namespace
 
-void MeshFactory::building(MeshBuilder& b, MeshId id) {
+void MeshFactory::building(MeshBuilder& b, GameMesh id) {
   switch (id) {
-    case MeshId::BuildingHangar:
+    case GameMesh::BuildingHangar:
       // A barrel roof from slices, open dark door at the front.
       b.colour(kMetal);
       for (int i = 0; i < 8; ++i) {
@@ -36,7 +36,7 @@ void MeshFactory::building(MeshBuilder& b, MeshId id) {
       b.box({-12.5f, 4.2f, 19.8f}, {2.5f, 4.2f, 0.25f});
       b.box({12.5f, 4.2f, 19.8f}, {2.5f, 4.2f, 0.25f});
       break;
-    case MeshId::BuildingTower:
+    case GameMesh::BuildingTower:
       b.colour(kConcrete);
       b.tapered_box({0, 7.0f, 0}, {2.6f, 7.0f, 2.6f}, {2.0f, 2.0f});
       b.colour(kConcreteDark);
@@ -50,7 +50,7 @@ void MeshFactory::building(MeshBuilder& b, MeshId id) {
       b.colour({1.0f, 0.2f, 0.1f}, 1.0f);
       b.box({0, 22.0f, 0}, {0.2f, 0.2f, 0.2f});
       break;
-    case MeshId::BuildingBarracks:
+    case GameMesh::BuildingBarracks:
       b.colour(kCamo);
       b.box({0, 2.0f, 0}, {10.0f, 2.0f, 5.0f});
       b.colour(kCamo * 0.75f);
@@ -60,13 +60,13 @@ void MeshFactory::building(MeshBuilder& b, MeshId id) {
       b.colour(kDoor);
       b.box({0, 1.2f, 5.02f}, {1.0f, 1.2f, 0.05f});
       break;
-    case MeshId::BuildingBunker:
+    case GameMesh::BuildingBunker:
       b.colour(kConcreteDark);
       b.tapered_box({0, 1.6f, 0}, {5.0f, 1.6f, 5.0f}, {3.6f, 3.6f});
       b.colour({0.08f, 0.08f, 0.09f});
       b.box({0, 1.9f, 3.9f}, {2.2f, 0.25f, 0.7f});
       break;
-    case MeshId::BuildingFuelTank:
+    case GameMesh::BuildingFuelTank:
       b.colour({0.85f, 0.85f, 0.82f});
       b.frustum({0, 0, 0}, {0, 7.5f, 0}, 5.0f, 5.0f, 14);
       b.colour({0.72f, 0.72f, 0.70f});
@@ -74,7 +74,7 @@ void MeshFactory::building(MeshBuilder& b, MeshId id) {
       b.colour({0.75f, 0.15f, 0.1f});
       b.frustum({0, 5.0f, 0}, {0, 5.8f, 0}, 5.05f, 5.05f, 14);
       break;
-    case MeshId::BuildingRadar:
+    case GameMesh::BuildingRadar:
       b.colour(kConcrete);
       b.tapered_box({0, 2.0f, 0}, {3.0f, 2.0f, 3.0f}, {2.6f, 2.6f});
       b.colour(kMetal);
@@ -84,7 +84,7 @@ void MeshFactory::building(MeshBuilder& b, MeshId id) {
       b.frustum({0, -0.6f, 0}, {0, 0.6f, 0.9f}, 0.3f, 3.8f, 12);
       b.pop();
       break;
-    case MeshId::BuildingHouse:
+    case GameMesh::BuildingHouse:
       b.colour({0.86f, 0.80f, 0.68f});
       b.box({0, 2.2f, 0}, {3.8f, 2.2f, 4.8f});
       b.colour(kRoofRed);
@@ -97,7 +97,7 @@ void MeshFactory::building(MeshBuilder& b, MeshId id) {
       b.colour(kDoor);
       b.box({0, 1.1f, 4.82f}, {0.7f, 1.1f, 0.05f});
       break;
-    case MeshId::BuildingWarehouse:
+    case GameMesh::BuildingWarehouse:
       b.colour({0.58f, 0.50f, 0.42f});
       b.box({0, 3.8f, 0}, {12.0f, 3.8f, 8.0f});
       b.colour({0.42f, 0.46f, 0.48f});

@@ -1,8 +1,8 @@
 // Vehicles and ships: tank hull and turret, truck, anti-air gun, warship, patrol boat.
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "backends/sdl_gl/mesh_builder.hpp"
-#include "backends/sdl_gl/mesh_factory.hpp"
+#include "game/content/meshes/mesh_builder.hpp"
+#include "game/content/meshes/mesh_factory.hpp"
 
 namespace sky {
 namespace {
@@ -18,9 +18,9 @@ void wheels(MeshBuilder& b, float x, float y, const std::initializer_list<float>
 
 }  // namespace
 
-void MeshFactory::ground_or_sea(MeshBuilder& b, MeshId id) {
+void MeshFactory::ground_or_sea(MeshBuilder& b, GameMesh id) {
   switch (id) {
-    case MeshId::TankHull:
+    case GameMesh::TankHull:
       b.colour(kTrack);
       for (float sx : {-1.0f, 1.0f})
         b.loft({{3.6f, 0.55f, 0.38f, 0.15f, sx * 1.4f},
@@ -35,7 +35,7 @@ void MeshFactory::ground_or_sea(MeshBuilder& b, MeshId id) {
       b.colour(kBlack);
       b.box({0, 1.3f, -3.25f}, {0.8f, 0.25f, 0.08f});  // engine grille
       break;
-    case MeshId::TankTurret:
+    case GameMesh::TankTurret:
       b.colour(kOlive);
       b.tapered_box({0, 0.4f, 0}, {1.3f, 0.4f, 1.6f}, {1.0f, 1.2f}, {0, 0, -0.15f});
       b.colour(kOliveDark);
@@ -45,7 +45,7 @@ void MeshFactory::ground_or_sea(MeshBuilder& b, MeshId id) {
       b.colour(kRed);
       b.box({0, 0.55f, -1.55f}, {0.5f, 0.15f, 0.06f});
       break;
-    case MeshId::Truck:
+    case GameMesh::Truck:
       wheels(b, -1.1f, 0.5f, {2.3f, -1.2f, -2.5f}, 0.5f);
       wheels(b, 1.1f, 0.5f, {2.3f, -1.2f, -2.5f}, 0.5f);
       b.colour(kOliveDark);
@@ -59,7 +59,7 @@ void MeshFactory::ground_or_sea(MeshBuilder& b, MeshId id) {
       b.colour({1.0f, 0.95f, 0.7f}, 1.0f);
       for (float sx : {-0.8f, 0.8f}) b.box({sx, 1.35f, 3.52f}, {0.15f, 0.1f, 0.03f});
       break;
-    case MeshId::AntiAirGun:
+    case GameMesh::AntiAirGun:
       b.colour(kOliveDark);
       b.tapered_box({0, 0.35f, 0}, {1.6f, 0.35f, 1.6f}, {1.4f, 1.4f});
       b.colour(kOlive);
@@ -69,7 +69,7 @@ void MeshFactory::ground_or_sea(MeshBuilder& b, MeshId id) {
       for (float sx : {-0.35f, 0.35f})
         b.frustum({sx, 1.9f, 0.4f}, {sx, 2.6f, 2.6f}, 0.09f, 0.07f, 6);
       break;
-    case MeshId::Warship: {
+    case GameMesh::Warship: {
       // Hull: pointed bow, square stern, a dark band at the waterline.
       b.colour(kHullDark);
       b.loft({{32.0f, 1.5f, 0.2f, 2.0f}, {24.0f, 1.0f, 5.0f, 2.5f}, {-24.0f, 1.0f, 7.0f, 2.5f},
@@ -106,7 +106,7 @@ void MeshFactory::ground_or_sea(MeshBuilder& b, MeshId id) {
       b.box({0, 7.1f, 27.5f}, {1.5f, 0.06f, 1.5f});
       break;
     }
-    case MeshId::PatrolBoat:
+    case GameMesh::PatrolBoat:
       b.colour(kWhite);
       b.loft({{7.5f, 1.5f, 0.1f, 1.4f}, {4.0f, 1.0f, 2.1f, 1.6f}, {-7.0f, 1.0f, 2.4f, 1.5f}}, 4);
       b.colour(kHullDark);

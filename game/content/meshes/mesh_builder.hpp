@@ -8,7 +8,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "backends/sdl_gl/mesh_data.hpp"
+#include "engine/render/mesh_data.hpp"
 
 namespace sky {
 

@@ -4,15 +4,15 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "backends/sdl_gl/mesh_builder.hpp"
-#include "backends/sdl_gl/mesh_factory.hpp"
+#include "game/content/meshes/mesh_builder.hpp"
+#include "game/content/meshes/mesh_factory.hpp"
 
 namespace sky {
 
-void MeshFactory::scenery_or_prop(MeshBuilder& b, MeshId id) {
+void MeshFactory::scenery_or_prop(MeshBuilder& b, GameMesh id) {
   const glm::vec3 bark(0.36f, 0.25f, 0.15f);
   switch (id) {
-    case MeshId::TreePine:
+    case GameMesh::TreePine:
       b.colour(bark);
       b.frustum({0, 0, 0}, {0, 3.0f, 0}, 0.35f, 0.25f, 5);
       b.colour({0.16f, 0.36f, 0.18f});
@@ -20,7 +20,7 @@ void MeshFactory::scenery_or_prop(MeshBuilder& b, MeshId id) {
       b.colour({0.19f, 0.42f, 0.20f});
       b.frustum({0, 5.5f, 0}, {0, 12.0f, 0}, 1.8f, 0.0f, 7);
       break;
-    case MeshId::TreeRound:
+    case GameMesh::TreeRound:
       b.colour(bark);
       b.frustum({0, 0, 0}, {0, 3.5f, 0}, 0.4f, 0.3f, 5);
       b.colour({0.28f, 0.50f, 0.20f});
@@ -28,7 +28,7 @@ void MeshFactory::scenery_or_prop(MeshBuilder& b, MeshId id) {
       b.colour({0.33f, 0.56f, 0.22f});
       b.ellipsoid({0.8f, 7.0f, 0.4f}, {1.8f, 1.8f, 1.8f}, 3, 6);
       break;
-    case MeshId::PalmTree: {
+    case GameMesh::PalmTree: {
       // A leaning trunk in pieces, fronds fanning from the top.
       b.colour({0.55f, 0.42f, 0.28f});
       glm::vec3 p(0, 0, 0);
@@ -49,13 +49,13 @@ void MeshFactory::scenery_or_prop(MeshBuilder& b, MeshId id) {
       }
       break;
     }
-    case MeshId::Rock:
+    case GameMesh::Rock:
       b.colour({0.48f, 0.45f, 0.42f});
       b.ellipsoid({0, 1.2f, 0}, {3.0f, 2.0f, 2.4f}, 3, 6);
       b.colour({0.55f, 0.52f, 0.48f});
       b.ellipsoid({1.0f, 2.4f, 0.4f}, {1.4f, 1.5f, 1.3f}, 3, 5);
       break;
-    case MeshId::Cactus:
+    case GameMesh::Cactus:
       b.colour({0.30f, 0.52f, 0.28f});
       b.frustum({0, 0, 0}, {0, 4.0f, 0}, 0.4f, 0.32f, 7);
       b.frustum({0, 1.5f, 0}, {-0.9f, 1.6f, 0}, 0.22f, 0.22f, 6);
@@ -63,7 +63,7 @@ void MeshFactory::scenery_or_prop(MeshBuilder& b, MeshId id) {
       b.frustum({0, 2.2f, 0}, {0.85f, 2.3f, 0}, 0.2f, 0.2f, 6);
       b.frustum({0.85f, 2.2f, 0}, {0.9f, 3.4f, 0}, 0.2f, 0.16f, 6);
       break;
-    case MeshId::Helipad:
+    case GameMesh::Helipad:
       b.colour({0.35f, 0.36f, 0.37f});
       b.frustum({0, 0, 0}, {0, 0.3f, 0}, 10.0f, 10.0f, 16);
       b.colour({0.95f, 0.95f, 0.92f});
@@ -76,7 +76,7 @@ void MeshFactory::scenery_or_prop(MeshBuilder& b, MeshId id) {
         b.box({8.5f * std::cos(a), 0.32f, 8.5f * std::sin(a)}, {0.5f, 0.02f, 0.5f});
       }
       break;
-    case MeshId::Missile:
+    case GameMesh::Missile:
       b.colour({0.90f, 0.90f, 0.88f});
       b.loft({{1.5f, 0, 0.02f, 0.02f}, {1.1f, 0, 0.15f, 0.15f}, {-1.3f, 0, 0.15f, 0.15f}}, 8);
       b.colour({0.8f, 0.15f, 0.1f});
@@ -90,36 +90,36 @@ void MeshFactory::scenery_or_prop(MeshBuilder& b, MeshId id) {
       b.colour({1.0f, 0.7f, 0.3f}, 1.0f);
       b.frustum({0, 0, -1.3f}, {0, 0, -1.5f}, 0.12f, 0.08f, 8);
       break;
-    case MeshId::Bullet:
+    case GameMesh::Bullet:
       b.colour({1.0f, 0.85f, 0.4f}, 1.0f);
       b.loft({{0.75f, 0, 0.02f, 0.02f}, {0.5f, 0, 0.06f, 0.06f}, {-0.75f, 0, 0.03f, 0.03f}}, 5);
       break;
-    case MeshId::WaypointRing:
+    case GameMesh::WaypointRing:
       b.colour({1.0f, 0.78f, 0.15f}, 0.8f);
       b.torus({0, 0, 0}, 10.0f, 0.8f, 32, 6);
       break;
-    case MeshId::RotorDisc:
+    case GameMesh::RotorDisc:
       b.colour({0.15f, 0.15f, 0.16f});
       b.frustum({0, -0.02f, 0}, {0, 0.02f, 0}, 1.0f, 1.0f, 24);
       break;
-    case MeshId::Crate:
+    case GameMesh::Crate:
       b.colour({0.55f, 0.40f, 0.22f});
       b.box({0, 1.0f, 0}, {1.0f, 1.0f, 1.0f});
       b.colour({0.40f, 0.28f, 0.15f});
       for (float y : {0.1f, 1.9f}) b.box({0, y, 0}, {1.03f, 0.1f, 1.03f});
       b.box({0, 1.0f, 0}, {1.03f, 0.9f, 0.12f});
       break;
-    case MeshId::CoinPickup:
+    case GameMesh::CoinPickup:
       b.colour({1.0f, 0.80f, 0.15f}, 0.25f);
       b.frustum({0, 0, -0.2f}, {0, 0, 0.2f}, 1.5f, 1.5f, 16);
       b.colour({0.85f, 0.60f, 0.08f}, 0.25f);
       b.frustum({0, 0, -0.22f}, {0, 0, 0.22f}, 1.0f, 1.0f, 16);
       break;
-    case MeshId::Cube:
+    case GameMesh::Cube:
       b.colour({0.8f, 0.8f, 0.8f});
       b.box({0, 0, 0}, {0.5f, 0.5f, 0.5f});
       break;
-    case MeshId::Sphere:
+    case GameMesh::Sphere:
       b.colour({0.8f, 0.8f, 0.8f});
       b.ellipsoid({0, 0, 0}, {0.5f, 0.5f, 0.5f}, 6, 10);
       break;

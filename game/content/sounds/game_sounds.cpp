@@ -1,8 +1,17 @@
-#include "engine/audio/clip_synth.hpp"
+// The game's sounds, made from oscillators and filtered noise so no sound file ships. Mono float
+// samples in [-1, 1]; looping clips join end to start without a click. Registered by name
+// ("explosion", "gun"); audio sources and data files use the names.
+//
+// To add a sound: a synthesis function and a row in kSounds.
+#include "game/content/sounds/game_sounds.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/clip_registry.hpp"
 
 namespace sky {
 namespace {
@@ -262,62 +271,66 @@ std::vector<float> music(int rate, std::size_t n) {
   return s;
 }
 
-}  // namespace
-
-float ClipSynth::duration_seconds(ClipId id) {
-  switch (id) {
-    case ClipId::EngineHum: return 2.0f;
-    case ClipId::Rotor: return 1.0f;
-    case ClipId::Gun: return 0.18f;
-    case ClipId::Missile: return 1.6f;
-    case ClipId::Explosion: return 2.2f;
-    case ClipId::Click: return 0.06f;
-    case ClipId::Coin: return 0.45f;
-    case ClipId::MusicLoop: return 16.0f;
-    case ClipId::Warning: return 0.5f;
-    case ClipId::LevelComplete: return 1.9f;
-    case ClipId::GameOver: return 2.0f;
-    case ClipId::SpinTick: return 0.03f;
-    case ClipId::None:
-    case ClipId::Count: break;
-  }
-  return 0.0f;
+// Fixed notes, one function each, so the table below can name them.
+std::vector<float> click(int rate, std::size_t n) { return tone_blip(rate, n, 1900.0f, 90.0f, 29, 0.3f); }
+std::vector<float> spin_tick(int rate, std::size_t n) { return tone_blip(rate, n, 3200.0f, 160.0f, 31, 0.5f); }
+std::vector<float> coin(int rate, std::size_t n) {
+  const Note notes[] = {{83, 0.0f, 0.07f}, {88, 0.07f, 0.25f}};
+  return jingle(rate, n, notes, 0.8f);
+}
+std::vector<float> warning(int rate, std::size_t n) {
+  const Note notes[] = {{81, 0.0f, 0.12f}, {81, 0.25f, 0.12f}};
+  return jingle(rate, n, notes, 0.9f);
+}
+std::vector<float> level_complete(int rate, std::size_t n) {
+  const Note notes[] = {{72, 0.0f, 0.14f}, {76, 0.15f, 0.14f}, {79, 0.30f, 0.14f}, {84, 0.45f, 0.9f},
+                        {79, 0.45f, 0.9f}, {76, 0.45f, 0.9f}};
+  return jingle(rate, n, notes, 0.6f);
+}
+std::vector<float> game_over(int rate, std::size_t n) {
+  const Note notes[] = {{67, 0.0f, 0.3f}, {63, 0.35f, 0.3f}, {60, 0.7f, 0.3f}, {55, 1.05f, 0.6f}};
+  return jingle(rate, n, notes, 0.3f);
 }
 
-std::vector<float> ClipSynth::synthesize(ClipId id, int sample_rate) {
-  const int rate = sample_rate > 0 ? sample_rate : 44100;
-  const std::size_t n = samples_for(duration_seconds(id), rate);
-  if (n == 0) return {};
-  switch (id) {
-    case ClipId::EngineHum: return engine_hum(rate, n);
-    case ClipId::Rotor: return rotor(rate, n);
-    case ClipId::Gun: return gun(rate, n);
-    case ClipId::Missile: return missile(rate, n);
-    case ClipId::Explosion: return explosion(rate, n);
-    case ClipId::Click: return tone_blip(rate, n, 1900.0f, 90.0f, 29, 0.3f);
-    case ClipId::SpinTick: return tone_blip(rate, n, 3200.0f, 160.0f, 31, 0.5f);
-    case ClipId::Coin: {
-      const Note notes[] = {{83, 0.0f, 0.07f}, {88, 0.07f, 0.25f}};
-      return jingle(rate, n, notes, 0.8f);
-    }
-    case ClipId::Warning: {
-      const Note notes[] = {{81, 0.0f, 0.12f}, {81, 0.25f, 0.12f}};
-      return jingle(rate, n, notes, 0.9f);
-    }
-    case ClipId::LevelComplete: {
-      const Note notes[] = {{72, 0.0f, 0.14f}, {76, 0.15f, 0.14f}, {79, 0.30f, 0.14f}, {84, 0.45f, 0.9f},
-                            {79, 0.45f, 0.9f}, {76, 0.45f, 0.9f}};
-      return jingle(rate, n, notes, 0.6f);
-    }
-    case ClipId::GameOver: {
-      const Note notes[] = {{67, 0.0f, 0.3f}, {63, 0.35f, 0.3f}, {60, 0.7f, 0.3f}, {55, 1.05f, 0.6f}};
-      return jingle(rate, n, notes, 0.3f);
-    }
-    case ClipId::MusicLoop: return music(rate, n);
-    case ClipId::None:
-    case ClipId::Count: break;
+struct Sound {
+  std::string_view name;
+  float seconds;
+  bool loops;
+  std::vector<float> (*make)(int rate, std::size_t samples);
+};
+
+constexpr Sound kSounds[] = {
+    {"engine_hum", 2.0f, true, engine_hum},          // jet turbine
+    {"rotor", 1.0f, true, rotor},                    // helicopter blades
+    {"gun", 0.18f, false, gun},                      // one cannon shot
+    {"missile", 1.6f, false, missile},               // launch and rocket motor
+    {"explosion", 2.2f, false, explosion},
+    {"click", 0.06f, false, click},                  // UI button
+    {"coin", 0.45f, false, coin},                    // coins paid
+    {"music_loop", 16.0f, true, music},              // background music
+    {"warning", 0.5f, false, warning},               // missile lock / low health beeps
+    {"level_complete", 1.9f, false, level_complete}, // short fanfare
+    {"game_over", 2.0f, false, game_over},           // falling tones
+    {"spin_tick", 0.03f, false, spin_tick},          // the wheel passing a slice
+};
+
+}  // namespace
+
+void register_game_sounds() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  for (const Sound& s : kSounds) {
+    ClipDesc d;
+    d.seconds = s.seconds;
+    d.loops = s.loops;
+    d.synthesize = [make = s.make, seconds = s.seconds](int sample_rate) {
+      const int rate = sample_rate > 0 ? sample_rate : 44100;
+      const std::size_t n = samples_for(seconds, rate);
+      return n == 0 ? std::vector<float>{} : make(rate, n);
+    };
+    ClipRegistry::add(std::string(s.name), std::move(d));
   }
-  return {};
 }
 
 }  // namespace sky

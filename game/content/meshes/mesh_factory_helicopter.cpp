@@ -5,8 +5,8 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "backends/sdl_gl/mesh_builder.hpp"
-#include "backends/sdl_gl/mesh_factory.hpp"
+#include "game/content/meshes/mesh_builder.hpp"
+#include "game/content/meshes/mesh_factory.hpp"
 
 namespace sky {
 namespace {
@@ -29,16 +29,16 @@ struct HeliStyle {
   int sides = 8;
 };
 
-HeliStyle style_for(MeshId id) {
+HeliStyle style_for(GameMesh id) {
   HeliStyle s;
   switch (id) {
-    case MeshId::Player0Body:  // gunship: olive, tandem seats, chin gun, stub wings with pods
+    case GameMesh::Player0Body:  // gunship: olive, tandem seats, chin gun, stub wings with pods
       s.body = {0.36f, 0.42f, 0.24f};
       s.accent = {0.85f, 0.70f, 0.20f};
       s.dark = {0.16f, 0.17f, 0.15f};
       s.glass = {0.20f, 0.32f, 0.42f};
       break;
-    case MeshId::Player1Body:  // scout: blue and white, bubble canopy, skids
+    case GameMesh::Player1Body:  // scout: blue and white, bubble canopy, skids
       s.body = {0.20f, 0.38f, 0.72f};
       s.accent = {0.92f, 0.92f, 0.94f};
       s.dark = {0.14f, 0.15f, 0.18f};
@@ -50,7 +50,7 @@ HeliStyle style_for(MeshId id) {
       s.gear = Gear::Skids;
       s.wing_span = 1.6f;
       break;
-    case MeshId::Player2Body:  // heavy: dark grey, wide cabin, long wings, two pods a side
+    case GameMesh::Player2Body:  // heavy: dark grey, wide cabin, long wings, two pods a side
       s.body = {0.34f, 0.36f, 0.38f};
       s.accent = {0.80f, 0.30f, 0.18f};
       s.dark = {0.13f, 0.13f, 0.14f};
@@ -63,7 +63,7 @@ HeliStyle style_for(MeshId id) {
       s.pods = 2;
       s.twin_fins = true;
       break;
-    case MeshId::Player3Body:  // stealth: charcoal facets, shrouded tail fan
+    case GameMesh::Player3Body:  // stealth: charcoal facets, shrouded tail fan
       s.body = {0.22f, 0.23f, 0.25f};
       s.accent = {0.20f, 0.75f, 0.85f};
       s.dark = {0.10f, 0.10f, 0.11f};
@@ -75,7 +75,7 @@ HeliStyle style_for(MeshId id) {
       s.wing_span = 2.1f;
       s.sides = 4;
       break;
-    case MeshId::Player4Body:  // desert tan with a shark nose, skids
+    case GameMesh::Player4Body:  // desert tan with a shark nose, skids
       s.body = {0.72f, 0.62f, 0.42f};
       s.accent = {0.55f, 0.16f, 0.12f};
       s.dark = {0.25f, 0.22f, 0.17f};
@@ -85,7 +85,7 @@ HeliStyle style_for(MeshId id) {
       s.gear = Gear::Skids;
       s.wing_span = 2.5f;
       break;
-    case MeshId::Player5Body:  // tiger: orange with black bands, long wings, slim
+    case GameMesh::Player5Body:  // tiger: orange with black bands, long wings, slim
       s.body = {0.90f, 0.52f, 0.12f};
       s.accent = {0.10f, 0.10f, 0.10f};
       s.dark = {0.12f, 0.12f, 0.12f};
@@ -112,9 +112,9 @@ HeliStyle style_for(MeshId id) {
   return s;
 }
 
-const AircraftLayout& layout_for(MeshId body) {
-  if (body == MeshId::EnemyHeliBody) return enemy_helicopter_layout();
-  return player_aircraft_layout((static_cast<int>(body) - static_cast<int>(MeshId::Player0Body)) / 3);
+const AircraftLayout& layout_for(GameMesh body) {
+  if (body == GameMesh::EnemyHeliBody) return enemy_helicopter_layout();
+  return player_aircraft_layout((static_cast<int>(body) - static_cast<int>(GameMesh::Player0Body)) / 3);
 }
 
 void pod(MeshBuilder& b, glm::vec3 at, const HeliStyle& s) {
@@ -130,7 +130,7 @@ void pod(MeshBuilder& b, glm::vec3 at, const HeliStyle& s) {
 
 }  // namespace
 
-void MeshFactory::helicopter_body(MeshBuilder& b, MeshId id) {
+void MeshFactory::helicopter_body(MeshBuilder& b, GameMesh id) {
   const HeliStyle s = style_for(id);
   const AircraftLayout& l = layout_for(id);
   const float w = s.width, h = s.height, nz = s.nose_z;
@@ -285,11 +285,11 @@ void MeshFactory::helicopter_body(MeshBuilder& b, MeshId id) {
   b.box({0, fin_top + 0.05f, tail_end}, {0.06f, 0.06f, 0.06f});
 }
 
-void MeshFactory::helicopter_rotor(MeshBuilder& b, MeshId id) {
-  const bool enemy = id == MeshId::EnemyHeliMainRotor || id == MeshId::EnemyHeliTailRotor;
-  const int index = enemy ? -1 : (static_cast<int>(id) - static_cast<int>(MeshId::Player0Body)) / 3;
-  const bool main = enemy ? id == MeshId::EnemyHeliMainRotor
-                          : (static_cast<int>(id) - static_cast<int>(MeshId::Player0Body)) % 3 == 1;
+void MeshFactory::helicopter_rotor(MeshBuilder& b, GameMesh id) {
+  const bool enemy = id == GameMesh::EnemyHeliMainRotor || id == GameMesh::EnemyHeliTailRotor;
+  const int index = enemy ? -1 : (static_cast<int>(id) - static_cast<int>(GameMesh::Player0Body)) / 3;
+  const bool main = enemy ? id == GameMesh::EnemyHeliMainRotor
+                          : (static_cast<int>(id) - static_cast<int>(GameMesh::Player0Body)) % 3 == 1;
   const AircraftLayout& l = enemy ? enemy_helicopter_layout() : player_aircraft_layout(index);
   const glm::vec3 dark(0.13f, 0.13f, 0.14f), tip(0.95f, 0.82f, 0.2f);
   static constexpr int kBlades[] = {4, 2, 5, 5, 4, 4};

@@ -1,0 +1,15 @@
+#include "game/content/register_content.hpp"
+
+#include "game/content/meshes/game_mesh.hpp"
+#include "game/content/sounds/game_sounds.hpp"
+#include "game/content/sprites/game_sprites.hpp"
+
+namespace sky {
+
+void register_game_content() {
+  register_game_meshes();
+  register_game_sprites();
+  register_game_sounds();
+}
+
+}  // namespace sky

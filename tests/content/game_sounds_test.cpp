@@ -1,0 +1,38 @@
+// The game's sounds: each one its length, in range, audible, and the loops seamless.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/clip_registry.hpp"
+#include "game/content/sounds/game_sounds.hpp"
+
+namespace sky {
+namespace {
+
+constexpr int kRate = 8000;  // low rate keeps the synthesis quick
+
+TEST(GameSounds, EverySoundHasItsLengthStaysInRangeAndLoopsJoinWithoutAClick) {
+  register_game_sounds();
+  ASSERT_GE(ClipRegistry::count(), 12);
+  for (const char* name : {"gun", "explosion", "music_loop", "click", "coin", "spin_tick"})
+    EXPECT_TRUE(ClipRegistry::find(name)) << name << " is one of the game's sounds";
+  for (int i = 1; i <= ClipRegistry::count(); ++i) {
+    const ClipHandle id{static_cast<std::uint16_t>(i)};
+    SCOPED_TRACE(std::string(ClipRegistry::name(id)));
+    const std::vector<float> s = ClipRegistry::synthesize(id, kRate);
+    ASSERT_EQ(s.size(), static_cast<std::size_t>(std::lround(ClipRegistry::duration_seconds(id) * kRate)));
+    float m = 0;
+    for (float v : s) {
+      ASSERT_TRUE(std::isfinite(v));
+      m = std::max(m, std::abs(v));
+    }
+    EXPECT_LE(m, 1.0f);
+    EXPECT_GT(m, 0.3f) << "audible";
+    if (ClipRegistry::loops(id)) EXPECT_LT(std::abs(s.back() - s.front()), 0.2f);
+  }
+}
+
+}  // namespace
+}  // namespace sky
