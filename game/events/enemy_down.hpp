@@ -17,7 +17,7 @@ struct EnemyDown {
 
 // The kill path, in order: an aircraft pays its coins first (the coin text then already shows
 // them), the enemy counter drops, then the kill statistics note the kill and the new balance.
-// The quota check that settles the level runs in the level setup's next frame, and the blast
+// The quota check that settles the level runs in the level setup's next update, and the blast
 // follows the event in the destroyed object's own code.
 namespace kill_path {
 inline constexpr int kCoins = 10;
