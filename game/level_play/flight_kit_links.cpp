@@ -19,6 +19,10 @@ void aircraft_placed(const Ref<FlightModel>& model) {
   if (FlightModel* m = model.get()) m->sync_attitude();
 }
 
+void flight_view_follow(World&, GameObject* target) {
+  if (FlightView::instance) FlightView::instance->Target = target;
+}
+
 void flight_view_back_to_first_camera(FlightView* view) {
   if (!view || view->CamerasList.size() < 2) return;
   GameObject* second = view->CamerasList[1].get();

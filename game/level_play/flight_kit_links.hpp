@@ -20,6 +20,8 @@ struct LevelPlacement;
 Ref<FlightModel> flight_model_of(GameObject& aircraft);
 // After the level setup moved the aircraft: its flight model takes the new attitude.
 void aircraft_placed(const Ref<FlightModel>& model);
+// The chase camera follows `target` from now on (the tutorial's aircraft swap).
+void flight_view_follow(World& w, GameObject* target);
 // Game over: when the second listed view is on, the view returns to the first (the chase).
 void flight_view_back_to_first_camera(FlightView* view);
 

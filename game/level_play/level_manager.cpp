@@ -60,6 +60,12 @@ void LevelManager::bind(Binder<LevelManager>& b) {
   b.field("level1checkPoint", &LevelManager::level1checkPoint);
   b.field("UiTutComponents", &LevelManager::UiTutComponents);
   b.field("tutPlayer", &LevelManager::tutPlayer);
+  b.field("joyStickEffect", &LevelManager::joyStickEffect);
+  b.field("JoySticksubTitle", &LevelManager::JoySticksubTitle);
+  b.field("fader", &LevelManager::fader);
+  b.field("raceBtnsSubTitle", &LevelManager::raceBtnsSubTitle);
+  b.field("raceButtonEffect", &LevelManager::raceButtonEffect);
+  b.field("cruiseSubTitle", &LevelManager::cruiseSubTitle);
   // The current record, for scripts: "LevelManager.totalEnimies", "LevelManager.LevelObject".
   b.field_fn("totalEnimies", [](LevelManager& m) { return m.quota(); });
   b.field_fn("LevelObject", [](LevelManager& m) { return m.current() ? m.current()->LevelObject : Ref<GameObject>(); });
@@ -229,7 +235,7 @@ Routine LevelManager::manageUI() {
     leveltask();
     enableAllUi();
   } else {
-    joystickTutoial();
+    start_routine(joystickTutoial());
   }
 }
 
@@ -260,40 +266,6 @@ Routine LevelManager::LevellCom() {
   if (curLevel == 1 && gameplay_canvas) gameplay_canvas->sorting_order = 2;
   gm = gameManager ? gameManager : GameManager::instance;
   if (gm) gm->LevelComplete();
-}
-
-// ---- First-level tutorial hooks --------------------------------------------------------------
-// The guided tutorial is not built yet. Its entry point starts the level the normal way so that
-// every level stays playable; the operations the scene binds log and do nothing.
-
-void LevelManager::joystickTutoial() {
-  Log::info("first-level tutorial not built yet: the level starts without it");
-  leveltask();
-  enableAllUi();
-}
-
-void LevelManager::enableAllUi() {
-  for (auto& c : UiTutComponents)
-    if (c) c->set_active(true);
-}
-
-void LevelManager::enableTutComponent(int compIndex) {
-  for (auto& c : UiTutComponents)
-    if (c) c->set_active(false);
-  if (compIndex >= 0 && compIndex < static_cast<int>(UiTutComponents.size()) && UiTutComponents[static_cast<size_t>(compIndex)])
-    UiTutComponents[static_cast<size_t>(compIndex)]->set_active(true);
-}
-
-void LevelManager::endTut() {
-  if (keys::levelNo1Tut.is_set(world().store())) return;
-  keys::levelNo1Tut.set(world().store(), 1);
-  if (cruiseSubTitle) cruiseSubTitle->set_active(false);
-}
-
-void LevelManager::raceBtnsTut() { Log::once("tutorial-raceBtnsTut", "raceBtnsTut: the tutorial is not built yet"); }
-void LevelManager::shootingTut() { Log::once("tutorial-shootingTut", "shootingTut: the tutorial is not built yet"); }
-void LevelManager::respawnTutPlayer() {
-  Log::once("tutorial-respawnTutPlayer", "respawnTutPlayer: the tutorial is not built yet");
 }
 
 }  // namespace sky

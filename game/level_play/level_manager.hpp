@@ -59,8 +59,8 @@ class LevelManager : public Behaviour {
   Ref<Text> enemyCounter;
   GameManager* gameManager = nullptr;
 
-  // Tutorial objects (the first-level tutorial itself is not built yet: it falls through to the
-  // normal start of a level).
+  // The first-level tutorial (level_manager_tutorial.cpp). UiTutComponents are the groups of
+  // controls the tutorial brings in stage by stage: 1 with the checkpoint, 4 and 0 with fire.
   bool respawned = false;
   Ref<GameObject> level1checkPoint;
   std::vector<Ref<GameObject>> UiTutComponents;
@@ -82,6 +82,10 @@ class LevelManager : public Behaviour {
   void raceBtnsTut();
   void shootingTut();
   void respawnTutPlayer();
+  // The tutorial routines, started by the level start, the scene's buttons and the checkpoint.
+  Routine joystickTutoial();
+  Routine raceTutStart();
+  Routine shotingCo();
 
   // The record of the level being played; null when the scene holds no record for it.
   const Level_Data* current() const;
@@ -99,7 +103,6 @@ class LevelManager : public Behaviour {
   Routine disableObjective();
   Routine LevellCom();
   Routine LoadSceneAdditive(std::string sceneName);
-  void joystickTutoial();
   int choose_level();
   int choose_aircraft();
   Connection kills_;  // every enemy going down is a kill toward the quota

@@ -14,6 +14,7 @@
 #include "engine/ui/ui_rect.hpp"
 #include "game/aircraft/race_manager.hpp"
 #include "game/content/game_content.hpp"
+#include "game/scenes/gameplay_tutorial.hpp"
 #include "game/scenes/ui_builder.hpp"
 #include "game/level_play/game_manager.hpp"
 #include "game/level_play/level_manager.hpp"
@@ -131,24 +132,36 @@ void build_hud(UiBuilder& ui, World& w, GameObject& canvas, GameManager& gm, Lev
   attraction.set_active(false);
 }
 
-void build_touch_controls(UiBuilder& ui, GameObject& canvas, GameManager& gm, LevelManager& lm) {
+void build_touch_controls(UiBuilder& ui, GameObject& canvas, GameManager& gm, LevelManager& lm, GameplayControls& controls) {
   GameObject& touch = ui.fill("pnTouchControls", &canvas);
   gm.pnTouchControls = &touch;
   GameObject& buttons = ui.fill("GameplayButtons", &touch);
   lm.gameplayButtons = &buttons;
+  controls.buttons = &buttons;
   buttons.set_active(false);
   // The steering stick of the touch controls: dragging in the ring sets "Mouse X" and "Mouse Y".
   Image& ring = ui.image("Stick", &buttons, {0, 1}, {170, -170}, {220, 220}, "ring", {1, 1, 1, 0.5f});
-  Image& knob = ui.image("StickKnob", &buttons, {0, 1}, {170, -170}, {90, 90}, "circle", {1, 1, 1, 0.6f});
+  Image& knob = ui.image("StickKnob", &ring.game_object(), {0.5f, 0.5f}, {0, 0}, {90, 90}, "circle", {1, 1, 1, 0.6f});
   knob.raycast_target = false;
   ring.game_object().add<TouchStick>().knob_rect = knob.game_object().get<UiRect>();
-  Button& missile = ui.touch("MissileButton", &buttons, {-110, -250}, 120, input_names::kFire1, "missile_icon");
+  controls.stick = &ring.game_object();
+  // The weapons come in groups that a level start shows all at once and the first-level
+  // tutorial brings in with its fire stage.
+  GameObject& fire_group = ui.fill("FireGroup", &buttons);
+  GameObject& weapons_group = ui.fill("WeaponsGroup", &buttons);
+  fire_group.set_active(false);
+  weapons_group.set_active(false);
+  controls.fireGroup = &fire_group;
+  controls.weaponsGroup = &weapons_group;
+  Button& missile = ui.touch("MissileButton", &fire_group, {-110, -250}, 120, input_names::kFire1, "missile_icon");
   gm.missilebutton = &missile;
   cooldown_overlay(ui, missile.game_object(), "Missile", gm.fakebtnimgMissile, gm.unfillerMissile);
-  ui.touch("GunButton", &buttons, {-250, -120}, 120, input_names::kFire4, "bullet_icon");
-  Button& flip = ui.touch("FlipButton", &buttons, {-110, -110}, 120, input_names::kRoll, "restart");
+  controls.missile = &missile.game_object();
+  controls.gun = &ui.touch("GunButton", &weapons_group, {-250, -120}, 120, input_names::kFire4, "bullet_icon").game_object();
+  Button& flip = ui.touch("FlipButton", &weapons_group, {-110, -110}, 120, input_names::kRoll, "restart");
   gm.flipbutton = &flip;
   cooldown_overlay(ui, flip.game_object(), "Flip", gm.fakebtnimg, gm.unfiller);
+  controls.flip = &flip.game_object();
   // The throttle: two held buttons, the speed text and the speed lines.
   auto& throttle = buttons.add<raceManager>();
   GameObject& lines = ui.fill("SpeedLines", &touch);
@@ -166,6 +179,8 @@ void build_touch_controls(UiBuilder& ui, GameObject& canvas, GameManager& gm, Le
   up.on_pointer_up.push_back([rm] { if (rm) rm->UNclickIncreaseButton(); });
   down.on_pointer_down.push_back([rm] { if (rm) rm->clickDecreaseButton(); });
   down.on_pointer_up.push_back([rm] { if (rm) rm->UNclickDecreaseButton(); });
+  controls.speedUp = &up.game_object();
+  controls.slowDown = &down.game_object();
 }
 
 void build_pause(UiBuilder& ui, GameObject& canvas, GameManager& gm) {
@@ -296,11 +311,14 @@ GameplayHudSlots build_gameplay_hud(World& w, GameManager& gm, LevelManager& lm)
   canvas_obj.add<UiRect>().stretch = true;
   lm.gameplay_canvas = &canvas;
   GameplayHudSlots slots;
+  GameplayControls controls;
   build_hud(ui, w, canvas_obj, gm, lm, slots);
-  build_touch_controls(ui, canvas_obj, gm, lm);
+  controls.camera = lm.camButton ? &lm.camButton->game_object() : nullptr;
+  build_touch_controls(ui, canvas_obj, gm, lm, controls);
   build_pause(ui, canvas_obj, gm);
   build_results(ui, w, canvas_obj, gm);
   build_notices(ui, canvas_obj, gm);
+  build_tutorial_screens(ui, canvas_obj, *gm.pnGamePlay, lm, controls);
   return slots;
 }
 

@@ -19,6 +19,20 @@ struct GameplayHudSlots {
   Text* waypointDistance = nullptr;
 };
 
+// The on-screen controls a player can move, and the groups the first-level tutorial brings in.
+struct GameplayControls {
+  GameObject* stick = nullptr;
+  GameObject* missile = nullptr;
+  GameObject* gun = nullptr;
+  GameObject* flip = nullptr;
+  GameObject* speedUp = nullptr;
+  GameObject* slowDown = nullptr;
+  GameObject* camera = nullptr;
+  GameObject* buttons = nullptr;       // the gameplay buttons layer, shown 3.5 s after the start
+  GameObject* fireGroup = nullptr;     // the missile button: the fire stage
+  GameObject* weaponsGroup = nullptr;  // gun and dodge: shown with the fire stage
+};
+
 GameplayHudSlots build_gameplay_hud(World& w, GameManager& gm, LevelManager& lm);
 
 }  // namespace sky

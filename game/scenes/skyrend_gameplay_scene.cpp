@@ -24,6 +24,7 @@
 #include "game/level_play/target.hpp"
 #include "game/level_play/timers.hpp"
 #include "game/player_data/value_lerp.hpp"
+#include "game/scenes/gameplay_tutorial.hpp"
 #include "game/scenes/scene_builders.hpp"
 #include "game/scenes/skyrend_gameplay_hud.hpp"
 #include "game/services/ads_manager.hpp"
@@ -195,13 +196,7 @@ void build_skyrend_gameplay_scene(World& w) {
   GameObject& tut_spawn = w.create_object("TutorialSpawnPoint");
   place(tut_spawn, catalog.tutorial_spawn().position, catalog.tutorial_spawn().heading);
   lm.tutorialSpawnPoint = &tut_spawn;
-  GameObject& tut_player = make_player_aircraft(w, 0, nullptr);
-  tut_player.set_name("TutorialPlayer");
-  lm.tutPlayer = &tut_player;
-  GameObject& checkpoint = w.create_object("Level1CheckPoint");
-  checkpoint.add<MeshRenderer>(mesh(GameMesh::WaypointRing), glm::vec4(0.3f, 1.0f, 0.5f, 0.8f));
-  checkpoint.set_active(false);
-  lm.level1checkPoint = &checkpoint;
+  build_tutorial_objects(w, lm);
 
   GameObject& cam_obj = w.create_object("FlightCamera");
   cam_obj.set_tag("MainCamera");

@@ -129,13 +129,10 @@ TEST_F(LevelSetup, BeforeTheFirstLevelTutorialTheFirstModeStartsWithTheTutorialP
   EXPECT_EQ(lm.instruction->sprite, lm.instructionSprites[0]);
   EXPECT_FALSE(lm.pauseButton->interactable);
   EXPECT_FALSE(lm.camButton->interactable);
-  // The tutorial is not built yet: the level still starts with its objective.
+  // The tutorial's stick stage takes the objective's place.
   g.seconds(3.6);
-  EXPECT_TRUE(lm.objecivePanel->active_self());
-  // Holding fire on level 1 finishes the tutorial for good.
-  g.w.input().set_button("Fire1", true);
-  g.frames(2);
-  EXPECT_EQ(g.w.store().get_int("levelNo1Tut"), 1);
+  EXPECT_FALSE(lm.objecivePanel->active_self());
+  EXPECT_TRUE(lm.joyStickEffect->active_self());
 }
 
 TEST_F(LevelSetup, TheSecondWaveIsReleasedOnceByItsTrigger) {
