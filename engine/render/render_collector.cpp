@@ -77,7 +77,10 @@ void walk_ui(GameObject& o, int order, const Rect2& parent_rect, std::vector<UiD
       d.fill_method = fill_of(img->fill_method);
       d.fill_amount = img->fill_amount;
       d.rotation_degrees = img->rotation_degrees;
-      if (!d.sprite) d.corner_radius = std::min(size.x, size.y) * 0.18f;
+      // Plain panels get soft corners, except those that fill their parent (a screen dim would
+      // show the scene through rounded corners).
+      const UiRect* ui_rect = o.get<UiRect>();
+      if (!d.sprite) d.corner_radius = ui_rect && ui_rect->stretch ? 0 : std::min(size.x, size.y) * 0.18f;
       else d.preserve_aspect = true;
       out.push_back(d);
     }

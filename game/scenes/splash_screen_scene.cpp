@@ -16,16 +16,16 @@ namespace {
 
 GameObject& build_privacy_panel(UiBuilder& ui, GameObject& canvas, SplashScene& splash) {
   GameObject& dim = ui.panel("PrivacyPanel", &canvas, kDim).game_object();
-  GameObject& box = ui.node("PrivacyBox", &dim, {0.5f, 0.5f}, {0, 0}, {760, 420});
+  GameObject& box = ui.node("PrivacyBox", &dim, {0.5f, 0.5f}, {0, 0}, {760, 340});
   box.add<Image>().color = kPanel;
-  ui.label("PrivacyTitle", &box, {0.5f, 0}, {0, 60}, {700, 60}, "Your privacy", 40).bold = true;
-  ui.label("PrivacyText", &box, {0.5f, 0}, {0, 150}, {680, 110},
+  ui.label("PrivacyTitle", &box, {0.5f, 0}, {0, 55}, {700, 60}, "Your privacy", 40).bold = true;
+  ui.label("PrivacyText", &box, {0.5f, 0}, {0, 140}, {680, 110},
            "Skyrend keeps your progress on this computer and records anonymous play events "
            "to improve the game. Read how in our privacy policy.",
            24);
-  ui.button("PolicyLink", &box, {0.5f, 1}, {-170, -80}, {280, 70}, "PRIVACY POLICY", &splash, "OpenPrivacyPolicy",
+  ui.button("PolicyLink", &box, {0.5f, 1}, {-170, -70}, {280, 70}, "PRIVACY POLICY", &splash, "OpenPrivacyPolicy",
             {0.2f, 0.25f, 0.35f, 0.95f});
-  splash.acceptButton = &ui.button("AcceptButton", &box, {0.5f, 1}, {170, -80}, {280, 70}, "ACCEPT", &splash, "privacyOk", kGreen);
+  splash.acceptButton = &ui.button("AcceptButton", &box, {0.5f, 1}, {170, -70}, {280, 70}, "ACCEPT", &splash, "privacyOk", kGreen);
   return dim;
 }
 
