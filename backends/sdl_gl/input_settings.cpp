@@ -1,8 +1,11 @@
 #include "backends/sdl_gl/input_settings.hpp"
 
+#include <algorithm>
 #include <fstream>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/text_file.hpp"
 
@@ -40,16 +43,38 @@ InputSettings InputSettings::load_or_create(const std::filesystem::path& file) {
     if (out) out << s.to_json();
     return s;
   }
-  try {
-    const nlohmann::json j = nlohmann::json::parse(*text);
-    if (j.contains("invert_pitch")) s.invert_pitch = j.at("invert_pitch").get<bool>();
-    if (j.contains("dead_zone")) s.dead_zone = std::clamp(j.at("dead_zone").get<float>(), 0.0f, 0.9f);
-    if (j.contains("pause_on_focus_loss")) s.pause_on_focus_loss = j.at("pause_on_focus_loss").get<bool>();
-    if (j.contains("keys"))
-      for (auto& [action, names] : j.at("keys").items()) s.keys[action] = names.get<std::vector<std::string>>();
-  } catch (const std::exception& e) {
-    Log::error(file.string() + " cannot be read (" + e.what() + "): using the default controls");
-    return defaults();
+  std::string error;
+  const auto parsed = parse_json_text(*text, file.string(), error);
+  if (!parsed || !parsed->is_object()) {
+    Log::error((parsed ? file.string() + ": expected an object" : error) + "; using the default controls");
+    return s;
+  }
+  // One bad field costs only that field: the player's other settings and keys stay theirs.
+  const nlohmann::json& j = *parsed;
+  auto bad = [&](const std::string& field, const std::string& want) {
+    Log::error(file.string() + ": field \"" + field + "\": expected " + want + "; using the default");
+  };
+  auto flag = [&](const char* field, bool& out) {
+    if (!j.contains(field)) return;
+    if (j.at(field).is_boolean()) out = j.at(field).get<bool>();
+    else bad(field, "true or false");
+  };
+  flag("invert_pitch", s.invert_pitch);
+  flag("pause_on_focus_loss", s.pause_on_focus_loss);
+  if (j.contains("dead_zone")) {
+    if (j.at("dead_zone").is_number()) s.dead_zone = static_cast<float>(std::clamp(j.at("dead_zone").get<double>(), 0.0, 0.9));
+    else bad("dead_zone", "a number from 0 to 0.9");
+  }
+  if (j.contains("keys")) {
+    if (!j.at("keys").is_object()) {
+      bad("keys", "an object of action: [key names]");
+      return s;
+    }
+    for (const auto& [action, names] : j.at("keys").items()) {
+      const bool texts = names.is_array() && std::all_of(names.begin(), names.end(), [](const auto& n) { return n.is_string(); });
+      if (texts) s.keys[action] = names.get<std::vector<std::string>>();
+      else bad("keys." + action, "a list of key names");
+    }
   }
   return s;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The player's control settings, kept as input.json in the data directory: which keys do what,
 // pitch inversion and the gamepad dead zone. A missing file is written with the defaults; a
-// malformed one is reported and the defaults are used (the file is left for the player to fix).
+// field of the wrong type is reported by name and only that field falls back to its default
+// (the file is left for the player to fix).
 #include <filesystem>
 #include <map>
 #include <string>

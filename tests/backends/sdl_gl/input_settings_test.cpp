@@ -1,0 +1,83 @@
+// A hand-edited input.json with one bad field keeps every other setting the player made.
+#include "backends/sdl_gl/input_settings.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/log.hpp"
+#include "tests/platform/temp_dir.hpp"
+
+namespace sky {
+namespace {
+
+struct BadField {
+  const char* name;
+  const char* from;  // a piece of the player's file...
+  const char* to;    // ...and what a slip turned it into
+  const char* field;
+};
+
+// The player's own file: every value differs from the defaults.
+constexpr const char* kPlayersFile = R"({
+  "invert_pitch": true,
+  "dead_zone": 0.3,
+  "pause_on_focus_loss": false,
+  "keys": {"fire_gun": ["K"], "dodge": ["Q"]}
+})";
+
+class DamagedInputFile : public ::testing::TestWithParam<BadField> {};
+
+TEST_P(DamagedInputFile, NamesTheFieldAndKeepsEveryOtherSetting) {
+  const BadField& c = GetParam();
+  std::string text = kPlayersFile;
+  text.replace(text.find(c.from), std::string(c.from).size(), c.to);
+  test::TempDir dir;
+  const auto file = dir.path() / "input.json";
+  std::ofstream(file) << text;
+  std::vector<std::string> log;
+  Log::set_sink([&](LogLevel, std::string_view m) { log.emplace_back(m); });
+  const InputSettings s = InputSettings::load_or_create(file);
+  Log::set_sink({});
+
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find(std::string("field \"") + c.field + "\""), std::string::npos) << log[0];
+  const InputSettings d = InputSettings::defaults();
+  const std::string field = c.field;
+  EXPECT_EQ(s.invert_pitch, field == "invert_pitch" ? d.invert_pitch : true);
+  EXPECT_FLOAT_EQ(s.dead_zone, field == "dead_zone" ? d.dead_zone : 0.3f);
+  EXPECT_EQ(s.pause_on_focus_loss, field == "pause_on_focus_loss" ? d.pause_on_focus_loss : false);
+  EXPECT_EQ(s.keys.at("fire_gun"), field == "keys.fire_gun" ? d.keys.at("fire_gun") : std::vector<std::string>{"K"});
+  EXPECT_EQ(s.keys.at("dodge"), std::vector<std::string>{"Q"});
+  EXPECT_EQ(s.keys.at("pause"), d.keys.at("pause")) << "actions the file leaves out keep their defaults";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, DamagedInputFile,
+    ::testing::Values(BadField{"FlagAsText", "\"invert_pitch\": true", "\"invert_pitch\": \"yes\"", "invert_pitch"},
+                      BadField{"NumberAsText", "\"dead_zone\": 0.3", "\"dead_zone\": \"0.3\"", "dead_zone"},
+                      BadField{"FlagAsNumber", "\"pause_on_focus_loss\": false", "\"pause_on_focus_loss\": 0",
+                               "pause_on_focus_loss"},
+                      BadField{"KeyAsText", "\"fire_gun\": [\"K\"]", "\"fire_gun\": \"K\"", "keys.fire_gun"},
+                      BadField{"KeyListWithANumber", "\"fire_gun\": [\"K\"]", "\"fire_gun\": [\"K\", 7]",
+                               "keys.fire_gun"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(InputSettingsFile, ANumberBeyondADoubleOrBrokenJsonFallsBackToTheDefaultsWithAClearMessage) {
+  for (const char* text : {R"({"dead_zone": 1e400})", "{\"keys\": ", "[1, 2]"}) {
+    test::TempDir dir;
+    const auto file = dir.path() / "input.json";
+    std::ofstream(file) << text;
+    std::vector<std::string> log;
+    Log::set_sink([&](LogLevel, std::string_view m) { log.emplace_back(m); });
+    InputSettings s;
+    EXPECT_NO_THROW(s = InputSettings::load_or_create(file)) << text;
+    Log::set_sink({});
+    EXPECT_EQ(s.keys, InputSettings::defaults().keys) << text;
+    ASSERT_EQ(log.size(), 1u) << text;
+    EXPECT_NE(log[0].find("input.json"), std::string::npos) << log[0];
+  }
+}
+
+}  // namespace
+}  // namespace sky
