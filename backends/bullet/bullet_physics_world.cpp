@@ -20,13 +20,14 @@ using bullet::gl;
 using bullet::make_shape;
 using bullet::world_scale;
 
-// Broadphase groups. Fixed colliders never pair with each other; kinematic bodies do pair with
+// Broadphase groups. Fixed colliders never pair with each other, nor kinematic bodies (neither
+// side would give way, so a crowd of them would only cost pairs); kinematic bodies do pair with
 // fixed ones so that an aircraft moved by its transform still hears it hit a building.
 constexpr int kDynamic = 1, kStatic = 2, kTrigger = 4, kKinematic = 8, kInert = 16;
 constexpr int kDynamicMask = kDynamic | kStatic | kTrigger | kKinematic;
 constexpr int kStaticMask = kDynamic | kKinematic;
 constexpr int kTriggerMask = kDynamic | kKinematic;
-constexpr int kKinematicMask = kDynamic | kStatic | kTrigger | kKinematic;
+constexpr int kKinematicMask = kDynamic | kStatic | kTrigger;
 // Contact points closer than this count as touching (Bullet keeps points up to 0.02 apart).
 constexpr float kTouching = 0.01f;
 
@@ -64,6 +65,8 @@ struct Entry {
   bool kinematic = false;
   float mass = 1;
   bool inert = false;
+  // The game's collision group and mask (Rigidbody); fixed colliders meet every group.
+  std::uint32_t group = 1, mask = ~0u;
 
   btRigidBody* body() const { return static_cast<btRigidBody*>(object.get()); }
   const Slot* slot_at(int index) const {
@@ -93,9 +96,23 @@ bool same_transform(const btTransform& a, const btTransform& b) {
   return a.getOrigin() == b.getOrigin() && a.getRotation() == b.getRotation();
 }
 
+// Pairs form only where both the body kinds and the game's groups meet, so bodies that can
+// never collide cost nothing in the narrow phase or the contact pass.
+struct GroupFilter : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+    if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) || !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+      return false;
+    const auto* e0 = static_cast<const Entry*>(static_cast<btCollisionObject*>(p0->m_clientObject)->getUserPointer());
+    const auto* e1 = static_cast<const Entry*>(static_cast<btCollisionObject*>(p1->m_clientObject)->getUserPointer());
+    if (!e0 || !e1) return true;
+    return (e0->group & e1->mask) && (e1->group & e0->mask);
+  }
+};
+
 }  // namespace
 
 struct BulletPhysicsWorld::Impl {
+  GroupFilter filter;  // outlives the world that calls it
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
@@ -117,6 +134,7 @@ struct BulletPhysicsWorld::Impl {
   PairSet touching;
 
   Impl() {
+    world.getPairCache()->setOverlapFilterCallback(&filter);
     world.setGravity(bt(gravity));
     // Same order of solving every run: no randomised constraint order.
     world.getSolverInfo().m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
@@ -235,6 +253,8 @@ struct BulletPhysicsWorld::Impl {
     btRigidBody* b = e.body();
     e.kinematic = e.rb->is_kinematic;
     e.mass = std::max(1e-3f, e.rb->mass);
+    e.group = e.rb->collision_group;
+    e.mask = e.rb->collision_mask;
     btCollisionShape* shape = b->getCollisionShape();
     btVector3 inertia(0, 0, 0);
     if (!e.kinematic) shape->calculateLocalInertia(e.mass, inertia);
@@ -414,7 +434,8 @@ struct BulletPhysicsWorld::Impl {
       if (e->kind != Entry::Kind::Body || !e->rb_ref) continue;
       Rigidbody* rb = e->rb;
       btRigidBody* b = e->body();
-      if (rb->is_kinematic != e->kinematic || std::max(1e-3f, rb->mass) != e->mass) {
+      if (rb->is_kinematic != e->kinematic || std::max(1e-3f, rb->mass) != e->mass || rb->collision_group != e->group ||
+          rb->collision_mask != e->mask) {
         world.removeRigidBody(b);
         configure_body(*e);
         add_body_to_world(*e);
@@ -636,6 +657,10 @@ void BulletPhysicsWorld::set_gravity(glm::vec3 g) {
 int BulletPhysicsWorld::collision_object_count() {
   impl_->sync_structure();
   return impl_->world.getNumCollisionObjects();
+}
+
+int BulletPhysicsWorld::overlapping_pair_count() const {
+  return impl_->world.getPairCache()->getNumOverlappingPairs();
 }
 
 }  // namespace sky

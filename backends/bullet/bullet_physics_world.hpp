@@ -30,6 +30,8 @@ class BulletPhysicsWorld final : public PhysicsWorld {
 
   // Bullet objects in the world (bodies plus fixed colliders and triggers), for tests and benches.
   int collision_object_count();
+  // Pairs of Bullet objects whose bounds overlap after the last step and that may collide.
+  int overlapping_pair_count() const;
 
  private:
   struct Impl;

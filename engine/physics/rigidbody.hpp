@@ -3,6 +3,8 @@
 // contacts) and write their pose back to the transform after each step; kinematic bodies follow
 // their transform and push dynamic ones. The state lives here, so the game reads and writes it
 // without knowing the backend; the backend takes it before a step and gives it back after.
+#include <cstdint>
+
 #include <glm/vec3.hpp>
 
 #include "engine/core/behaviour.hpp"
@@ -27,6 +29,11 @@ class Rigidbody : public Behaviour {
   bool freeze_rotation = false;
   float drag = 0;            // linear damping, per second
   float angular_drag = 0.05f;
+  // Bit masks: two bodies meet only when each one's group is in the other's mask. Bodies that
+  // never meet form no pair at all, so a crowd of them costs nothing in contact handling.
+  // (Kinematic bodies never meet each other either: neither would give way.)
+  std::uint32_t collision_group = 1;
+  std::uint32_t collision_mask = ~0u;
 
   glm::vec3 velocity() const { return velocity_; }
   void set_velocity(glm::vec3 v) { velocity_ = v; }

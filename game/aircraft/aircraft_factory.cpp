@@ -168,6 +168,8 @@ GameObject& make_enemy_aircraft(World& w, EnemyKind kind, GameObject& o) {
   rb.use_gravity = false;
   rb.freeze_rotation = true;
   rb.is_kinematic = !jet;  // helicopters are moved by their transforms
+  rb.collision_group = kEnemyAircraftGroup;
+  rb.collision_mask = ~kEnemyAircraftGroup;
   // A base guard shrinks to a third of its size as the player closes in; its hit box stays
   // nearer the full helicopter, so the gun's rounds that look close enough do hit.
   add_box(o, layout.body, kind == EnemyKind::BaseHelicopter ? kBaseHelicopterHitBox : 1.0f);

@@ -1,6 +1,7 @@
 #pragma once
 // Builds the aircraft and targets of a level as ready objects: meshes, colliders, body and the
 // flight-and-weapons components. Level data places them; the hangar index picks the player's.
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -32,6 +33,10 @@ enum class EnemyKind {
   House,
   Warehouse,
 };
+
+// The physics group of enemy aircraft. They never pair with one another: their pilots steer
+// clear and a touch between two of them means nothing, so a big fight costs no extra pairs.
+inline constexpr std::uint32_t kEnemyAircraftGroup = 1u << 1;
 
 // Names used in level data files: "helicopter", "base_helicopter", "jet", "tank", "truck",
 // "anti_air_gun", "warship", "patrol_boat", "hangar", "tower", "barracks", "bunker",

@@ -83,6 +83,57 @@ TEST_F(PhysicsFixture, AKinematicBodyMovedThroughATriggerIsReportedToTheTriggerA
   EXPECT_EQ(heard(), (std::vector<std::string>{"Gate entered by Plane", "Plane entered by Gate"}));
 }
 
+// A crowd of bodies in one spot: which of them pair is what contact handling costs.
+struct Crowd {
+  const char* name;
+  bool kinematic;
+  std::uint32_t group, mask;
+};
+
+class CrowdFixture : public PhysicsFixture, public ::testing::WithParamInterface<Crowd> {};
+
+TEST_P(CrowdFixture, BodiesThatCannotCollideFormNoPairs) {
+  const Crowd& c = GetParam();
+  auto& ground = make("Ground", {0, 0, 0});
+  ground.add<BoxCollider>().size = {100, 1, 100};
+  constexpr int kBodies = 40;
+  for (int i = 0; i < kBodies; ++i) {
+    auto& o = make("Body" + std::to_string(i), {0.1f * static_cast<float>(i % 5), 0.9f, 0.1f * static_cast<float>(i / 5)});
+    o.add<BoxCollider>().size = {2, 1, 2};
+    auto& rb = o.add<Rigidbody>();
+    rb.is_kinematic = c.kinematic;
+    rb.use_gravity = false;
+    rb.collision_group = c.group;
+    rb.collision_mask = c.mask;
+  }
+  w.settle_new_objects();
+  frames(2);
+  EXPECT_EQ(physics->overlapping_pair_count(), kBodies) << "one pair per body: the one with the ground";
+  const auto body_hits = std::count_if(log.begin(), log.end(), [](const std::string& l) {
+    return l.rfind("Body", 0) == 0 && l.find("hit Body") != std::string::npos;
+  });
+  EXPECT_EQ(body_hits, 0) << "no contact between two bodies of the crowd";
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Ground hit Body7"), 1) << "every body still meets the ground";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, CrowdFixture,
+    ::testing::Values(Crowd{"KinematicBodies", true, 1, ~0u}, Crowd{"DynamicBodiesOfAGroupThatIgnoresItself", false, 2, ~2u},
+                      Crowd{"KinematicBodiesOfAGroupThatIgnoresItself", true, 2, ~2u}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsFixture, DynamicBodiesInTheDefaultGroupStillMeetEachOther) {
+  auto& a = make("A", {0, 5, 0});
+  a.add<BoxCollider>();
+  a.add<Rigidbody>().use_gravity = false;
+  auto& b = make("B", {0.5f, 5, 0});
+  b.add<BoxCollider>();
+  b.add<Rigidbody>().is_kinematic = true;
+  w.settle_new_objects();
+  frames(2);
+  EXPECT_EQ(heard(), (std::vector<std::string>{"A hit B", "B hit A"}));
+}
+
 TEST_F(PhysicsFixture, AColliderOnAChildOfABodyReportsToTheChildAndTheBody) {
   auto& ground = make("Ground", {0, 0, 0});
   ground.add<BoxCollider>().size = {50, 1, 50};
