@@ -13,6 +13,7 @@
 
 #include "backends/sqlite/sqlite_preference_store.hpp"
 #include "engine/store/data_directory.hpp"
+#include "tests/platform/temp_dir.hpp"
 
 namespace {
 
@@ -25,9 +26,8 @@ class SignalShutdown : public ::testing::TestWithParam<Stop> {};
 
 TEST_P(SignalShutdown, EndsCleanlyWithTheStoreFlushed) {
   const auto [sig, scenario] = GetParam();
-  const std::string dir = ::testing::TempDir() + "/skyrend_signal_" + std::to_string(sig) + (scenario ? "_scn" : "");
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const sky::test::TempDir temp;  // unique: other checkouts may run this suite at the same time
+  const std::string dir = temp.path().string();
   const std::string script = dir + "/long.scn";
   std::ofstream(script) << "set username text Ace\nseconds 3600\nexpect store username == Ace\n";
   const pid_t pid = fork();

@@ -13,6 +13,7 @@
 
 #include "backends/sqlite/sqlite_preference_store.hpp"
 #include "engine/store/data_directory.hpp"
+#include "tests/platform/temp_dir.hpp"
 
 namespace {
 
@@ -24,9 +25,8 @@ int run_game(const std::string& dir) {
 }
 
 TEST(UnsavedProgress, ARunWhoseStoreIsLockedExitsWithStatusFourAndSaysWhy) {
-  const std::string dir = ::testing::TempDir() + "/skyrend_unsaved";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const sky::test::TempDir temp;  // unique: other checkouts may run this suite at the same time
+  const std::string dir = temp.path().string();
   const auto file = sky::preference_file(dir);
   ASSERT_TRUE(sky::SqlitePreferenceStore::open(file));
 
