@@ -46,6 +46,7 @@ std::string app_usage() {
          "  --skip-intro            skip the timed start-up screens and go to the menu\n"
          "  --screenshot S:FILE.png write what the window shows after S seconds, then quit\n"
          "  --fullscreen            start fullscreen\n"
+         "  --window WxH            window size in pixels (default 1280x720)\n"
          "  --no-post-effects       switch the full-screen image effect off\n"
          "  --frame-cap N           at most N frames per second\n"
          "  --quiet                 no diagnostic log\n"
@@ -107,6 +108,15 @@ std::optional<std::string> parse_app_options(const std::vector<std::string>& arg
       long n = 0;
       if (!v || !to_number(*v, n) || n < 0) return "--frames wants a whole number";
       o.frames = n;
+    } else if (a == "--window") {
+      auto v = value("wxh");
+      const auto x = v ? v->find('x') : std::string::npos;
+      int width = 0, height = 0;
+      if (x == std::string::npos || !to_number(v->substr(0, x), width) || !to_number(v->substr(x + 1), height) ||
+          width < 320 || height < 240 || width > 8192 || height > 8192)
+        return "--window wants a size such as 1280x720";
+      o.window_width = width;
+      o.window_height = height;
     } else if (a == "--frame-cap") {
       auto v = value("n");
       int n = 0;

@@ -21,6 +21,7 @@ struct AppOptions {
   std::optional<double> screenshot_at;
   std::string screenshot_file;
   bool fullscreen = false;
+  int window_width = 0, window_height = 0;  // 0: the default size
   bool post_effects = true;  // the full-screen image effect
   int frame_cap = 0;         // frames per second at most; 0: vsync (or the game's own cap)
   bool quiet = false;  // diagnostic log off for the whole run

@@ -47,6 +47,7 @@ bool WindowLoop::open() {
   WindowOptions wo;
   wo.fullscreen = options_.fullscreen;
   wo.icon_file = (AssetDirectory::get() / "icons" / "skyrend.png").string();
+  if (options_.window_width > 0) wo.width = options_.window_width, wo.height = options_.window_height;
   std::string error;
   parts_->window = SdlGlWindow::create(wo, &error);
   if (!parts_->window) {

@@ -21,6 +21,11 @@ InputSettings InputSettings::defaults() {
       {"throttle_down", {"Left Ctrl"}},   {"pause", {"Escape", "P"}},
       {"camera", {"C"}},                  {"fullscreen", {"F11"}},
       {"screenshot", {"F12"}},            {"fps", {"F3"}},
+      // Menus: the same keys move between buttons, press them and go back a panel.
+      {"ui_left", {"Left", "A"}},         {"ui_right", {"Right", "D"}},
+      {"ui_up", {"Up", "W"}},             {"ui_down", {"Down", "S"}},
+      {"ui_next", {"Tab"}},               {"ui_press", {"Return", "Space", "Keypad Enter"}},
+      {"back", {"Escape"}},
   };
   return s;
 }

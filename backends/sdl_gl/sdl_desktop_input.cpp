@@ -25,7 +25,7 @@ SdlDesktopInput::SdlDesktopInput(World& world, InputSettings settings) : world_(
     for (auto& name : names) {
       const SDL_Keycode k = SDL_GetKeyFromName(name.c_str());
       if (k == SDLK_UNKNOWN) Log::warn("control setting: no key is named \"" + name + "\" (for " + action + ")");
-      else key_actions_[k] = action;
+      else key_actions_[k].push_back(action);
     }
   }
   for (int i = 0; i < SDL_NumJoysticks(); ++i)
@@ -79,7 +79,7 @@ void SdlDesktopInput::on_key(int keycode, bool down, bool repeat, unsigned short
   }
   auto it = key_actions_.find(keycode);
   if (it == key_actions_.end() || (repeat && down)) return;
-  on_action(it->second, down);
+  for (const std::string& action : it->second) on_action(action, down);
 }
 
 void SdlDesktopInput::handle_event(const SDL_Event& e, glm::ivec2 window, glm::vec2 canvas) {
@@ -149,12 +149,21 @@ void SdlDesktopInput::handle_event(const SDL_Event& e, glm::ivec2 window, glm::v
       break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
-      static const std::map<int, std::string> kPad = {
-          {SDL_CONTROLLER_BUTTON_A, "fire_missile"},      {SDL_CONTROLLER_BUTTON_B, "dodge"},
-          {SDL_CONTROLLER_BUTTON_X, "camera"},            {SDL_CONTROLLER_BUTTON_Y, "camera"},
-          {SDL_CONTROLLER_BUTTON_START, "pause"},         {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "throttle_up"},
-          {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "throttle_down"}};
-      if (auto it = kPad.find(e.cbutton.button); it != kPad.end()) on_action(it->second, e.type == SDL_CONTROLLERBUTTONDOWN);
+      // Each button flies and, in the menus, navigates: A presses, B goes back, the pad moves.
+      static const std::map<int, std::vector<std::string>> kPad = {
+          {SDL_CONTROLLER_BUTTON_A, {"fire_missile", "ui_press"}},
+          {SDL_CONTROLLER_BUTTON_B, {"dodge", "back"}},
+          {SDL_CONTROLLER_BUTTON_X, {"camera"}},
+          {SDL_CONTROLLER_BUTTON_Y, {"camera"}},
+          {SDL_CONTROLLER_BUTTON_START, {"pause"}},
+          {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, {"throttle_up"}},
+          {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, {"throttle_down"}},
+          {SDL_CONTROLLER_BUTTON_DPAD_LEFT, {"ui_left"}},
+          {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, {"ui_right"}},
+          {SDL_CONTROLLER_BUTTON_DPAD_UP, {"ui_up"}},
+          {SDL_CONTROLLER_BUTTON_DPAD_DOWN, {"ui_down"}}};
+      if (auto it = kPad.find(e.cbutton.button); it != kPad.end())
+        for (const std::string& action : it->second) on_action(action, e.type == SDL_CONTROLLERBUTTONDOWN);
       break;
     }
     default:

@@ -44,7 +44,7 @@ class SdlDesktopInput final : public InputDevice {
   World& world_;
   InputSettings settings_;
   UiPointerRouter router_;
-  std::map<int, std::string> key_actions_;  // SDL keycode -> action
+  std::map<int, std::vector<std::string>> key_actions_;  // SDL keycode -> actions (flight and menu)
   std::set<std::string> held_;              // actions held by keys or gamepad
   std::set<std::string> requests_;
   glm::vec2 key_stick_{0};

@@ -68,19 +68,28 @@ void walk_ui(GameObject& o, int order, const Rect2& parent_rect, std::vector<UiD
     children_rect = rect;
     const glm::vec2 pos = rect.min, size = rect.max - rect.min;
     glm::vec4 dim{1};
+    bool ring = false;
     if (Button* b = o.get<Button>(); b && b->is_active_and_enabled()) {
       if (!b->interactable) dim = {0.6f, 0.6f, 0.6f, 0.7f};
       else if (b->pressed) dim = {0.8f, 0.8f, 0.8f, 1};
+      else if (b->focused) dim = {1.15f, 1.15f, 1.15f, 1};
+      ring = b->focused && b->interactable && b->focusable;
+    }
+    if (InputField* f = o.get<InputField>(); f && f->is_active_and_enabled() && f->highlighted && !f->focused) ring = true;
+    if (ring) {
+      // The focus ring: a light frame just outside the button, under its face.
+      const float r = std::min(size.x, size.y) * 0.18f + 4;
+      out.push_back(UiDraw::rect(pos - glm::vec2(4), size + glm::vec2(8), {1.0f, 0.86f, 0.35f, 0.95f}, order, r));
     }
     if (Image* img = o.get<Image>(); img && img->is_active_and_enabled()) {
       UiDraw d = UiDraw::image(pos, size, sprite_of(img->sprite), img->color * dim, order);
       d.fill_method = fill_of(img->fill_method);
       d.fill_amount = img->fill_amount;
       d.rotation_degrees = img->rotation_degrees;
-      // Plain panels get soft corners, except those that fill their parent (a screen dim would
-      // show the scene through rounded corners).
+      // Plain panels get soft corners, modest on large boxes; those that fill their parent keep
+      // square ones (a screen dim would show the scene through rounded corners).
       const UiRect* ui_rect = o.get<UiRect>();
-      if (!d.sprite) d.corner_radius = ui_rect && ui_rect->stretch ? 0 : std::min(size.x, size.y) * 0.18f;
+      if (!d.sprite) d.corner_radius = ui_rect && ui_rect->stretch ? 0 : std::min(std::min(size.x, size.y) * 0.18f, 22.0f);
       else d.preserve_aspect = true;
       out.push_back(d);
     }

@@ -25,6 +25,10 @@ class Button : public Behaviour {
 
   // Pressed state for touch-style buttons held down (pointer-down/up events).
   bool pressed = false;
+  // Under the pointer, or chosen with the keyboard or gamepad: drawn highlighted.
+  bool focused = false;
+  // False for invisible touch areas that should never show a highlight or take the focus.
+  bool focusable = true;
   std::vector<std::function<void()>> on_pointer_down, on_pointer_up;
 
  private:

@@ -13,7 +13,8 @@ class InputField : public Behaviour {
  public:
   static constexpr const char* kClassName = "InputField";
   size_t character_limit = 16;
-  bool focused = false;
+  bool focused = false;      // takes typed text
+  bool highlighted = false;  // chosen with the keyboard or gamepad, not yet typing
 
   const std::string& text() const { return text_; }
   void set_text(const std::string& t);

@@ -1,7 +1,10 @@
 #include "engine/ui/ui_pointer_router.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
+
+#include <glm/geometric.hpp>
 
 #include "engine/core/world.hpp"
 #include "engine/input/touch_button.hpp"
@@ -38,7 +41,80 @@ void in_draw_order(GameObject& o, std::vector<GameObject*>& out) {
     if (!c->get<Canvas>()) in_draw_order(*c, out);
 }
 
+bool focusable(GameObject& o) {
+  if (auto* b = o.get<Button>()) return b->is_active_and_enabled() && b->interactable && b->focusable;
+  if (auto* f = o.get<InputField>()) return f->is_active_and_enabled();
+  return false;
+}
+
+glm::vec2 centre_of(GameObject& o) {
+  const Rect2 r = o.get<UiRect>()->canvas_rect();
+  return (r.min + r.max) * 0.5f;
+}
+
+bool navigable_canvas(GameObject& o) {
+  for (GameObject* p = &o; p; p = p->parent())
+    if (auto* c = p->get<Canvas>()) return c->keyboard_navigation;
+  return false;
+}
+
 }  // namespace
+
+std::vector<GameObject*> UiPointerRouter::focus_candidates(World& w) {
+  std::vector<GameObject*> out;
+  for (auto& o : w.objects()) {
+    if (o->destroy_pending() || !o->active_in_hierarchy() || !o->get<UiRect>() || !focusable(*o)) continue;
+    // Only what a pointer could press: nothing hidden behind a panel or the loading cover.
+    if (!navigable_canvas(*o) || hit_test(w, centre_of(*o)) != o.get()) continue;
+    out.push_back(o.get());
+  }
+  std::stable_sort(out.begin(), out.end(), [](GameObject* a, GameObject* b) {
+    const glm::vec2 ca = centre_of(*a), cb = centre_of(*b);
+    if (std::abs(ca.y - cb.y) > 24) return ca.y < cb.y;
+    return ca.x < cb.x;
+  });
+  return out;
+}
+
+void UiPointerRouter::set_focus(GameObject* target) {
+  if (GameObject* old = focus_.get(); old && old != target) {
+    if (auto* b = old->get<Button>()) b->focused = false;
+    if (auto* f = old->get<InputField>()) f->highlighted = false;
+  }
+  focus_ = target;
+  if (target) {
+    if (auto* b = target->get<Button>()) b->focused = true;
+    if (auto* f = target->get<InputField>()) f->highlighted = true;
+  }
+}
+
+void UiPointerRouter::navigate(World& w, glm::vec2 dir) {
+  const std::vector<GameObject*> all = focus_candidates(w);
+  if (all.empty()) return set_focus(nullptr);
+  GameObject* cur = focus_.get();
+  if (!cur || std::find(all.begin(), all.end(), cur) == all.end()) return set_focus(all.front());
+  const glm::vec2 from = centre_of(*cur);
+  const glm::vec2 d = glm::normalize(dir);
+  GameObject* best = nullptr;
+  float best_score = 0;
+  for (GameObject* c : all) {
+    if (c == cur) continue;
+    const glm::vec2 v = centre_of(*c) - from;
+    const float along = v.x * d.x + v.y * d.y;
+    if (along <= 1) continue;
+    // Straight ahead wins over nearer buttons far off to the side.
+    const float score = along + 2.5f * std::abs(v.x * d.y - v.y * d.x);
+    if (!best || score < best_score) best = c, best_score = score;
+  }
+  if (best) set_focus(best);
+}
+
+void UiPointerRouter::focus_next(World& w) {
+  const std::vector<GameObject*> all = focus_candidates(w);
+  if (all.empty()) return set_focus(nullptr);
+  auto it = std::find(all.begin(), all.end(), focus_.get());
+  set_focus(it == all.end() || it + 1 == all.end() ? all.front() : *(it + 1));
+}
 
 GameObject* UiPointerRouter::hit_test(World& w, glm::vec2 pos) {
   std::vector<Canvas*> canvases;
@@ -72,7 +148,12 @@ void UiPointerRouter::pointer_down(World& w, int pointer, glm::vec2 pos) {
 
 void UiPointerRouter::pointer_move(World& w, int pointer, glm::vec2 pos) {
   auto it = captures_.find(pointer);
-  if (it == captures_.end()) return;
+  if (it == captures_.end()) {
+    // Hovering shows which button a click would press.
+    GameObject* over = hit_test(w, pos);
+    set_focus(over && focusable(*over) ? over : nullptr);
+    return;
+  }
   if (GameObject* t = it->second.get()) drag(*t, pos);
 }
 
@@ -143,7 +224,23 @@ void UiPointerRouter::action(World& w, const std::string& name, bool down) {
   }
   // Key repeat sends many downs: only the first counts until the key comes up.
   if (held_actions_.count(name)) return;
+  static const std::map<std::string, glm::vec2> kDirections = {
+      {"ui_left", {-1, 0}}, {"ui_right", {1, 0}}, {"ui_up", {0, -1}}, {"ui_down", {0, 1}}};
+  if (auto d = kDirections.find(name); d != kDirections.end()) {
+    held_actions_[name];
+    return navigate(w, d->second);
+  }
+  if (name == "ui_next") {
+    held_actions_[name];
+    return focus_next(w);
+  }
   auto& pressed = held_actions_[name];
+  if (name == "ui_press") {
+    GameObject* f = focus_.get();
+    const std::vector<GameObject*> all = f ? focus_candidates(w) : std::vector<GameObject*>{};
+    if (f && std::find(all.begin(), all.end(), f) != all.end()) pressed.push_back(f);
+    else if (GameObject* first = focus_candidates(w).empty() ? nullptr : focus_candidates(w).front()) set_focus(first);
+  }
   for (auto& o : w.objects()) {
     if (o->destroy_pending() || !o->active_in_hierarchy()) continue;
     if (auto* k = o->get<KeyShortcut>(); k && k->is_active_and_enabled() && k->action == name) pressed.push_back(o.get());

@@ -22,7 +22,17 @@ class UiPointerRouter {
   void pointer_move(World& w, int pointer, glm::vec2 pos);
   void pointer_up(World& w, int pointer, glm::vec2 pos);
   // A keyboard or gamepad action pressed (down) or released on every matching KeyShortcut.
+  // On canvases with keyboard navigation, "ui_left", "ui_right", "ui_up", "ui_down" and
+  // "ui_next" move the focus between the buttons a pointer could reach, and "ui_press" clicks
+  // the focused one.
   void action(World& w, const std::string& action, bool down);
+  // The button (or text field) holding the focus, or null.
+  GameObject* focused() const { return focus_.get(); }
+  // Moves the focus as an arrow key would; `dir` is in canvas units (+y down).
+  void navigate(World& w, glm::vec2 dir);
+  void focus_next(World& w);
+  // The focusable elements a pointer could reach now, in reading order.
+  static std::vector<GameObject*> focus_candidates(World& w);
   bool captured(int pointer) const { return captures_.count(pointer) != 0; }
 
   // The element that would take a pointer at `pos`, or null.
@@ -32,7 +42,9 @@ class UiPointerRouter {
   void press(World& w, GameObject& target, glm::vec2 pos);
   void drag(GameObject& target, glm::vec2 pos);
   void release(World& w, GameObject& target, glm::vec2 pos, bool inside);
+  void set_focus(GameObject* target);
   std::map<int, Ref<GameObject>> captures_;
+  Ref<GameObject> focus_;
   // Buttons each held action pressed, released on key-up even if they were hidden meanwhile.
   std::map<std::string, std::vector<Ref<GameObject>>> held_actions_;
 };
