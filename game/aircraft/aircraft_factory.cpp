@@ -216,6 +216,12 @@ bool is_enemy_aircraft(EnemyKind kind) {
   return kind == EnemyKind::Helicopter || kind == EnemyKind::BaseHelicopter || kind == EnemyKind::Jet;
 }
 
+GameObject& spawn_player_aircraft_model(World& world, int index, GameObject* parent) {
+  auto& root = world.create_object("AircraftModel" + std::to_string(index), parent);
+  add_graphic(world, root, player_aircraft_layout(index));
+  return root;
+}
+
 GameObject& spawn_player_aircraft(World& world, int index, GameObject* parent) {
   if (index < 0 || index >= kPlayerAircraftCount) {
     Log::warn("spawn_player_aircraft: hangar index " + std::to_string(index) + " is out of range; building aircraft 0");

@@ -53,6 +53,9 @@ bool is_enemy_aircraft(EnemyKind kind);
 // "Missiles" (the launchers, in rack order), "CockpitCamera" (a disabled camera the flight view
 // lists).
 GameObject& spawn_player_aircraft(World& world, int index, GameObject* parent);
+// Only the look of player aircraft `index` (body and turning rotors, no flight or weapons), for
+// the hangar stand.
+GameObject& spawn_player_aircraft_model(World& world, int index, GameObject* parent);
 
 // An enemy or target at `position` (local to `parent`, world when null), facing `heading_deg`
 // degrees about Y (0 faces +Z). Tagged "Enemy". Aircraft come with rotors, colliders, a body,

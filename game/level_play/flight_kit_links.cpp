@@ -10,6 +10,7 @@
 #include "game/aircraft/flight_model.hpp"
 #include "game/aircraft/flight_view.hpp"
 #include "game/content/level_catalog.hpp"
+#include "game/front_end/main_menu_ui.hpp"
 
 namespace sky {
 
@@ -64,8 +65,6 @@ void set_forward_speed(const Ref<FlightModel>& model, float speed) {
   if (FlightModel* m = model.get()) m->ForwardSpeed = speed;
 }
 
-void set_menu_from_gameplay() {
-  Log::once("menu-from-gameplay", "the menu scene is not built yet: it will open on its home panel");
-}
+void set_menu_from_gameplay() { MainMenuUI::fromgamePlay = true; }
 
 }  // namespace sky

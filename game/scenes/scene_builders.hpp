@@ -19,7 +19,7 @@ void build_load_ads_scene(World& w);
 void build_splash_screen_scene(World& w);
 // The plain level picker reached from the menu's play button.
 void build_level_selection_scene(World& w);
-// The menu scene (for now a quick level list).
+// The menu: home, hangar, modes, missions and levels, settings and the profile.
 void build_select_helicopter_scene(World& w);
 
 }  // namespace sky

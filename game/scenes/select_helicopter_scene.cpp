@@ -1,38 +1,127 @@
-// "SelectHelicopter": until the full menu is built, a quick level list so that the gameplay's
-// home and levels buttons lead somewhere a player can carry on from.
+// "SelectHelicopter": the menu. A 3D hangar stand under two cameras (the home view and the
+// hangar view), one canvas holding every panel in stacking order (later panels draw over
+// earlier ones), and the menu's behaviours wired to its buttons by name.
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/text_file.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/canvas.hpp"
-#include "game/front_end/quick_level_menu.hpp"
+#include "engine/ui/key_shortcut.hpp"
+#include "game/aircraft/aircraft_factory.hpp"
+#include "game/content/game_content.hpp"
+#include "game/front_end/audio_manager.hpp"
+#include "game/front_end/main_menu_ui.hpp"
+#include "game/front_end/menu_rewarded_offer.hpp"
+#include "game/player_data/mytextt.hpp"
 #include "game/scenes/scene_builders.hpp"
-#include "game/scenes/ui_builder.hpp"
-#include "game/services/remote_config_fetch.hpp"
+#include "game/scenes/select_helicopter_parts.hpp"
+
+#include <nlohmann/json.hpp>
 
 namespace sky {
+namespace {
+
+// The three links are settings a publisher edits in assets/menu_links.json; the defaults lead
+// nowhere harmful.
+void load_links(MainMenuUI& menu) {
+  menu.rateUsLink = "https://example.org/skyrend";
+  menu.moreFunLink = "https://example.org/skyrend/more-games";
+  menu.privacyLink = "https://example.org/skyrend/privacy";
+  const auto path = GameContent::default_asset_dir() / "menu_links.json";
+  const std::optional<std::string> text = read_text_file(path);
+  if (!text) return;
+  try {
+    const auto j = nlohmann::json::parse(*text);
+    if (j.contains("store_page")) menu.rateUsLink = j.at("store_page").get<std::string>();
+    if (j.contains("maker_page")) menu.moreFunLink = j.at("maker_page").get<std::string>();
+    if (j.contains("privacy_policy")) menu.privacyLink = j.at("privacy_policy").get<std::string>();
+  } catch (const nlohmann::json::exception& e) {
+    Log::error(path.string() + ": " + e.what() + " (the menu links keep their defaults)");
+  }
+}
+
+void build_stage(MenuScene& m) {
+  World& w = m.w;
+  w.render_settings().clear_r = 0.05f, w.render_settings().clear_g = 0.09f, w.render_settings().clear_b = 0.16f;
+  auto& stage = w.create_object("HangarStand");
+  auto& pad = w.create_object("StandPad", &stage);
+  pad.add<MeshRenderer>(MeshId::Helipad);
+  pad.transform().set_local_scale({1.6f, 1, 1.6f});
+  m.stage = &stage;
+
+  // Home view: from low and to the side, the aircraft framed on the right of the title.
+  auto& main_cam = w.create_object("MainCamera");
+  main_cam.set_tag("MainCamera");
+  main_cam.add<Camera>().depth = 1;
+  main_cam.transform().set_position({-9, 3.2f, -13});
+  main_cam.transform().look_at({-3.4f, 1.2f, 0});
+  m.menu.mainCam = &main_cam;
+  // Hangar view: close and level, the aircraft in the middle above the buy bar.
+  auto& jet_cam = w.create_object("JetCamera");
+  jet_cam.add<Camera>().depth = 2;
+  jet_cam.transform().set_position({0, 3.6f, -13.5f});
+  jet_cam.transform().look_at({0, 0.6f, 0});
+  m.menu.jetCam = &jet_cam;
+}
+
+}  // namespace
+
+GameObject& menu_coin_pill(MenuScene& m, GameObject& parent, const std::string& name) {
+  GameObject& pill = m.ui.node(name, &parent, {1, 0}, {-160, 52}, {250, 60});
+  pill.add<Image>().color = kPanel;
+  m.ui.image(name + "Icon", &pill, {0, 0.5f}, {34, 0}, {40, 40}, "coin", kGold);
+  Text& t = m.ui.label(name + "Text", &pill, {0.5f, 0.5f}, {6, 0}, {130, 50}, "0", 30, TextAlign::Right);
+  t.bold = true;
+  t.game_object().add<mytextt>();
+  Button& plus = m.ui.button(name + "More", &pill, {1, 0.5f}, {-26, 0}, {40, 40}, "+", &m.menu, "freecoinBtn", kGreen);
+  (void)plus;
+  return pill;
+}
+
+Button& menu_icon_button(MenuScene& m, GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 pos,
+                         const std::string& sprite, float size) {
+  Button& b = m.ui.button(name, &parent, anchor, pos, {size, size}, "", nullptr, "", kButton);
+  m.ui.image(name + "Icon", &b.game_object(), {0.5f, 0.5f}, {0, 0}, {size * 0.6f, size * 0.6f}, sprite).raycast_target = false;
+  return b;
+}
+
+GameObject& menu_modal(MenuScene& m, GameObject& panel, glm::vec2 size, const std::string& title) {
+  panel.add<Image>().color = kDim;  // blocks the panels underneath
+  GameObject& box = m.ui.node(panel.name() + "Box", &panel, {0.5f, 0.5f}, {0, 0}, size);
+  box.add<Image>().color = {0.06f, 0.1f, 0.17f, 0.97f};
+  m.ui.image(panel.name() + "Band", &box, {0.5f, 0}, {0, 4}, {size.x - 8, 6}, "", kGold);
+  if (!title.empty())
+    m.ui.label(panel.name() + "Title", &box, {0.5f, 0}, {0, 48}, {size.x - 120, 56}, title, 40).bold = true;
+  return box;
+}
 
 void build_select_helicopter_scene(World& w) {
-  w.render_settings().clear_r = 0.05f, w.render_settings().clear_g = 0.09f, w.render_settings().clear_b = 0.16f;
   UiBuilder ui(w);
   auto& canvas = w.create_object("MenuCanvas");
-  canvas.add<Canvas>();
+  canvas.add<Canvas>().keyboard_navigation = true;
   canvas.add<UiRect>().stretch = true;
-  auto& menu = canvas.add<QuickLevelMenu>();
-  canvas.add<RemoteConfigFetch>();  // the remote switches are fetched at every menu start
-  ui.label("Title", &canvas, {0.5f, 0}, {0, 70}, {900, 90}, "SKYREND", 72).bold = true;
-  GameObject& coin_panel = ui.node("Coins", &canvas, {1, 0}, {-150, 60}, {240, 60});
-  coin_panel.add<Image>().color = kPanel;
-  ui.image("CoinIcon", &coin_panel, {0, 0.5f}, {32, 0}, {40, 40}, "coin", kGold);
-  menu.coins = &ui.label("CoinText", &coin_panel, {0.5f, 0.5f}, {20, 0}, {160, 50}, "0", 30, TextAlign::Right);
-  static const char* kModes[] = {"PACIFIC WAR", "AIR COMBAT", "AVATAR FIGHT"};
-  for (int mode = 0; mode < 3; ++mode) {
-    const float y = 190 + mode * 170.0f;
-    ui.label(std::string("Mode") + std::to_string(mode), &canvas, {0.5f, 0}, {0, y}, {900, 40}, kModes[mode], 30).bold = true;
-    for (int i = 0; i < 8; ++i) {
-      const int level = mode * 8 + i + 1;
-      Button& b = ui.button("Level" + std::to_string(level), &canvas, {0.5f, 0}, {-455 + i * 130.0f, y + 80}, {110, 80},
-                            std::to_string(i + 1), nullptr, "");
-      b.add_listener([&menu, level] { menu.PlayLevel(level); });
-      menu.levelButtons.push_back(&b);
-    }
-  }
+  auto& menu = canvas.add<MainMenuUI>();
+  auto& offers = canvas.add<MenuRewardedOffer>();
+  load_links(menu);
+  menu.srcBtnClick = &canvas.add<AudioSource>("click");
+
+  MenuScene m{w, ui, canvas, menu, offers};
+  build_stage(m);
+  // Stacking order, bottom to top.
+  build_menu_hangar(m);
+  build_menu_home(m);
+  build_menu_modes(m);
+  build_menu_levels(m);
+  build_menu_dialogs(m);
+  build_menu_profiles(m);
+  add_menu_scene_extras(m);
+  build_menu_loading_cover(m);
+
+  // Esc (and the gamepad's B) goes back one panel; on home it asks whether to quit.
+  Button& back = ui.button("BackKey", &canvas, {0, 0}, {0, 0}, {0, 0}, "", &menu, "back_one_panel", glm::vec4(0));
+  back.focusable = false;
+  back.game_object().add<KeyShortcut>("back");
 }
 
 }  // namespace sky

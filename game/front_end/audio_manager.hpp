@@ -1,0 +1,39 @@
+#pragma once
+// The settings panel's sliders: sound and music volume applied while they move, kept with save,
+// and the steering sensitivity the next level starts with.
+#include "engine/core/behaviour.hpp"
+#include "engine/core/bindings.hpp"
+#include "engine/core/object_ref.hpp"
+
+namespace sky {
+
+class AudioSource;
+class Slider;
+
+class AudioManager : public Behaviour {
+ public:
+  static constexpr const char* kClassName = "AudioManager";
+  static AudioManager* Instance;
+
+  Ref<AudioSource> audioSource;  // sound effects
+  Ref<AudioSource> ButtonClick;  // the menu music, whatever the name says
+  Ref<Slider> MusiceSlider, soundslider;
+  Ref<Slider> sensitivitySlider;
+  bool once = false;
+
+  static void bind(Binder<AudioManager>& b);
+
+  void SoundSlidervolumeChange();
+  void musiceSlidervolumeChange();
+  void SaveVolumn();
+  void saveSensity();
+  void LoadValue();
+  void start();
+  void ButtonsAudio() {}
+
+  void on_enable() override;
+  void on_start() override;
+  void on_destroy() override;
+};
+
+}  // namespace sky

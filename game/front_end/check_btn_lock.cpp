@@ -1,0 +1,25 @@
+#include "game/front_end/check_btn_lock.hpp"
+
+#include "engine/core/world.hpp"
+#include "engine/ui/button.hpp"
+#include "game/player_data/player_keys.hpp"
+
+namespace sky {
+namespace {
+GameObject* child(GameObject& o, size_t i) { return i < o.children().size() ? o.children()[i] : nullptr; }
+}  // namespace
+
+void checkBtnLock::bind(Binder<checkBtnLock>& b) { b.field("myId", &checkBtnLock::myId); }
+
+void checkBtnLock::on_created() {
+  if (GameObject* selected = child(game_object(), 0)) selected->set_active(false);
+}
+
+void checkBtnLock::on_enable() {
+  const PreferenceStore& s = world().store();
+  const bool open = s.get_int(level_key(keys::mode.get(s) + myId)) == 1;
+  if (Button* b = game_object().get<Button>()) b->interactable = open;
+  if (GameObject* lock = child(game_object(), 1)) lock->set_active(!open);
+}
+
+}  // namespace sky

@@ -1,0 +1,42 @@
+#pragma once
+// The profile header on home: the chosen character, name and flag, kept in step every frame,
+// and the profile-creation panel opened on the first visit.
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour.hpp"
+#include "engine/core/bindings.hpp"
+#include "engine/core/object_ref.hpp"
+
+namespace sky {
+
+class Image;
+class Text;
+
+class mainmenu : public Behaviour {
+ public:
+  static constexpr const char* kClassName = "mainmenu";
+  static mainmenu* instance;
+
+  std::vector<std::string> charctersImg;
+  Ref<Image> CharctImg;
+  int charactNo = 0;
+  std::string charctName;
+  Ref<Text> nameText;
+  std::vector<std::string> flagimages;
+  Ref<Image> flagimage;
+  int flagno = 0;
+  Ref<GameObject> AwatarSelect;
+
+  static void bind(Binder<mainmenu>& b);
+  void on_created() override;
+  void on_start() override;
+  void on_update() override;
+  void on_destroy() override;
+
+ private:
+  void characterCheck();
+  void flagcheck();
+};
+
+}  // namespace sky

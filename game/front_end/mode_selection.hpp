@@ -1,0 +1,47 @@
+#pragma once
+// The mode list: which of the three modes are open, how far the current one has come, and the
+// mode button that opens the mode page with its start or unlock-by-advert button.
+#include <vector>
+
+#include "engine/core/behaviour.hpp"
+#include "engine/core/bindings.hpp"
+#include "engine/core/object_ref.hpp"
+
+namespace sky {
+
+class Slider;
+
+class modeSelection : public Behaviour {
+ public:
+  static constexpr const char* kClassName = "modeSelection";
+  static modeSelection* instance;
+  static constexpr int kModeCount = 3;
+  static constexpr int kLevelsPerMode = 8;
+
+  Ref<GameObject> modeSelectionPanel;
+  std::vector<Ref<GameObject>> bigModes, modeSelected;
+  Ref<Slider> progressSlider;
+  Ref<GameObject> startBtn, unlockWithAdsBtn, mode2Lock, modeCompleted;
+  int selectedModeId = 0;
+  float currentModeProgress = 0;
+
+  static void bind(Binder<modeSelection>& b);
+  // Level offset of a mode button: 0, 8, 16; none for any other index.
+  static int mode_offset(int btnId);
+
+  void modeBtn(int btnId);
+  void unlockMode();
+  void PlayMode();
+  void checkModePogress();
+
+  void on_created() override;
+  void on_enable() override;
+  void on_start() override;
+  void on_destroy() override;
+
+ private:
+  void setLocks();
+  bool started_ = false;
+};
+
+}  // namespace sky

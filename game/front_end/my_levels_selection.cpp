@@ -1,0 +1,164 @@
+#include "game/front_end/my_levels_selection.hpp"
+
+#include <cstdio>
+
+#include "engine/core/world.hpp"
+#include "engine/platform/platform_services.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_rect.hpp"
+#include "game/front_end/main_menu_ui.hpp"
+#include "game/front_end/panel_switch.hpp"
+#include "game/player_data/player_keys.hpp"
+#include "game/player_data/preferences.hpp"
+
+namespace sky {
+namespace {
+
+GameObject* child(const Ref<GameObject>& o, size_t i) {
+  GameObject* g = o.get();
+  return g && i < g->children().size() ? g->children()[i] : nullptr;
+}
+
+const std::string& entry(const std::vector<std::string>& lines, int i) {
+  static const std::string kNone;
+  return i >= 0 && i < static_cast<int>(lines.size()) ? lines[i] : kNone;
+}
+
+}  // namespace
+
+myLevelsSelection* myLevelsSelection::instance = nullptr;
+
+void myLevelsSelection::bind(Binder<myLevelsSelection>& b) {
+  b.op("btnSelectLevel", &myLevelsSelection::btnSelectLevel);
+  b.op("playbutton", &myLevelsSelection::playbutton);
+  b.op("unlockLevl", &myLevelsSelection::unlockLevl);
+  b.op("setLevlStExt", &myLevelsSelection::setLevlStExt);
+  b.field("levels", &myLevelsSelection::levels);
+  b.field("rewardedButton", &myLevelsSelection::rewardedButton);
+  b.field("scrollView", &myLevelsSelection::scrollView);
+  b.field("objectivePanel", &myLevelsSelection::objectivePanel);
+  b.field("levelObj", &myLevelsSelection::levelObj);
+  b.field("sliderVal", &myLevelsSelection::sliderVal);
+  b.field("modeName", &myLevelsSelection::modeName);
+  b.field("levelToUnlock", &myLevelsSelection::levelToUnlock);
+  b.field("mlevelNum", &myLevelsSelection::mlevelNum);
+  // Which level button holds the rewarded button (-1 while it is hidden).
+  b.field_fn("rewardedOn", [](myLevelsSelection& m) {
+    GameObject* r = m.rewardedButton.get();
+    if (!r || !r->active_self()) return -1;
+    for (size_t i = 0; i < m.levels.size(); ++i)
+      if (r->parent() && r->parent() == child(m.levels[i], 3)) return static_cast<int>(i);
+    return -1;
+  });
+}
+
+void myLevelsSelection::on_created() { instance = this; }
+void myLevelsSelection::on_destroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void myLevelsSelection::on_start() {
+  setLevelObjective();
+  setModeTitle();
+}
+
+void myLevelsSelection::on_enable() {
+  // The title follows the mode on every visit: set once, it kept the first mode's name when the
+  // player came back through the mode list to another mode.
+  setModeTitle();
+  setRewardedButton();
+  hide_selected_marks();
+}
+
+void myLevelsSelection::on_update() { setRewardedButton(); }
+
+void myLevelsSelection::setLevelObjective() {
+  show(objectivePanel, false);
+  show(objectivePanel, true);
+  const std::vector<std::string>* lines[] = {&levelObj1, &levelObj2, &levelObj3};
+  for (size_t i = 0; i < levelObj.size() && i < 3; ++i)
+    if (Text* t = levelObj[i].get()) t->text = entry(*lines[i], mlevelNum);
+}
+
+void myLevelsSelection::setModeTitle() {
+  for (auto& o : modeName) show(o, false);
+  const int mode = keys::mode.get(world().store());
+  const int title = mode == 0 ? 0 : mode == 16 ? 1 : mode == 8 ? 2 : -1;
+  if (title >= 0 && title < static_cast<int>(modeName.size())) show(modeName[title], true);
+}
+
+void myLevelsSelection::hide_selected_marks() {
+  for (auto& l : levels)
+    if (GameObject* mark = child(l, 0)) mark->set_active(false);
+}
+
+void myLevelsSelection::setRewardedButton() {
+  const PreferenceStore& s = world().store();
+  const int mode = keys::mode.get(s);
+  const int count = static_cast<int>(levels.size());
+  for (int i = 1; i <= count; ++i) {
+    if (s.get_int(level_key(mode + i)) != 1) {
+      levelToUnlock = i - 1;
+      break;
+    }
+  }
+  GameObject* button = rewardedButton.get();
+  if (button) {
+    GameObject* anchor = levelToUnlock > 0 && levelToUnlock < count ? child(levels[levelToUnlock], 3) : nullptr;
+    if (!anchor) {
+      button->set_active(false);
+    } else {
+      if (button->parent() != anchor) {
+        button->set_parent(anchor, false);
+        if (UiRect* r = button->get<UiRect>()) r->anchor = {0.5f, 0.5f}, r->position = {0, 0};
+      }
+      button->set_active(true);
+    }
+    // The last level is never offered for an advert.
+    if (levelToUnlock + 1 >= count) button->set_active(false);
+  }
+  // Six open levels of the first mode open the second (level completion opens modes too).
+  if (levelToUnlock >= 6 && (mode == 16 || mode == 0)) {
+    PreferenceStore& w = world().store();
+    w.set_int(mode_key(mode == 16 ? 2 : 1), 1);
+  }
+}
+
+void myLevelsSelection::unlockLevl() {
+  world().store().set_int(level_key(keys::mode.get(world().store()) + levelToUnlock + 1), 1);
+  show(scrollView, false);
+  show(scrollView, true);
+  setRewardedButton();
+}
+
+void myLevelsSelection::setLevlStExt() {
+  if (!bar || !sliderVal) return;
+  char text[32];
+  std::snprintf(text, sizeof text, "%.0f", bar->value() * 7);
+  sliderVal->text = text;
+}
+
+void myLevelsSelection::btnSelectLevel(int levelNum) {
+  mlevelNum = levelNum;
+  Preferences::Instance()->setLevel(levelNum + keys::mode.get(world().store()));
+  hide_selected_marks();
+  if (levelNum >= 1 && levelNum <= static_cast<int>(levels.size()))
+    if (GameObject* mark = child(levels[levelNum - 1], 0)) mark->set_active(true);
+  if (MainMenuUI* menu = MainMenuUI::instance) menu->clicksSound();
+  playbutton();
+}
+
+void myLevelsSelection::playbutton() {
+  start_routine(LoadLoading());
+  if (MainMenuUI* menu = MainMenuUI::instance) menu->playclickSound();
+  keys::tutDone.set(world().store(), 1);
+  if (AnalyticsService* a = world().services().analytics) a->log_event("level_selection");
+}
+
+Routine myLevelsSelection::LoadLoading() {
+  co_await WaitSeconds(0.1);
+  world().scenes().load("LoadingScreen");
+}
+
+}  // namespace sky

@@ -1,0 +1,22 @@
+#pragma once
+// Profile choices are stored as indices into the scene's picture lists. A stored index outside
+// the list (an older game with more pictures, a hand-edited store) shows entry 0 and says so
+// once; the stored value itself is left for the player to change.
+#include <cstddef>
+#include <string>
+
+#include "engine/core/log.hpp"
+#include "game/player_data/player_keys.hpp"
+
+namespace sky {
+
+inline int profile_index(const PreferenceStore& s, const IntKey& key, size_t count) {
+  const int v = key.get(s);
+  if (v >= 0 && static_cast<size_t>(v) < count) return v;
+  if (count > 0)
+    Log::once(std::string("profile-index-") + key.name,
+              std::string("stored \"") + key.name + "\" " + std::to_string(v) + " has no picture: showing the first");
+  return 0;
+}
+
+}  // namespace sky

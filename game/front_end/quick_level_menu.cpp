@@ -1,0 +1,43 @@
+#include "game/front_end/quick_level_menu.hpp"
+
+#include "engine/core/bindings.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "engine/store/preference_store.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/text.hpp"
+#include "game/player_data/player_keys.hpp"
+#include "game/player_data/preferences.hpp"
+#include "game/scene_flow/scene_names.hpp"
+
+namespace sky {
+
+void QuickLevelMenu::bind(Binder<QuickLevelMenu>& b) {
+  b.op("PlayLevel", &QuickLevelMenu::PlayLevel);
+  b.field("levelButtons", &QuickLevelMenu::levelButtons);
+  b.field("coins", &QuickLevelMenu::coins);
+}
+
+bool QuickLevelMenu::level_open(const PreferenceStore& store, int level) {
+  // The first level of each mode is open from the start, as the mode list opens them.
+  return level == 1 || level == 9 || level == 17 || store.get_int(level_key(level)) == 1;
+}
+
+void QuickLevelMenu::on_start() {
+  const PreferenceStore& store = world().store();
+  if (coins) coins->text = std::to_string(keys::score.get(store));
+  for (size_t i = 0; i < levelButtons.size(); ++i)
+    if (levelButtons[i]) levelButtons[i]->interactable = level_open(store, static_cast<int>(i) + 1);
+}
+
+void QuickLevelMenu::PlayLevel(int level) {
+  if (level < 1 || level > 24 || !level_open(world().store(), level)) {
+    Log::warn("level " + std::to_string(level) + " is not open");
+    return;
+  }
+  keys::mode.set(world().store(), ((level - 1) / 8) * 8);
+  Preferences::Instance()->setLevel(level);
+  world().scenes().load(scene_names::kLoadingScreen);
+}
+
+}  // namespace sky

@@ -1,0 +1,124 @@
+// The panels over home: settings (sound, music and sensitivity sliders that act at once, the
+// picture quality, the controls layout, the links, save), the exit confirmation, the free-coins
+// offer and the loading cover of the timed panel changes.
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/log.hpp"
+#include "engine/ui/slider.hpp"
+#include "game/front_end/audio_manager.hpp"
+#include "game/front_end/main_menu_ui.hpp"
+#include "game/front_end/menu_rewarded_offer.hpp"
+#include "game/front_end/menu_spinner.hpp"
+#include "game/player_data/player_keys.hpp"
+#include "game/scenes/select_helicopter_parts.hpp"
+
+namespace sky {
+namespace {
+
+Slider& setting_row(MenuScene& m, GameObject& box, const std::string& name, const char* caption, float y) {
+  m.ui.label(name + "Label", &box, {0, 0}, {160, y}, {220, 40}, caption, 26, TextAlign::Left);
+  GameObject& o = m.ui.node(name, &box, {0, 0}, {500, y}, {380, 36});
+  return o.add<Slider>();
+}
+
+void build_settings(MenuScene& m) {
+  UiBuilder& ui = m.ui;
+  MainMenuUI& menu = m.menu;
+  GameObject& panel = ui.fill("settingPanel", &m.canvas);
+  menu.settingPanel = &panel;
+  GameObject& box = menu_modal(m, panel, {780, 570}, "SETTINGS");
+  menu_icon_button(m, box, "SettingsClose", {1, 0}, {-44, 44}, "cross", 56).add_call(&menu, "SetingBack");
+
+  // The volumes and sensitivity act while the slider moves; save keeps the volumes.
+  auto& audio = m.canvas.add<AudioManager>();
+  audio.audioSource = &m.canvas.add<AudioSource>("explosion");
+  auto& music = m.canvas.add<AudioSource>("music_loop", true);
+  music.play_on_awake = true;
+  audio.ButtonClick = &music;
+  Slider& sound = setting_row(m, box, "SoundSlider", "SOUND", 120);
+  Slider& music_slider = setting_row(m, box, "MusicSlider", "MUSIC", 180);
+  Slider& sens = setting_row(m, box, "SensitivitySlider", "STEERING", 240);
+  sens.min_value = 0.1f;
+  audio.soundslider = &sound;
+  audio.MusiceSlider = &music_slider;
+  audio.sensitivitySlider = &sens;
+  sound.on_value_changed.push_back([&audio](float) { audio.SoundSlidervolumeChange(); });
+  music_slider.on_value_changed.push_back([&audio](float) { audio.musiceSlidervolumeChange(); });
+  sens.on_value_changed.push_back([&audio](float) { audio.saveSensity(); });
+
+  ui.label("QualityLabel", &box, {0, 0}, {160, 306}, {220, 40}, "GRAPHICS", 26, TextAlign::Left);
+  const char* qualities[] = {"LOW", "MEDIUM", "HIGH"};
+  for (int i = 0; i < 3; ++i)
+    m.qualityButtons[i] = &ui.button(std::string("Quality") + qualities[i], &box, {0, 0}, {370 + i * 130.0f, 306}, {120, 48},
+                                     qualities[i], nullptr, "", {0.1f, 0.2f, 0.36f, 0.92f});
+  Button& layout = ui.button("ControlsLayoutButton", &box, {0.5f, 0}, {0, 370}, {360, 52}, "CONTROLS LAYOUT", nullptr, "",
+                             {0.1f, 0.2f, 0.36f, 0.92f});
+  m.controlsLayoutButton = &layout;
+
+  const char* links[][2] = {{"RateUsButton", "RATE US"}, {"MoreGamesButton", "MORE GAMES"}, {"PrivacyButton", "PRIVACY"}};
+  const char* ops[] = {"btn_rate_Now", "btn_More_Fun", "privacy_button"};
+  for (int i = 0; i < 3; ++i)
+    ui.button(links[i][0], &box, {0.5f, 0}, {-240 + i * 240.0f, 438}, {220, 50}, links[i][1], &menu, ops[i], {0.1f, 0.2f, 0.36f, 0.92f});
+
+  Button& save = ui.button("SaveButton", &box, {0.5f, 1}, {0, -48}, {260, 64}, "SAVE", nullptr, "", kGreen);
+  save.add_listener([&audio, &menu] {
+    audio.SaveVolumn();
+    audio.saveSensity();
+    menu.PlaySound();
+    menu.SetingBack();
+  });
+  panel.set_active(false);
+}
+
+void build_exit(MenuScene& m) {
+  GameObject& panel = m.ui.fill("ExitPanel", &m.canvas);
+  m.menu.ExitPanel = &panel;
+  GameObject& box = menu_modal(m, panel, {600, 320}, "LEAVE SKYREND?");
+  m.ui.label("ExitText", &box, {0.5f, 0}, {0, 120}, {540, 40}, "Your progress is saved.", 26).color = {1, 1, 1, 0.8f};
+  m.ui.button("ExitYesButton", &box, {0.5f, 1}, {-130, -70}, {220, 72}, "QUIT", &m.menu, "ExitYes", {0.7f, 0.2f, 0.2f, 0.95f});
+  m.ui.button("ExitNoButton", &box, {0.5f, 1}, {130, -70}, {220, 72}, "STAY", &m.menu, "ExitNo", kGreen);
+  panel.set_active(false);
+}
+
+void build_free_coins(MenuScene& m) {
+  GameObject& panel = m.ui.fill("FreeCoinPanel", &m.canvas);
+  m.menu.FreeCoinPanel = &panel;
+  GameObject& box = menu_modal(m, panel, {620, 360}, "FREE COINS");
+  m.ui.image("FreeCoinIcon", &box, {0.5f, 0}, {0, 130}, {80, 80}, "coin", kGold);
+  m.ui.label("FreeCoinText", &box, {0.5f, 0}, {0, 200}, {560, 40}, "Watch a short video and earn 500 coins.", 26);
+  Button& watch = m.ui.button("FreeCoinWatch", &box, {0.5f, 1}, {-140, -62}, {240, 72}, "WATCH", nullptr, "", kGreen);
+  MenuScene* scene = &m;
+  watch.add_listener([scene] {
+    scene->offers.offer([scene] {
+      scene->menu.freecoinCancelBtn();
+      PreferenceStore& s = scene->w.store();
+      keys::score.set(s, keys::score.get(s) + 500);
+    });
+  });
+  m.ui.button("FreeCoinCancel", &box, {0.5f, 1}, {140, -62}, {240, 72}, "NO THANKS", &m.menu, "freecoinCancelBtn", kButton);
+  panel.set_active(false);
+}
+
+}  // namespace
+
+void build_menu_loading_cover(MenuScene& m) {
+  GameObject& cover = m.ui.fill("LoadingwithBanner", &m.canvas);
+  cover.add<Image>().color = {0.02f, 0.04f, 0.08f, 0.97f};
+  m.menu.LoadingwithBanner = &cover;
+  m.ui.label("LoadingTitle", &cover, {0.5f, 0.5f}, {0, -90}, {600, 90}, "SKYREND", 80).bold = true;
+  Image& ring = m.ui.image("LoadingRing", &cover, {0.5f, 0.5f}, {0, 40}, {90, 90}, "ring", kGold);
+  ring.fill_method = FillMethod::Radial360;
+  ring.fill_amount = 0.75f;
+  cover.add<MenuSpinner>().image = &ring;
+  m.ui.label("LoadingText", &cover, {0.5f, 0.5f}, {0, 130}, {600, 40}, "LOADING", 28);
+  // Where a banner advert would run along the bottom.
+  m.ui.image("LoadingBanner", &cover, {0.5f, 1}, {0, -40}, {728, 60}, "", {1, 1, 1, 0.06f});
+  cover.set_active(false);
+}
+
+void build_menu_dialogs(MenuScene& m) {
+  build_settings(m);
+  build_exit(m);
+  build_free_coins(m);
+}
+
+}  // namespace sky

@@ -1,0 +1,101 @@
+// The level list: eight level buttons of the current mode with their selected and lock marks,
+// the rewarded button that opens the first closed level, the objective panel, the mode title
+// and the mode badges.
+#include "engine/ui/canvas.hpp"
+#include "game/front_end/check_btn_lock.hpp"
+#include "game/front_end/main_menu_ui.hpp"
+#include "game/front_end/menu_rewarded_offer.hpp"
+#include "game/front_end/my_levels_selection.hpp"
+#include "game/scenes/select_helicopter_parts.hpp"
+
+namespace sky {
+namespace {
+
+// A level button's children keep their places: 0 selected mark, 1 lock mark, 2 number, 3 the
+// anchor the rewarded button sits on.
+GameObject& level_button(MenuScene& m, GameObject& parent, myLevelsSelection& list, int n, glm::vec2 pos) {
+  UiBuilder& ui = m.ui;
+  const std::string name = "LevelButton" + std::to_string(n);
+  GameObject& o = ui.node(name, &parent, {0.5f, 0.5f}, pos, {150, 150});
+  o.add<Image>().color = kButton;
+  auto& b = o.add<Button>();
+  b.add_listener([&list, n] { list.btnSelectLevel(n); });
+  GameObject& selected = ui.node(name + "Selected", &o, {0.5f, 0.5f}, {0, 0}, {150, 150});
+  auto& ring = selected.add<Image>();
+  ring.sprite = "ring";
+  ring.color = kGold;
+  ring.raycast_target = false;
+  GameObject& lock = ui.node(name + "Lock", &o, {0.5f, 0.5f}, {0, 0}, {150, 150});
+  auto& shade = lock.add<Image>();
+  shade.color = {0, 0, 0, 0.45f};
+  shade.raycast_target = false;
+  ui.image(name + "LockIcon", &lock, {0.5f, 0.5f}, {0, -18}, {56, 56}, "lock", kGold).raycast_target = false;
+  Text& number = ui.label(name + "Number", &o, {0.5f, 0.5f}, {0, 0}, {140, 90}, std::to_string(n), 64);
+  number.bold = true;
+  ui.node(name + "RewardAnchor", &o, {0.5f, 1}, {0, -22}, {10, 10});
+  o.add<checkBtnLock>().myId = n;
+  return o;
+}
+
+}  // namespace
+
+void build_menu_levels(MenuScene& m) {
+  UiBuilder& ui = m.ui;
+  MainMenuUI& menu = m.menu;
+  GameObject& panel = ui.fill("Levelselection", &m.canvas);
+  panel.add<Image>().color = {0.02f, 0.04f, 0.08f, 0.6f};
+  menu.Levelselection = &panel;
+  auto& list = panel.add<myLevelsSelection>();
+  menu_icon_button(m, panel, "LevelListBack", {0, 0}, {60, 56}, "arrow_left").add_call(&menu, "LevelBack");
+  menu_coin_pill(m, panel, "LevelCoins");
+
+  // Titles in the order the list reads them: the first mode, the third (offset 16), the second.
+  for (const char* title : {"PACIFIC WAR", "AVATAR FIGHT", "AIR COMBAT"}) {
+    Text& t = ui.label(std::string("ModeTitle") + title, &panel, {0.5f, 0}, {0, 60}, {600, 60}, title, 46);
+    t.bold = true;
+    t.game_object().set_active(false);
+    list.modeName.push_back(&t.game_object());
+  }
+  ui.label("LevelListCaption", &panel, {0.5f, 0}, {0, 104}, {600, 30}, "SELECT LEVEL", 22).color = kGold;
+  const char* badges[] = {"MODE 1", "MODE 2+", "MODE 3"};
+  Ref<GameObject>* slots[] = {&menu.modeOneOn, &menu.modeTwoOn, &menu.ModeThreeOn};
+  for (int i = 0; i < 3; ++i) {
+    GameObject& badge = ui.node(std::string("ModeBadge") + std::to_string(i), &panel, {0.5f, 0}, {250, 70}, {110, 34});
+    badge.add<Image>().color = kGold;
+    ui.label(badge.name() + "Text", &badge, {0.5f, 0.5f}, {0, 0}, {110, 30}, badges[i], 18).color = {0.1f, 0.1f, 0.1f, 1};
+    badge.set_active(false);
+    *slots[i] = &badge;
+  }
+
+  GameObject& scroll = ui.node("ScrollView", &panel, {0.5f, 0.5f}, {-170, 30}, {720, 380});
+  scroll.add<Image>().color = kPanel;
+  list.scrollView = &scroll;
+  for (int n = 1; n <= 8; ++n) {
+    const int col = (n - 1) % 4, row = (n - 1) / 4;
+    list.levels.push_back(&level_button(m, scroll, list, n, {-262 + col * 175.0f, -90 + row * 180.0f}));
+  }
+  Button& rewarded = ui.button("RewardedButton", &scroll, {0.5f, 0.5f}, {0, 0}, {136, 40}, "", nullptr, "", kGold);
+  ui.label("RewardedButtonText", &rewarded.game_object(), {0.5f, 0.5f}, {12, 0}, {110, 36}, "UNLOCK", 20).color =
+      {0.1f, 0.1f, 0.1f, 1};
+  ui.image("RewardedButtonIcon", &rewarded.game_object(), {0, 0.5f}, {20, 0}, {24, 24}, "play", {0.1f, 0.1f, 0.1f, 1})
+      .raycast_target = false;
+  rewarded.add_listener([&m, &list] { m.offers.offer([&list] { list.unlockLevl(); }); });
+  rewarded.game_object().set_active(false);
+  list.rewardedButton = &rewarded.game_object();
+
+  GameObject& objective = ui.node("ObjectivePanel", &panel, {0.5f, 0.5f}, {380, 30}, {300, 380});
+  objective.add<Image>().color = kPanel;
+  ui.label("ObjectiveTitle", &objective, {0.5f, 0}, {0, 36}, {280, 40}, "OBJECTIVES", 28).bold = true;
+  for (int i = 0; i < 3; ++i) {
+    ui.image("ObjectiveBullet" + std::to_string(i), &objective, {0, 0}, {28, 108 + i * 90.0f}, {20, 20}, "star", kGold);
+    list.levelObj.push_back(&ui.label("ObjectiveLine" + std::to_string(i), &objective, {0, 0}, {160, 108 + i * 90.0f},
+                                      {220, 84}, "", 21, TextAlign::Left));
+  }
+  list.objectivePanel = &objective;
+  list.levelObj1 = {"Destroy every enemy the level sends"};
+  list.levelObj2 = {"Keep your aircraft in one piece"};
+  list.levelObj3 = {"Follow the waypoints to the fight"};
+  panel.set_active(false);
+}
+
+}  // namespace sky

@@ -1,0 +1,160 @@
+// The mode list (three modes with their lock marks and progress) and the mode page (the mode's
+// picture, its progress, the three missions, start or unlock by advert).
+#include <algorithm>
+
+#include "engine/ui/slider.hpp"
+#include "game/front_end/main_menu_ui.hpp"
+#include "game/front_end/menu_rewarded_offer.hpp"
+#include "game/front_end/missions_select.hpp"
+#include "game/front_end/mode_selection.hpp"
+#include "game/player_data/player_keys.hpp"
+#include "game/scenes/select_helicopter_parts.hpp"
+
+namespace sky {
+namespace {
+
+struct ModeLook {
+  const char* title;
+  const char* place;
+  const char* sprite;
+  glm::vec4 colour;
+};
+const ModeLook kModes[3] = {
+    {"PACIFIC WAR", "Open sea and island bases", "helicopter_icon", {0.10f, 0.36f, 0.62f, 0.95f}},
+    {"AIR COMBAT", "Green hills and valleys", "jet_icon", {0.18f, 0.46f, 0.22f, 0.95f}},
+    {"AVATAR FIGHT", "Desert strongholds", "crosshair", {0.62f, 0.42f, 0.16f, 0.95f}},
+};
+const char* const kMissionBriefs[3] = {
+    "Clear the sea lanes: gunships and patrol boats guard the islands.",
+    "Win the skies over the hills: enemy jets join from the fourth level.",
+    "Strike deep into the desert: bunkers, guns and fast escorts.",
+};
+
+int open_levels(const PreferenceStore& s, int mode) {
+  int n = 0;
+  for (int i = 1; i <= modeSelection::kLevelsPerMode; ++i) n += s.get_int(level_key(mode * 8 + i)) == 1 ? 1 : 0;
+  return n;
+}
+
+void build_mode_list(MenuScene& m, GameObject& list, modeSelection& sel) {
+  UiBuilder& ui = m.ui;
+  list.add<Image>().color = {0.02f, 0.04f, 0.08f, 0.55f};
+  m.menu.modeselection = &list;
+  sel.modeSelectionPanel = &list;
+  menu_icon_button(m, list, "ModeListBack", {0, 0}, {60, 56}, "arrow_left").add_call(&m.menu, "ModeBack");
+  menu_coin_pill(m, list, "ModeCoins");
+  ui.label("ModeListTitle", &list, {0.5f, 0}, {0, 60}, {600, 60}, "SELECT MODE", 48).bold = true;
+  const PreferenceStore& store = m.w.store();
+  for (int k = 0; k < 3; ++k) {
+    const std::string n = "ModeButton" + std::to_string(k);
+    Button& card = ui.button(n, &list, {0.5f, 0.5f}, {-360 + k * 360.0f, 20}, {320, 380}, "", nullptr, "", kModes[k].colour);
+    GameObject& c = card.game_object();
+    ui.image(n + "Glow", &c, {0.5f, 0}, {0, 130}, {170, 170}, "soft_circle", {1, 1, 1, 0.25f}).raycast_target = false;
+    ui.image(n + "Icon", &c, {0.5f, 0}, {0, 130}, {120, 120}, kModes[k].sprite).raycast_target = false;
+    ui.label(n + "Title", &c, {0.5f, 1}, {0, -130}, {300, 44}, kModes[k].title, 34).bold = true;
+    ui.label(n + "Place", &c, {0.5f, 1}, {0, -92}, {300, 28}, kModes[k].place, 19).color = {1, 1, 1, 0.8f};
+    // The first levels of every mode open when the list first opens: count them in.
+    const int open = std::max(open_levels(store, k), 1);
+    ui.label(n + "Progress", &c, {0.5f, 1}, {0, -46}, {300, 34}, "LEVELS " + std::to_string(open) + " / 8", 24).color = kGold;
+    if (k > 0) {
+      GameObject& lock = ui.node(n + "Lock", &c, {0.5f, 0}, {0, 130}, {320, 380});
+      lock.add<Image>().color = {0, 0, 0, 0.5f};
+      lock.get<Image>()->raycast_target = false;
+      ui.image(n + "LockIcon", &lock, {0.5f, 0.5f}, {0, -60}, {90, 90}, "lock", kGold).raycast_target = false;
+      // The second mode's mark follows "mode1"; the third gets the same mark from "mode2" so a
+      // closed mode never looks open.
+      if (k == 1) sel.mode2Lock = &lock;
+      else lock.set_active(store.get_int(mode_key(2)) != 1);
+    }
+    // A mode button picks the mode and its own mission.
+    card.add_listener([&sel, k] { sel.modeBtn(k); });
+    card.add_listener([&m, k] {
+      if (auto* missions = m.w.find_object_of_type<MissionsSelect>(true)) {
+        static void (MissionsSelect::*const kMiss[])() = {&MissionsSelect::Miss1, &MissionsSelect::Miss2, &MissionsSelect::Miss3};
+        (missions->*kMiss[k])();
+      }
+    });
+  }
+  list.set_active(false);
+}
+
+void build_mode_page(MenuScene& m, modeSelection& sel) {
+  UiBuilder& ui = m.ui;
+  GameObject& page = ui.fill("challangeMode", &m.canvas);
+  page.add<Image>().color = {0.02f, 0.04f, 0.08f, 0.6f};
+  m.menu.challangeMode = &page;
+  menu_icon_button(m, page, "ModePageBack", {0, 0}, {60, 56}, "arrow_left").add_call(&m.menu, "Challange_Screen_Back_Mode");
+  menu_coin_pill(m, page, "ModePageCoins");
+
+  for (int k = 0; k < 3; ++k) {
+    const std::string n = "BigMode" + std::to_string(k);
+    GameObject& frame = ui.node(n + "Selected", &page, {0.5f, 0.5f}, {-290, -30}, {452, 352});
+    frame.add<Image>().color = kGold;
+    sel.modeSelected.push_back(&frame);
+    frame.set_active(false);
+    GameObject& big = ui.node(n, &page, {0.5f, 0.5f}, {-290, -30}, {440, 340});
+    big.add<Image>().color = kModes[k].colour;
+    ui.image(n + "Icon", &big, {0.5f, 0.5f}, {0, -40}, {150, 150}, kModes[k].sprite);
+    ui.label(n + "Title", &big, {0.5f, 1}, {0, -70}, {420, 50}, kModes[k].title, 40).bold = true;
+    ui.label(n + "Place", &big, {0.5f, 1}, {0, -32}, {420, 30}, kModes[k].place, 22);
+    sel.bigModes.push_back(&big);
+    big.set_active(false);
+  }
+  GameObject& done = ui.node("ModeCompleted", &page, {0.5f, 0.5f}, {-120, -170}, {150, 44});
+  done.add<Image>().color = kGold;
+  ui.label("ModeCompletedText", &done, {0.5f, 0.5f}, {0, 0}, {150, 40}, "COMPLETED", 22).color = {0.1f, 0.1f, 0.1f, 1};
+  sel.modeCompleted = &done;
+  ui.label("ProgressLabel", &page, {0.5f, 0.5f}, {-290, 165}, {440, 28}, "MODE PROGRESS", 20, TextAlign::Left);
+  auto& bar = ui.node("ModeProgress", &page, {0.5f, 0.5f}, {-290, 195}, {440, 26});
+  Slider& progress = bar.add<Slider>();
+  progress.interactable = false;
+  sel.progressSlider = &progress;
+
+  // The missions on the right: a tab each, the open one with its briefing.
+  auto& missions = page.add<MissionsSelect>();
+  ui.label("MissionsTitle", &page, {0.5f, 0.5f}, {250, -215}, {420, 40}, "MISSIONS", 30).bold = true;
+  GameObject* briefs[3];
+  for (int k = 0; k < 3; ++k) {
+    const std::string n = "Mission" + std::to_string(k + 1);
+    Button& tab = ui.button(n + "Button", &page, {0.5f, 0.5f}, {250, -150 + k * 90.0f}, {420, 76},
+                            "MISSION " + std::to_string(k + 1) + ": " + kModes[k].title, &missions,
+                            k == 0 ? "Miss1" : k == 1 ? "Miss2" : "Miss3", {0.1f, 0.2f, 0.36f, 0.92f});
+    GameObject& open = ui.node("Missions" + std::to_string(k + 1), &page, {0.5f, 0.5f}, {250, 140}, {420, 96});
+    open.add<Image>().color = kPanel;
+    ui.label(n + "Brief", &open, {0.5f, 0.5f}, {0, 0}, {400, 90}, kMissionBriefs[k], 21);
+    // The open mission's tab carries a gold edge.
+    ui.image(n + "Mark", &open, {0.5f, 0}, {0, 0}, {420, 4}, "", kGold);
+    open.set_active(false);
+    briefs[k] = &open;
+    (void)tab;
+  }
+  missions.Missions1 = briefs[0];
+  missions.Missions2 = briefs[1];
+  missions.Missions3 = briefs[2];
+  GameObject& tut = ui.node("LevelSelectionHint", &page, {0.5f, 1}, {0, -150}, {520, 40});
+  tut.add<Image>().color = {1.0f, 0.82f, 0.2f, 0.95f};
+  ui.label("LevelSelectionHintText", &tut, {0.5f, 0.5f}, {0, 0}, {500, 36}, "Press START to choose your level", 22).color =
+      {0.1f, 0.1f, 0.1f, 1};
+  tut.set_active(false);
+  missions.lvlSelTut = &tut;
+
+  Button& start = ui.button("StartButton", &page, {0.5f, 1}, {0, -72}, {320, 84}, "START", &m.menu, "GoChallangeToLevels", kGreen);
+  sel.startBtn = &start.game_object();
+  Button& unlock = ui.button("UnlockWithAdsButton", &page, {0.5f, 1}, {0, -72}, {420, 84}, "UNLOCK: WATCH A VIDEO", nullptr,
+                             "", kGold);
+  unlock.add_listener([&m, &sel] { m.offers.offer([&sel] { sel.unlockMode(); }); });
+  sel.unlockWithAdsBtn = &unlock.game_object();
+  page.set_active(false);
+}
+
+}  // namespace
+
+void build_menu_modes(MenuScene& m) {
+  // The mode controller lives on the mode list: its first opening opens the first levels.
+  GameObject& list = m.ui.fill("modeselection", &m.canvas);
+  auto& sel = list.add<modeSelection>();
+  build_mode_list(m, list, sel);
+  build_mode_page(m, sel);
+}
+
+}  // namespace sky

@@ -1,0 +1,35 @@
+// What other parts of the game add to the menu scene, in one place: the services that run at
+// every menu start (the remote configuration fetch), the reward panels behind the home screen's
+// daily, spin, lottery and shop buttons (built under `m.rewardPanels`, which sits over home and
+// under the loading cover), the picture quality choice and the controls layout editor.
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "game/scenes/select_helicopter_parts.hpp"
+#include "game/services/remote_config_fetch.hpp"
+
+namespace sky {
+
+void add_menu_scene_extras(MenuScene& m) {
+  m.canvas.add<RemoteConfigFetch>();  // the remote switches are fetched at every menu start
+  m.rewardPanels = &m.ui.fill("RewardPanels", &m.canvas);
+
+  // Picture quality: each button asks the quality keeper by name, so the choice works as soon
+  // as one is in the scene (and is logged once until then).
+  for (int i = 0; i < 3; ++i) {
+    World* w = &m.w;
+    m.qualityButtons[i]->add_listener([w, i] {
+      if (Behaviour* q = w->find_behaviour("GraphicsQualityManager"))
+        Bindings::global().call(*q, "SetQuality", {std::to_string(i)});
+      else
+        Log::once("menu-no-quality", "no picture quality keeper in this scene");
+    });
+  }
+  // The controls layout editor is a scene of its own.
+  World* w = &m.w;
+  m.controlsLayoutButton->add_listener([w] {
+    if (w->scenes().has_scene("ControlsLayout")) w->scenes().load("ControlsLayout");
+    else Log::once("menu-no-layout-editor", "the controls layout editor is not in this build");
+  });
+}
+
+}  // namespace sky

@@ -1,0 +1,53 @@
+#pragma once
+// The menu scene "SelectHelicopter" is built in parts, one per group of panels; they share the
+// menu controller, the canvas and the slots other parts of the game fill in.
+#include <array>
+#include <string>
+
+#include "game/scenes/ui_builder.hpp"
+
+namespace sky {
+
+class MainMenuUI;
+class MenuRewardedOffer;
+
+struct MenuScene {
+  World& w;
+  UiBuilder& ui;
+  GameObject& canvas;
+  MainMenuUI& menu;
+  MenuRewardedOffer& offers;
+  GameObject* stage = nullptr;  // the 3D hangar stand the aircraft models stand on
+
+  // Filled by the panels, used by the later parts and the extras below.
+  Button* profileHeaderButton = nullptr;  // home header: opens the profile-creation panel
+  Button* pilotIdButton = nullptr;        // home: opens the second profile panel
+  class mainmenu* header = nullptr;
+  Button* dailyRewardButton = nullptr;
+  Button* spinButton = nullptr;
+  Button* lotteryButton = nullptr;
+  Button* coinShopButton = nullptr;
+  GameObject* rewardPanels = nullptr;  // reward panels go here, drawn over home
+  std::array<Button*, 3> qualityButtons{};  // low, medium, high
+  Button* controlsLayoutButton = nullptr;
+};
+
+// A coin balance pill kept current by the coin display; returns its root.
+GameObject& menu_coin_pill(MenuScene& m, GameObject& parent, const std::string& name);
+// A round icon button in a corner (back, settings, close).
+Button& menu_icon_button(MenuScene& m, GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 pos,
+                         const std::string& sprite, float size = 72);
+// A dimmed full-screen cover with a centred box of `size`; returns the box.
+GameObject& menu_modal(MenuScene& m, GameObject& panel, glm::vec2 size, const std::string& title);
+
+void build_menu_home(MenuScene& m);
+void build_menu_hangar(MenuScene& m);
+void build_menu_modes(MenuScene& m);
+void build_menu_levels(MenuScene& m);
+void build_menu_dialogs(MenuScene& m);  // settings, exit, free coins
+void build_menu_loading_cover(MenuScene& m);  // over everything
+void build_menu_profiles(MenuScene& m);
+// Where the scene flow, rewards, graphics and tutorial parts add what they own to the menu.
+void add_menu_scene_extras(MenuScene& m);
+
+}  // namespace sky
