@@ -10,6 +10,7 @@
 #include "engine/ui/key_shortcut.hpp"
 #include "game/aircraft/aircraft_factory.hpp"
 #include "game/content/game_content.hpp"
+#include "game/content/meshes/game_mesh.hpp"
 #include "game/front_end/audio_manager.hpp"
 #include "game/front_end/main_menu_ui.hpp"
 #include "game/front_end/menu_rewarded_offer.hpp"
@@ -46,7 +47,7 @@ void build_stage(MenuScene& m) {
   w.render_settings().clear_r = 0.05f, w.render_settings().clear_g = 0.09f, w.render_settings().clear_b = 0.16f;
   auto& stage = w.create_object("HangarStand");
   auto& pad = w.create_object("StandPad", &stage);
-  pad.add<MeshRenderer>(MeshId::Helipad);
+  pad.add<MeshRenderer>(mesh(GameMesh::Helipad));
   pad.transform().set_local_scale({1.6f, 1, 1.6f});
   m.stage = &stage;
 
