@@ -2,6 +2,7 @@
 
 #include "game/content/meshes/game_mesh.hpp"
 #include "game/content/sounds/game_sounds.hpp"
+#include "game/content/sounds/voice_sounds.hpp"
 #include "game/content/sprites/game_sprites.hpp"
 
 namespace sky {
@@ -10,6 +11,7 @@ void register_game_content() {
   register_game_meshes();
   register_game_sprites();
   register_game_sounds();
+  register_voice_sounds();
 }
 
 }  // namespace sky

@@ -7,6 +7,7 @@
 
 #include "engine/audio/clip_registry.hpp"
 #include "game/content/sounds/game_sounds.hpp"
+#include "game/content/sounds/voice_sounds.hpp"
 
 namespace sky {
 namespace {
@@ -15,8 +16,9 @@ constexpr int kRate = 8000;  // low rate keeps the synthesis quick
 
 TEST(GameSounds, EverySoundHasItsLengthStaysInRangeAndLoopsJoinWithoutAClick) {
   register_game_sounds();
-  ASSERT_GE(ClipRegistry::count(), 12);
-  for (const char* name : {"gun", "explosion", "music_loop", "click", "coin", "spin_tick"})
+  register_voice_sounds();
+  ASSERT_GE(ClipRegistry::count(), 17);
+  for (const char* name : {"gun", "explosion", "music_loop", "click", "coin", "spin_tick", "voice_ready", "voice_go"})
     EXPECT_TRUE(ClipRegistry::find(name)) << name << " is one of the game's sounds";
   for (int i = 1; i <= ClipRegistry::count(); ++i) {
     const ClipHandle id{static_cast<std::uint16_t>(i)};
