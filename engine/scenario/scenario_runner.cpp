@@ -225,7 +225,7 @@ bool ScenarioRunner::execute(const std::vector<std::string>& t, std::string& err
 
 bool ScenarioRunner::expect(const std::vector<std::string>& t, std::string& error) {
   World& w = *ctx_.world;
-  if (t.size() < 3) return error = "usage: expect scene|loaded|store|field|active|text|event|no-event|frame ...", false;
+  if (t.size() < 3) return error = "usage: expect scene|loaded|store|field|active|text|event|no-event|next-event|frame ...", false;
   const std::string& what = t[1];
   if (what == "scene") {
     if (w.scenes().active_scene() == t[2]) return true;
@@ -274,13 +274,23 @@ bool ScenarioRunner::expect(const std::vector<std::string>& t, std::string& erro
     return error = "expected text \"" + t[3] + "\" in " + t[2] + ", found \"" + found + "\"", false;
   }
   if (what == "frame") return expect_frame(ctx_.driver->frame(), t, error);
-  if (what == "event" || what == "no-event") {
+  if (what == "event" || what == "no-event" || what == "next-event") {
     if (!ctx_.analytics) return error = "this run keeps no analytics events", false;
     std::vector<AnalyticsParam> params;
     for (size_t i = 3; i < t.size(); ++i) {
       const auto eq = t[i].find('=');
       if (eq == std::string::npos) return error = "event parameters are written name=value", false;
       params.emplace_back(t[i].substr(0, eq), t[i].substr(eq + 1));
+    }
+    if (what == "next-event") {
+      // In order: the first match after the one the previous next-event found.
+      if (auto at = find_event(*ctx_.analytics, next_event_, t[2], params)) {
+        next_event_ = *at + 1;
+        return true;
+      }
+      error = "expected next event " + t[2] + "; events after the last one matched: " +
+              describe_events(*ctx_.analytics, next_event_);
+      return false;
     }
     const bool seen = event_seen(*ctx_.analytics, t[2], params);
     if (seen == (what == "event")) return true;

@@ -58,6 +58,7 @@ class ScenarioRunner {
   std::ostream& out();
 
   ScenarioContext ctx_;
+  size_t next_event_ = 0;  // `expect next-event` looks from here on
   std::unique_ptr<FrameDriver> own_driver_;
 };
 

@@ -103,32 +103,45 @@ std::string param_text(const AnalyticsParam& p) {
 }
 }  // namespace
 
-bool event_seen(const LocalAnalytics& a, const std::string& name, const std::vector<AnalyticsParam>& params) {
-  for (const auto& e : a.events()) {
-    if (e.name != name) continue;
+std::optional<size_t> find_event(const LocalAnalytics& a, size_t from, const std::string& name,
+                                 const std::vector<AnalyticsParam>& params) {
+  const bool prefix = !name.empty() && name.back() == '*';
+  const std::string_view stem = prefix ? std::string_view(name).substr(0, name.size() - 1) : std::string_view(name);
+  const auto& events = a.events();
+  for (size_t i = from; i < events.size(); ++i) {
+    const AnalyticsEvent& e = events[i];
+    if (prefix ? std::string_view(e.name).substr(0, stem.size()) != stem : e.name != name) continue;
     bool all = true;
     for (const auto& want : params) {
       auto it = std::find_if(e.params.begin(), e.params.end(), [&](const AnalyticsParam& p) { return p.name == want.name; });
       if (it == e.params.end() || param_text(*it) != param_text(want)) all = false;
     }
-    if (all) return true;
+    if (all) return i;
   }
-  return false;
+  return std::nullopt;
 }
 
-std::string describe_events(const LocalAnalytics& a) {
+bool event_seen(const LocalAnalytics& a, const std::string& name, const std::vector<AnalyticsParam>& params) {
+  return find_event(a, 0, name, params).has_value();
+}
+
+std::string describe_events(const LocalAnalytics& a, size_t from) {
   std::string s;
-  for (const auto& e : a.events()) {
+  const auto& events = a.events();
+  for (size_t i = from; i < events.size(); ++i) {
+    const AnalyticsEvent& e = events[i];
     if (!s.empty()) s += ", ";
     s += e.name;
     if (!e.params.empty()) {
       s += "(";
-      for (size_t i = 0; i < e.params.size(); ++i) s += (i ? " " : "") + e.params[i].name + "=" + param_text(e.params[i]);
+      for (size_t k = 0; k < e.params.size(); ++k) s += (k ? " " : "") + e.params[k].name + "=" + param_text(e.params[k]);
       s += ")";
     }
   }
   return s.empty() ? "(none)" : s;
 }
+
+std::string describe_events(const LocalAnalytics& a) { return describe_events(a, 0); }
 
 bool run_until(World& w, const std::vector<std::string>& t, double frame_dt, const std::function<bool()>& step_frame,
                std::string& error) {

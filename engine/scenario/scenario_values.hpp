@@ -40,6 +40,12 @@ bool compare_values(const Value& found, const std::string& op, const std::string
                     std::string& error);
 
 bool event_seen(const LocalAnalytics& a, const std::string& name, const std::vector<AnalyticsParam>& params);
+// The index of the first event at or after `from` named `name` (a trailing "*" matches any
+// ending) that holds every parameter of `params`.
+std::optional<size_t> find_event(const LocalAnalytics& a, size_t from, const std::string& name,
+                                 const std::vector<AnalyticsParam>& params);
+// The events from index `from` on, as text.
+std::string describe_events(const LocalAnalytics& a, size_t from);
 std::string describe_events(const LocalAnalytics& a);
 
 // until field Class.field OP VALUE [within S] | until scene NAME [within S]; `step_frame` runs

@@ -139,6 +139,7 @@ void build_mode_page(MenuScene& m, modeSelection& sel) {
   missions.lvlSelTut = &tut;
 
   Button& start = ui.button("StartButton", &page, {0.5f, 1}, {0, -72}, {320, 84}, "START", &m.menu, "GoChallangeToLevels", kGreen);
+  start.add_call(&sel, "PlayMode");  // the mode page's play button: its two analytics events
   sel.startBtn = &start.game_object();
   Button& unlock = ui.button("UnlockWithAdsButton", &page, {0.5f, 1}, {0, -72}, {420, 84}, "UNLOCK: WATCH A VIDEO", nullptr,
                              "", kGold);

@@ -95,6 +95,25 @@ TEST(ScenarioRunner, FirstFailedExpectationStopsWithWhatWasExpectedAndFound) {
   }
 }
 
+TEST(ScenarioRunner, NextEventExpectsEventsInTheOrderTheyWereLogged) {
+  const char* raise = "call Gauge.Raise 1\ncall Gauge.Raise 2\ncall Gauge.Raise 3\n";
+  struct Case {
+    const char* expectations;
+    bool passes;
+  };
+  const Case cases[] = {
+      {"expect next-event raised by=1\nexpect next-event raised by=3\n", true},  // others may come between
+      {"expect next-event rai*\nexpect next-event raised by=2\n", true},          // a trailing * matches any ending
+      {"expect next-event raised by=2\nexpect next-event raised by=1\n", false},  // out of order
+      {"expect next-event raised by=1\nexpect next-event raised by=1\n", false},  // one event matches once
+  };
+  for (const Case& c : cases) {
+    auto r = run_script(std::string(raise) + c.expectations);
+    EXPECT_EQ(r.code, c.passes ? 0 : 1) << c.expectations << r.out;
+    if (!c.passes) EXPECT_NE(r.out.find("events after the last one matched: raised(by="), std::string::npos) << r.out;
+  }
+}
+
 TEST(ScenarioRunner, LinesEndedByLfCrlfOrALoneCrAllRead) {
   for (const char* eol : {"\n", "\r\n", "\r"}) {
     const std::string e = eol;
