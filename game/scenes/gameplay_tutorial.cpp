@@ -15,6 +15,7 @@
 #include "game/level_play/screen_fader.hpp"
 #include "game/level_play/textscript.hpp"
 #include "game/level_play/ui_pulse.hpp"
+#include "game/scene_flow/voice_over.hpp"
 #include "game/scenes/skyrend_gameplay_hud.hpp"
 #include "game/scenes/ui_builder.hpp"
 
@@ -38,7 +39,8 @@ GameObject& highlight(UiBuilder& ui, GameObject& control, const std::string& nam
 
 // A tutorial subtitle under the enemy counter, between the radar and the health panel and clear
 // of the horizon ahead, typed in the first time it is shown.
-GameObject& subtitle(UiBuilder& ui, GameObject& hud, const std::string& name, const std::string& line) {
+GameObject& subtitle(UiBuilder& ui, GameObject& hud, const std::string& name, const std::string& line,
+                     const std::string& voice) {
   GameObject& box = ui.node(name, &hud, {0.5f, 0}, {0, 142}, {700, 80});
   Image& bg = box.add<Image>();
   bg.color = kPanel;
@@ -46,6 +48,7 @@ GameObject& subtitle(UiBuilder& ui, GameObject& hud, const std::string& name, co
   Text& text = ui.label(name + "Text", &box, {0.5f, 0.5f}, {0, 0}, {680, 76}, "", 26);
   text.bold = true;
   text.game_object().add<myTextAnim>().txt = line;
+  add_voice_over(box, voice, 0.3f);  // the wingman reads the line out over the radio
   box.set_active(false);
   return box;
 }
@@ -91,10 +94,10 @@ void build_tutorial_screens(UiBuilder& ui, GameObject& canvas, GameObject& hud, 
   lm.UiTutComponents = {controls.weaponsGroup, &guide_group, nullptr, nullptr, controls.fireGroup};
 
   if (controls.stick) lm.joyStickEffect = &highlight(ui, *controls.stick, "StickHighlight", 300);
-  lm.JoySticksubTitle = &subtitle(ui, hud, "JoyStickSubTitle", "Drag the stick, or use W A S D, to steer");
+  lm.JoySticksubTitle = &subtitle(ui, hud, "JoyStickSubTitle", "Drag the stick, or use W A S D, to steer", "voice_engines");
 
   lm.raceBtnsSubTitle =
-      &subtitle(ui, hud, "RaceButtonsSubTitle", "The arrows (Shift / Ctrl) set your speed.\nFly through the green ring!");
+      &subtitle(ui, hud, "RaceButtonsSubTitle", "The arrows (Shift / Ctrl) set your speed.\nFly through the green ring!", "voice_follow");
   lm.raceButtonEffect.clear();
   for (GameObject* button : {controls.speedUp, controls.slowDown}) {
     if (!button) continue;
@@ -106,7 +109,7 @@ void build_tutorial_screens(UiBuilder& ui, GameObject& canvas, GameObject& hud, 
     lm.raceButtonEffect.push_back(&ring);
   }
 
-  GameObject& cruise = subtitle(ui, hud, "CruiseSubTitle", "Press FIRE (the missile button, F or Enter)\nto shoot the scouts down");
+  GameObject& cruise = subtitle(ui, hud, "CruiseSubTitle", "Press FIRE (the missile button, F or Enter)\nto shoot the scouts down", "voice_fire");
   lm.cruiseSubTitle = &cruise;
   if (controls.missile) cruise.add<ActivateWith>().target = &highlight(ui, *controls.missile, "FireHighlight", 160);
 
