@@ -17,6 +17,7 @@
 #include "game/aircraft/damage_manager.hpp"
 #include "game/aircraft/flight_model.hpp"
 #include "game/aircraft/projectile.hpp"
+#include "game/content/terrains/game_terrains.hpp"
 
 namespace sky {
 namespace {
@@ -35,8 +36,8 @@ struct Arena {
     auto p = std::make_unique<BulletPhysicsWorld>();
     physics = p.get();
     w.set_physics(std::move(p));
-    w.create_object("Ground").add<TerrainCollider>(EnvironmentKind::Green);
-    const float ground = terrain_height(EnvironmentKind::Green, 0, 0);
+    w.create_object("Ground").add<TerrainCollider>(terrain(GameTerrain::Green));
+    const float ground = terrain_height(terrain(GameTerrain::Green), 0, 0);
     auto& player = spawn_player_aircraft(w, 0, nullptr);
     player.transform().set_position({0, ground + 250, 0});
     player.get<DamageManager>()->HP = 1 << 30;  // the fight goes on for the whole run
@@ -54,7 +55,7 @@ struct Arena {
 
   // Keeps 200 rounds of our own in the air: long-lived, climbing into empty sky.
   void top_up() {
-    const float ground = terrain_height(EnvironmentKind::Green, 0, 0);
+    const float ground = terrain_height(terrain(GameTerrain::Green), 0, 0);
     for (auto& r : rounds) {
       if (r) continue;
       const int i = next_round++;

@@ -13,9 +13,10 @@
 #include "backends/sdl_gl/sdl_gl_window.hpp"
 #include "engine/core/log.hpp"
 #include "engine/physics/terrain_height.hpp"
-#include "engine/render/environment_preset.hpp"
 #include "game/content/meshes/aircraft_layout.hpp"
 #include "game/content/register_content.hpp"
+#include "game/content/game_content.hpp"
+#include "game/content/terrains/game_terrains.hpp"
 
 namespace {
 
@@ -47,10 +48,10 @@ glm::mat4 at(glm::vec3 p, float yaw) {
 RenderList game_frame() {
   register_game_content();
   RenderList list;
-  list.environment = environment_preset(EnvironmentKind::Green);
+  list.environment = GameContent::environments().find("green")->look;
   list.time_seconds = 3.0f;
   CameraView cam;
-  cam.position = {0, terrain_height(EnvironmentKind::Green, 0, -300) + 60.0f, -300};
+  cam.position = {0, terrain_height(terrain(GameTerrain::Green), 0, -300) + 60.0f, -300};
   cam.rotation = glm::angleAxis(glm::radians(10.0f), glm::vec3(1, 0, 0));
   list.camera = cam;
   for (int i = 0; i < 6; ++i) {  // helicopters, three parts each
@@ -64,18 +65,18 @@ RenderList game_frame() {
     list.meshes.push_back({i % 2 ? mesh(GameMesh::EnemyJet) : mesh(GameMesh::Player6Body), at(cam.position + glm::vec3(-60.0f + 40.0f * i, 20.0f, 200.0f), 180.0f)});
   for (int i = 0; i < 6; ++i) {
     const float x = -90.0f + 36.0f * i, z = 150.0f;
-    const glm::mat4 hull = at({x, terrain_height(EnvironmentKind::Green, x, z), z}, 30.0f * i);
+    const glm::mat4 hull = at({x, terrain_height(terrain(GameTerrain::Green), x, z), z}, 30.0f * i);
     list.meshes.push_back({mesh(GameMesh::TankHull), hull});
     list.meshes.push_back({mesh(GameMesh::TankTurret), hull * glm::translate(glm::mat4(1.0f), tank_turret_pivot())});
   }
   const MeshHandle buildings[] = {mesh(GameMesh::BuildingHangar), mesh(GameMesh::BuildingTower), mesh(GameMesh::BuildingBarracks), mesh(GameMesh::BuildingRadar)};
   for (int i = 0; i < 4; ++i) {
     const float x = -120.0f + 80.0f * i, z = 320.0f;
-    list.meshes.push_back({buildings[i], at({x, terrain_height(EnvironmentKind::Green, x, z), z}, 0)});
+    list.meshes.push_back({buildings[i], at({x, terrain_height(terrain(GameTerrain::Green), x, z), z}, 0)});
   }
   for (int i = 0; i < 2; ++i) {
     const float x = 20.0f * i, z = 110.0f;
-    list.meshes.push_back({mesh(GameMesh::Truck), at({x, terrain_height(EnvironmentKind::Green, x, z), z}, 90)});
+    list.meshes.push_back({mesh(GameMesh::Truck), at({x, terrain_height(terrain(GameTerrain::Green), x, z), z}, 90)});
   }
   for (int i = 0; i < 20; ++i)
     list.lines.push_back({cam.position + glm::vec3(2, -2, 10.0f + 8.0f * i), cam.position + glm::vec3(2, -2, 14.0f + 8.0f * i),

@@ -5,7 +5,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "backends/sdl_gl/terrain_mesh.hpp"
 
 namespace sky {
 namespace {
@@ -75,11 +74,11 @@ const GlMeshCache::Range& GlMeshCache::range(MeshHandle mesh) const {
   return mesh.index < ranges_.size() ? ranges_[mesh.index] : ranges_[0];
 }
 
-GLsizei GlMeshCache::bind_terrain(EnvironmentKind kind) {
-  if (!terrain_built_ || kind != terrain_kind_) {
+GLsizei GlMeshCache::bind_terrain(TerrainHandle terrain) {
+  if (!terrain_built_ || terrain != terrain_) {
     terrain_built_ = true;
-    terrain_kind_ = kind;
-    const MeshData m = TerrainMesh::build(kind, kTerrainGrid, &chunks_);
+    terrain_ = terrain;
+    const MeshData m = TerrainMesh::build(terrain, kTerrainGrid, &chunks_);
     terrain_count_ = static_cast<GLsizei>(m.vertices.size());
     if (!terrain_vao_) {
       glGenVertexArrays(1, &terrain_vao_);
@@ -96,8 +95,8 @@ GLsizei GlMeshCache::bind_terrain(EnvironmentKind kind) {
       glDeleteTextures(1, &height_tex_);
       height_tex_ = 0;
     }
-    if (kind != EnvironmentKind::None) {
-      const std::vector<float> h = TerrainMesh::height_samples(kind);
+    if (terrain_count_ > 0) {
+      const std::vector<float> h = TerrainMesh::height_samples(terrain);
       const int n = kTerrainGrid.cells + 1;
       glGenTextures(1, &height_tex_);
       glBindTexture(GL_TEXTURE_2D, height_tex_);

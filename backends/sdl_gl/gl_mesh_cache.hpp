@@ -7,7 +7,7 @@
 #include <epoxy/gl.h>
 #include <glm/vec3.hpp>
 
-#include "backends/sdl_gl/terrain_mesh.hpp"
+#include "engine/render/terrain_mesh.hpp"
 #include "engine/physics/terrain_height.hpp"
 #include "engine/render/mesh_registry.hpp"
 
@@ -34,11 +34,11 @@ class GlMeshCache {
   const Range& range(MeshHandle mesh) const;
   int total_triangles() const { return total_vertices_ / 3; }
 
-  // Terrain of `kind` (built on first use; None has none). Returns the vertex count.
-  GLsizei bind_terrain(EnvironmentKind kind);
+  // The mesh of `terrain` (built on first use; none has none). Returns the vertex count.
+  GLsizei bind_terrain(TerrainHandle terrain);
   // The R32F height map of the current terrain (0 when there is none).
   GLuint height_texture() const { return height_tex_; }
-  EnvironmentKind terrain_kind() const { return terrain_kind_; }
+  TerrainHandle terrain() const { return terrain_; }
   // Blocks of the bound terrain, for culling.
   const std::vector<TerrainChunk>& terrain_chunks() const { return chunks_; }
 
@@ -49,7 +49,7 @@ class GlMeshCache {
   GLuint terrain_vao_ = 0, terrain_vbo_ = 0, height_tex_ = 0;
   GLsizei terrain_count_ = 0;
   std::vector<TerrainChunk> chunks_;
-  EnvironmentKind terrain_kind_ = EnvironmentKind::None;
+  TerrainHandle terrain_;
   bool terrain_built_ = false;
 };
 

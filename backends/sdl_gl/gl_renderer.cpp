@@ -269,9 +269,9 @@ void GlRenderer::upload_frame_uniforms(const RenderList& list, const FrameState&
   u.sky_zenith = glm::vec4(e.sky_zenith, std::clamp(e.cloud_cover, 0.0f, 1.0f));
   u.sky_horizon = glm::vec4(e.sky_horizon, 1.0f);
   u.sky_ground = glm::vec4(e.sky_ground, 1.0f);
-  u.water_deep = glm::vec4(e.water_deep, e.kind == EnvironmentKind::Sea ? 1.0f : 0.25f);
+  u.water_deep = glm::vec4(e.water_deep, TerrainRegistry::water(e.ground) == WaterKind::OpenSea ? 1.0f : 0.25f);
   u.water_shallow = glm::vec4(e.water_shallow, 1.0f);
-  u.terrain = glm::vec4(kTerrainGrid.half_extent, meshes_->height_texture() && meshes_->terrain_kind() == e.kind ? 1.0f : 0.0f,
+  u.terrain = glm::vec4(kTerrainGrid.half_extent, meshes_->height_texture() && meshes_->terrain() == e.ground ? 1.0f : 0.0f,
                         static_cast<float>(kTerrainGrid.cells + 1), 0.0f);
   glBindBuffer(GL_UNIFORM_BUFFER, frame_ubo_);
   glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof u, &u);
@@ -310,7 +310,7 @@ void GlRenderer::render(const RenderList& list) {
     for (glm::vec4& p : fs.planes) p /= glm::length(glm::vec3(p));
 
     meshes_->refresh();
-    if (list.environment.kind != EnvironmentKind::None) meshes_->bind_terrain(list.environment.kind);
+    if (list.environment.ground) meshes_->bind_terrain(list.environment.ground);
     upload_frame_uniforms(list, fs);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -368,8 +368,8 @@ void GlRenderer::draw_sky() {
 }
 
 void GlRenderer::draw_terrain(const RenderList& list, const FrameState& fs) {
-  if (list.environment.kind == EnvironmentKind::None || !mesh_program_.valid()) return;
-  const GLsizei count = meshes_->bind_terrain(list.environment.kind);
+  if (!list.environment.ground || !mesh_program_.valid()) return;
+  const GLsizei count = meshes_->bind_terrain(list.environment.ground);
   if (count == 0) return;
   mesh_program_.use();
   mesh_program_.set("u_model", glm::mat4(1.0f));
@@ -454,12 +454,13 @@ void GlRenderer::draw_meshes(const RenderList& list, const FrameState& fs, bool 
 }
 
 void GlRenderer::draw_water(const RenderList& list, const FrameState& fs) {
-  const EnvironmentKind kind = list.environment.kind;
-  if ((kind != EnvironmentKind::Sea && kind != EnvironmentKind::Green) || !water_program_.valid()) return;
-  // The open sea reaches the horizon; the green land's lakes end inside its ring of mountains.
-  const float radius = kind == EnvironmentKind::Sea ? std::max(list.camera->far_clip, 1000.0f) : kTerrainGrid.half_extent;
+  const WaterKind water = TerrainRegistry::water(list.environment.ground);
+  if (water == WaterKind::None || !water_program_.valid()) return;
+  // The open sea reaches the horizon; lakes end inside the terrain grid.
+  const bool open_sea = water == WaterKind::OpenSea;
+  const float radius = open_sea ? std::max(list.camera->far_clip, 1000.0f) : kTerrainGrid.half_extent;
   const float step = radius * kWaterWarp * 2.0f / kWaterGrid;
-  const glm::vec2 origin = kind == EnvironmentKind::Sea
+  const glm::vec2 origin = open_sea
                                ? glm::vec2(std::floor(fs.eye.x / step) * step, std::floor(fs.eye.z / step) * step)
                                : glm::vec2(0.0f);
   water_program_.use();
@@ -474,7 +475,6 @@ void GlRenderer::draw_water(const RenderList& list, const FrameState& fs) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glBindVertexArray(water_vao_);
-  const bool open_sea = kind == EnvironmentKind::Sea;
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, open_sea ? water_ibo_ : water_coarse_ibo_);
   const GLsizei count = open_sea ? water_indices_ : water_coarse_indices_;
   glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);

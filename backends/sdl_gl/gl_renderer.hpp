@@ -1,5 +1,5 @@
 #pragma once
-// The window's renderer: a forward renderer for the generated meshes under one sun with fog,
+// The window's renderer: a forward renderer for the registered meshes under one sun with fog,
 // the environment's terrain and animated water, the sky, particles, tracer lines, the full-screen
 // effect stage and the UI canvas. Draws into its own frame target, then shows it in the window,
 // so the last shown frame can always be read back for a screenshot.

@@ -13,17 +13,17 @@
 namespace sky {
 
 void GlRenderer::draw_shadows(const RenderList& list, const FrameState& fs) {
-  const EnvironmentKind kind = list.environment.kind;
-  if (kind == EnvironmentKind::None || !shadow_program_.valid()) return;
+  const TerrainHandle terrain = list.environment.ground;
+  if (!terrain || !shadow_program_.valid()) return;
   constexpr float kFadeHeight = 120.0f;  // no shadow above this height over the ground
-  const bool has_water = kind == EnvironmentKind::Sea || kind == EnvironmentKind::Green;
+  const bool has_water = TerrainRegistry::water(terrain) != WaterKind::None;
   scratch_.clear();
   for (const MeshDraw& d : list.meshes) {
     if (!d.shadow || d.tint.a <= 0.0f) continue;
     const glm::vec3 pos(d.model[3]);
-    const float ground = terrain_surface_height(kind, pos.x, pos.z);
+    const float ground = terrain_surface_height(terrain, pos.x, pos.z);
     const bool on_water = has_water && ground < kSeaLevel;
-    // Waves move about a metre: a shadow on the sea floats just above them.
+    // Waves move about a metre: a shadow on water floats just above them.
     const float surface = on_water ? kSeaLevel + 1.2f : ground;
     const float height = pos.y - surface;
     if (height < -1.0f || height > kFadeHeight) continue;
@@ -44,7 +44,7 @@ void GlRenderer::draw_shadows(const RenderList& list, const FrameState& fs) {
     auto vertex = [&](int i, int k) {
       const float u = -1.0f + 2.0f * static_cast<float>(i) / kSteps, v = -1.0f + 2.0f * static_cast<float>(k) / kSteps;
       const glm::vec2 xz = glm::vec2(pos.x, pos.z) + half_x * u + half_z * v;
-      const float y = on_water ? surface : terrain_surface_height(kind, xz.x, xz.y) + 0.25f;
+      const float y = on_water ? surface : terrain_surface_height(terrain, xz.x, xz.y) + 0.25f;
       return std::array<float, 6>{xz.x, y, xz.y, u, v, dark};
     };
     for (int k = 0; k < kSteps; ++k)

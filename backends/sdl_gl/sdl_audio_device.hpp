@@ -1,5 +1,5 @@
 #pragma once
-// Sound through SDL2: an audio callback mixes the voices of an AudioMixer (generated clips) into
+// Sound through SDL2: an audio callback mixes the voices of an AudioMixer (registered clips) into
 // the default output. Every call from the game locks the device briefly.
 #include <cstdint>
 #include <memory>

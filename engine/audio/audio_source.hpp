@@ -14,7 +14,7 @@ class AudioSource : public Behaviour {
   AudioSource() = default;
   explicit AudioSource(std::string c, bool looping = false) : clip(std::move(c)), loop(looping) {}
 
-  std::string clip;  // id of a generated clip ("explosion", "gun", "music_loop", ...)
+  std::string clip;  // the name of a sound in ClipRegistry
   float volume = 1, pitch = 1;
   bool loop = false;
   bool play_on_awake = false;

@@ -42,7 +42,7 @@ void AudioSync::update(World& world, float real_dt) {
         VoiceParams shot = p;
         shot.loop = false;
         shot.volume = s->volume * s->last_one_shot_volume();
-        // A fast gun asks for several shots in one frame; a few overlapping voices sound like it.
+        // Something firing fast asks for several shots in one frame; a few overlapping voices sound like it.
         const int n = std::min(one_shots - t.seen_one_shots, 3);
         for (int i = 0; i < n; ++i) device_.play(clip_of(s->last_one_shot()), shot);
         t.seen_one_shots = one_shots;

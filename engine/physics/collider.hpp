@@ -23,7 +23,7 @@ struct ShapeDesc {
   float radius = 0.5f;   // sphere, capsule
   float height = 2.0f;   // capsule: end to end, caps included
   int direction = 1;     // capsule axis: 0 X, 1 Y, 2 Z
-  EnvironmentKind terrain = EnvironmentKind::None;
+  TerrainHandle terrain;
   bool operator==(const ShapeDesc&) const = default;
 };
 

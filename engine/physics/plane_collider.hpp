@@ -1,5 +1,5 @@
 #pragma once
-// An endless horizontal surface through its object's origin (the sea). Always fixed in place.
+// An endless horizontal surface through its object's origin (a water surface). Always fixed in place.
 #include "engine/physics/collider.hpp"
 
 namespace sky {

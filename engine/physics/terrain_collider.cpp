@@ -14,10 +14,10 @@ std::vector<TerrainCollider*>& live() {
 }
 }  // namespace
 
-EnvironmentKind TerrainCollider::active_kind(const World& w) {
+TerrainHandle TerrainCollider::active_terrain(const World& w) {
   for (TerrainCollider* t : live())
-    if (&t->world() == &w) return t->kind;
-  return EnvironmentKind::None;
+    if (&t->world() == &w) return t->terrain;
+  return {};
 }
 
 void TerrainCollider::on_enable() {

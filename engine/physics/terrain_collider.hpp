@@ -1,6 +1,6 @@
 #pragma once
-// The ground of an environment as a height field sampled from terrain_height over the meshed
-// square, so aircraft collide with what is drawn. Always fixed in place at the world origin.
+// A registered ground as a height field sampled from terrain_height over the meshed square, so
+// aircraft collide with what is drawn. Always fixed in place at the world origin.
 #include "engine/physics/collider.hpp"
 
 namespace sky {
@@ -11,19 +11,19 @@ class TerrainCollider : public Collider {
  public:
   static constexpr const char* kClassName = "TerrainCollider";
   TerrainCollider() = default;
-  explicit TerrainCollider(EnvironmentKind k) : kind(k) {}
-  EnvironmentKind kind = EnvironmentKind::Green;
+  explicit TerrainCollider(TerrainHandle t) : terrain(t) {}
+  TerrainHandle terrain;
 
   ShapeDesc shape() const override {
     ShapeDesc d;
     d.kind = ShapeKind::Terrain;
-    d.terrain = kind;
+    d.terrain = terrain;
     return d;
   }
 
-  // The environment of the first enabled terrain collider of `w` (None when there is none):
-  // flight models read their floor from it without asking the physics backend.
-  static EnvironmentKind active_kind(const World& w);
+  // The ground of the first enabled terrain collider of `w` (none when there is none): flight
+  // models read their floor from it without asking the physics backend.
+  static TerrainHandle active_terrain(const World& w);
 
   void on_enable() override;
   void on_disable() override;

@@ -1,6 +1,6 @@
 #pragma once
-// Simple camera-facing particles for explosions, smoke, fire, muzzle flashes and missile
-// trails. Simulated on the CPU every frame in world space; nothing here is physics.
+// Simple camera-facing particles for explosions, smoke, fire, muzzle flashes and the trails of
+// fast projectiles. Simulated on the CPU every frame in world space; nothing here is physics.
 #include <cstdint>
 #include <vector>
 

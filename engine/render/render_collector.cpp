@@ -7,7 +7,7 @@
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/camera_math.hpp"
-#include "engine/render/environment_preset.hpp"
+#include "engine/render/environment_looks.hpp"
 #include "engine/render/ground_surface.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_emitter.hpp"
@@ -23,12 +23,12 @@
 namespace sky {
 namespace {
 
-EnvironmentKind sky_kind(std::string name) {
-  if (name.rfind("sky_", 0) == 0) name = name.substr(4);
-  if (name == "sea") return EnvironmentKind::Sea;
-  if (name == "green") return EnvironmentKind::Green;
-  if (name == "desert") return EnvironmentKind::Desert;
-  return EnvironmentKind::None;
+// The look a name asks for; the default look (and a log line once) for a name nobody registered.
+const EnvironmentLook& look_of(const std::string& name) {
+  if (name.empty()) return EnvironmentLooks::default_look();
+  if (const EnvironmentLook* l = EnvironmentLooks::find(name)) return *l;
+  Log::once("look:" + name, "no environment look is registered as \"" + name + "\": drawing the default look");
+  return EnvironmentLooks::default_look();
 }
 
 SpriteHandle sprite_of(const std::string& name) {
@@ -148,14 +148,13 @@ void RenderCollector::collect(World& world, int width, int height, RenderList& o
   out.clear_colour = {settings.clear_r, settings.clear_g, settings.clear_b, 1};
   out.time_seconds = static_cast<float>(world.time().time());
 
-  EnvironmentKind ground = EnvironmentKind::None;
+  const GroundSurface* ground = nullptr;
   for (auto& o : world.objects()) {
     if (o->destroy_pending() || !o->active_in_hierarchy()) continue;
-    if (auto* g = o->get<GroundSurface>(); g && g->is_active_and_enabled()) ground = g->kind;
+    if (auto* g = o->get<GroundSurface>(); g && g->is_active_and_enabled()) ground = g;
   }
-  const EnvironmentKind sky = settings.skybox.empty() ? ground : sky_kind(settings.skybox);
-  out.environment = environment_preset(sky == EnvironmentKind::None ? EnvironmentKind::Green : sky);
-  out.environment.kind = ground;
+  out.environment = look_of(!settings.skybox.empty() ? settings.skybox : ground ? ground->look : std::string());
+  out.environment.ground = ground ? ground->terrain : TerrainHandle{};
 
   if (Camera* cam = Camera::drawn(world)) {
     CameraView view;

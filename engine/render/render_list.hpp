@@ -38,9 +38,10 @@ struct CameraView {
   std::optional<glm::mat4> projection;
 };
 
-// Light, sky, fog and water of the environment; environment_preset() gives each kind's look.
+// Light, sky, fog and water of the environment (EnvironmentLooks holds the named ones), and the
+// ground drawn under it.
 struct EnvironmentLook {
-  EnvironmentKind kind = EnvironmentKind::None;  // which ground and water to draw
+  TerrainHandle ground;  // none: no ground and no water
   glm::vec3 sky_zenith{0.22f, 0.45f, 0.85f};
   glm::vec3 sky_horizon{0.72f, 0.84f, 0.95f};
   glm::vec3 sky_ground{0.45f, 0.50f, 0.52f};  // below the horizon, where no ground is drawn

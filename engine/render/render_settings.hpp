@@ -6,7 +6,7 @@
 namespace sky {
 
 struct RenderSettings {
-  // "sky_sea", "sky_green", "sky_desert" (or without the prefix); empty: the ground's own sky.
+  // The name of a look in EnvironmentLooks; empty: the ground's own look.
   std::string skybox;
   // Colour the frame is cleared to when no camera draws (menus, loading screens).
   float clear_r = 0.05f, clear_g = 0.07f, clear_b = 0.10f;

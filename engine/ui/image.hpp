@@ -13,7 +13,7 @@ enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 class Image : public Behaviour {
  public:
   static constexpr const char* kClassName = "Image";
-  std::string sprite;  // generated artwork id; empty draws a plain rect
+  std::string sprite;  // the name of a picture in SpriteRegistry; empty draws a plain rect
   glm::vec4 color{1, 1, 1, 1};
   FillMethod fill_method = FillMethod::None;
   float fill_amount = 1;

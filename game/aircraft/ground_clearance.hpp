@@ -6,9 +6,9 @@
 namespace sky {
 
 inline float ground_height(const World& w, float x, float z) {
-  const EnvironmentKind kind = TerrainCollider::active_kind(w);
-  if (kind == EnvironmentKind::None) return kNoGround;
-  const float h = terrain_height(kind, x, z);
+  const TerrainHandle ground = TerrainCollider::active_terrain(w);
+  if (!ground) return kNoGround;
+  const float h = terrain_height(ground, x, z);
   return h > kSeaLevel ? h : kSeaLevel;
 }
 

@@ -13,8 +13,8 @@ void Wreck::on_fixed_update() {
   velocity.y -= 9.81f * dt;
   Transform& t = transform();
   glm::vec3 p = t.position() + velocity * dt;
-  const EnvironmentKind kind = TerrainCollider::active_kind(world());
-  if (kind != EnvironmentKind::None && p.y < std::max(terrain_height(kind, p.x, p.z), kSeaLevel)) {
+  const TerrainHandle ground = TerrainCollider::active_terrain(world());
+  if (ground && p.y < std::max(terrain_height(ground, p.x, p.z), kSeaLevel)) {
     world().destroy(&game_object());
     return;
   }

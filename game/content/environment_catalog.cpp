@@ -1,12 +1,12 @@
 #include "game/content/environment_catalog.hpp"
 
-
 #include <cmath>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_text.hpp"
 #include "engine/core/text_file.hpp"
+#include "game/content/environment_look_reader.hpp"
 #include "game/content/level_catalog.hpp"
 #include "game/content/meshes/game_mesh.hpp"
 
@@ -66,12 +66,14 @@ std::optional<EnvironmentCatalog> EnvironmentCatalog::parse(const std::string& t
     EnvironmentRecord rec;
     rec.scene = scene;
     rec.envNum = envNum;
-    rec.kind = LevelCatalog::environment_kind(envNum);
+    rec.terrain = LevelCatalog::environment_terrain(envNum);
     if (!e.contains("sky") || !e.at("sky").is_string()) {
       error = fail(where, "sky", "expected a text");
       return std::nullopt;
     }
     rec.sky = e.at("sky").get<std::string>();
+    rec.look.ground = rec.terrain;
+    if (e.contains("look") && !read_environment_look(e.at("look"), where, rec.look, error)) return std::nullopt;
     if (e.contains("landmarks")) {
       const json& list = e.at("landmarks");
       if (!list.is_array()) {
@@ -105,12 +107,12 @@ std::optional<EnvironmentCatalog> EnvironmentCatalog::parse(const std::string& t
         Landmark lm;
         lm.mesh = named;
         const float x = static_cast<float>(*px), z = static_cast<float>(*pz);
-        const bool water = terrain_is_water(rec.kind, x, z);
+        const bool water = terrain_is_water(rec.terrain, x, z);
         if (floats(lm.mesh) != water) {
           error = fail(where, field + ".position", floats(lm.mesh) ? "a ship must be placed on water" : "must be placed on land");
           return std::nullopt;
         }
-        lm.position = {x, water ? kSeaLevel : terrain_height(rec.kind, x, z), z};
+        lm.position = {x, water ? kSeaLevel : terrain_height(rec.terrain, x, z), z};
         if (l.contains("heading")) {
           const auto heading = json_number_in(l.at("heading"), -360, 360);
           if (!heading) {

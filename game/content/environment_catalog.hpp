@@ -1,7 +1,8 @@
 #pragma once
 // The three environments added around a level ("sea", "green", "desert"): which ground the
-// collider and renderer use, the sky, and the landmarks (buildings, helipads, anchored ships,
-// trees) placed on it. Read from assets/environments.json with the same strict checks as levels.
+// collider and renderer use, the sky and its look (sky, sun, fog and water colours), and the
+// landmarks (buildings, helipads, anchored ships, trees) placed on it. Read from
+// assets/environments.json with the same strict checks as levels.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "engine/physics/terrain_height.hpp"
 #include "engine/render/mesh_registry.hpp"
+#include "engine/render/render_list.hpp"
 
 namespace sky {
 
@@ -24,8 +26,9 @@ struct Landmark {
 struct EnvironmentRecord {
   std::string scene;  // "sea", "green", "desert"
   int envNum = 0;
-  EnvironmentKind kind = EnvironmentKind::None;
-  std::string sky;  // sky id set by the level setup
+  TerrainHandle terrain;
+  std::string sky;  // sky id set by the level setup; the look is registered under it
+  EnvironmentLook look;
   std::vector<Landmark> landmarks;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/asset_directory.hpp"
 #include "engine/core/log.hpp"
+#include "engine/render/environment_looks.hpp"
 
 namespace sky {
 namespace {
@@ -26,6 +27,13 @@ void ensure_loaded() {
   if (!error.empty()) Log::error(error);
 }
 
+// Each environment's look goes to the renderer under its sky id; where a scene names no sky (the
+// test arena, a 3D menu) the green land's look is drawn.
+void register_looks(const EnvironmentCatalog& environments) {
+  for (const EnvironmentRecord& e : environments.environments()) EnvironmentLooks::set(e.sky, e.look);
+  if (const EnvironmentRecord* green = environments.find("green")) EnvironmentLooks::set_default(green->sky);
+}
+
 }  // namespace
 
 std::filesystem::path GameContent::default_asset_dir() { return AssetDirectory::get(); }
@@ -40,6 +48,7 @@ std::string GameContent::load(const std::filesystem::path& asset_dir) {
   if (!envs) return error;
   s.levels = std::move(levels);
   s.environments = std::move(envs);
+  register_looks(*s.environments);
   return {};
 }
 
@@ -62,6 +71,7 @@ void GameContent::set(LevelCatalog levels, EnvironmentCatalog environments) {
   s.tried = true;
   s.levels = std::move(levels);
   s.environments = std::move(environments);
+  register_looks(*s.environments);
 }
 
 }  // namespace sky

@@ -9,6 +9,7 @@
 #include "engine/core/text_file.hpp"
 #include "engine/render/sprite_registry.hpp"
 #include "game/content/sprites/game_sprites.hpp"
+#include "game/content/terrains/game_terrains.hpp"
 #include "game/scene_flow/scene_names.hpp"
 
 namespace sky {
@@ -104,7 +105,7 @@ class Reader {
 // Aircraft start and fly this high above the ground at least, so none spawns inside a hill.
 constexpr float kMinClearance = 25;
 
-LevelPlacement read_aircraft(const Reader& r, EnvironmentKind env) {
+LevelPlacement read_aircraft(const Reader& r, TerrainHandle env) {
   LevelPlacement p;
   p.kind = r.text("kind");
   const auto& kinds = LevelCatalog::aircraft_kinds();
@@ -120,7 +121,7 @@ LevelPlacement read_aircraft(const Reader& r, EnvironmentKind env) {
   return p;
 }
 
-LevelPlacement read_target(const Reader& r, EnvironmentKind env) {
+LevelPlacement read_target(const Reader& r, TerrainHandle env) {
   LevelPlacement p;
   p.kind = r.text("kind");
   const auto& kinds = LevelCatalog::target_kinds();
@@ -137,7 +138,7 @@ LevelPlacement read_target(const Reader& r, EnvironmentKind env) {
 }
 
 template <class Fn>
-std::vector<LevelPlacement> read_list(const Reader& r, const std::string& key, Fn fn, EnvironmentKind env) {
+std::vector<LevelPlacement> read_list(const Reader& r, const std::string& key, Fn fn, TerrainHandle env) {
   std::vector<LevelPlacement> out;
   if (!r.has(key)) return out;
   const json& a = r.at(key);
@@ -158,7 +159,7 @@ LevelRecord read_level(const json& j, int index) {
     throw BadField{"number", "levels must be listed in order: expected " + std::to_string(index + 1) + ", found " + std::to_string(l.number)};
   l.name = r.text("name");
   l.envNum = r.integer("envNum", 0, 2);
-  const EnvironmentKind env = LevelCatalog::environment_kind(l.envNum);
+  const TerrainHandle env = LevelCatalog::environment_terrain(l.envNum);
   l.objectives = r.text("objectives");
   l.briefing = r.text("briefing", false);
   l.instructionSprite = r.text("instructionSprite", false);
@@ -234,13 +235,13 @@ const std::vector<std::string>& LevelCatalog::target_kinds() {
 
 bool LevelCatalog::is_ship(const std::string& kind) { return kind == "warship" || kind == "patrol_boat"; }
 
-EnvironmentKind LevelCatalog::environment_kind(int envNum) {
+TerrainHandle LevelCatalog::environment_terrain(int envNum) {
   switch (envNum) {
-    case 0: return EnvironmentKind::Sea;
-    case 1: return EnvironmentKind::Green;
-    case 2: return EnvironmentKind::Desert;
+    case 0: return terrain(GameTerrain::Sea);
+    case 1: return terrain(GameTerrain::Green);
+    case 2: return terrain(GameTerrain::Desert);
   }
-  return EnvironmentKind::None;
+  return {};
 }
 
 const char* LevelCatalog::environment_scene(int envNum) {

@@ -76,7 +76,7 @@ class LevelCatalog {
   static const std::vector<std::string>& target_kinds();
   // Targets that float: placed on water at sea level.
   static bool is_ship(const std::string& kind);
-  static EnvironmentKind environment_kind(int envNum);
+  static TerrainHandle environment_terrain(int envNum);  // the ground of that environment
   static const char* environment_scene(int envNum);  // "sea", "green", "desert"
 
  private:

@@ -14,7 +14,7 @@ class EnvironmentRoot : public Behaviour {
   static constexpr const char* kClassName = "EnvironmentRoot";
   std::string scene;  // "sea", "green", "desert"
   int envNum = 0;
-  EnvironmentKind kind = EnvironmentKind::None;
+  TerrainHandle terrain;
   std::string sky;
   int landmarks = 0;
 

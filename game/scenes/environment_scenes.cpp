@@ -28,20 +28,20 @@ void build_environment(World& w, const std::string& scene) {
     return;
   }
   env.envNum = rec->envNum;
-  env.kind = rec->kind;
+  env.terrain = rec->terrain;
   env.sky = rec->sky;
 
   auto& ground = w.create_object("Ground", &root);
-  ground.add<TerrainCollider>(rec->kind);
-  ground.add<GroundSurface>(rec->kind);  // drawn as the same surface the aircraft collide with
+  ground.add<TerrainCollider>(rec->terrain);
+  ground.add<GroundSurface>(rec->terrain, rec->sky);  // drawn as the same surface the aircraft collide with
   // The flight camera of the gameplay scene carries one image effect per look; this ground's wins.
   if (GameObject* cam = w.find("FlightCamera")) {
-    const bool desert = rec->kind == EnvironmentKind::Desert;
+    const bool desert = scene == scene_names::kDesert;
     if (auto* fx = cam->get<MobilePostProcessingDESERT>()) fx->set_enabled(desert);
     if (auto* fx = cam->get<MobilePostProcessinggREEN>()) fx->set_enabled(!desert);
   }
-  if (rec->kind == EnvironmentKind::Sea || rec->kind == EnvironmentKind::Green) {
-    // The sea and the lakes of the green land: a surface at sea level that aircraft hit.
+  if (TerrainRegistry::water(rec->terrain) != WaterKind::None) {
+    // The sea, or lakes: a surface at sea level that aircraft hit.
     auto& water = w.create_object("Water", &root);
     water.transform().set_position({0, kSeaLevel, 0});
     water.add<PlaneCollider>();

@@ -7,6 +7,7 @@
 #include "engine/physics/terrain_collider.hpp"
 #include "game/aircraft/flight_model.hpp"
 #include "tests/aircraft/flight_test_world.hpp"
+#include "game/content/terrains/game_terrains.hpp"
 
 namespace sky {
 namespace {
@@ -111,9 +112,9 @@ TEST(FlightModel, BankTurnsTheNoseTowardTheLowWingAndHeldAxesLevelOut) {
 
 TEST(FlightModel, StaysAboveTheGroundAndBelowTheCeiling) {
   test::FlightWorld fw;
-  fw.w.create_object("Ground").add<TerrainCollider>(EnvironmentKind::Green);
+  fw.w.create_object("Ground").add<TerrainCollider>(terrain(GameTerrain::Green));
   fw.w.settle_new_objects();
-  const float ground = std::max(terrain_height(EnvironmentKind::Green, 0, 0), kSeaLevel);
+  const float ground = std::max(terrain_height(terrain(GameTerrain::Green), 0, 0), kSeaLevel);
   auto c = make_craft(fw, {0, ground + 60, 0}, true);
   c.flight->ForwardSpeed = 60;
   c.flight->set_autopilot(0, -50);  // dive

@@ -8,6 +8,7 @@
 #include "game/aircraft/helicopter_ai_fly_for_base.hpp"
 #include "game/aircraft/player_controller.hpp"
 #include "tests/aircraft/flight_test_world.hpp"
+#include "game/content/terrains/game_terrains.hpp"
 
 namespace sky {
 namespace {
@@ -140,9 +141,9 @@ TEST_F(FlyFixture, AfterTheLevelIsOverItFreezesButStillRecomputesItsOffset) {
 
 TEST(HelicopterGround, ChasingALowPlayerOrSinkingFarBelowStopsAboveTheGround) {
   test::FlightWorld fw(false);
-  fw.w.create_object("Ground").add<TerrainCollider>(EnvironmentKind::Green);
+  fw.w.create_object("Ground").add<TerrainCollider>(terrain(GameTerrain::Green));
   auto& player = fw.w.create_object("Player");
-  const float ground = std::max(terrain_height(EnvironmentKind::Green, 0, 0), kSeaLevel);
+  const float ground = std::max(terrain_height(terrain(GameTerrain::Green), 0, 0), kSeaLevel);
   player.transform().set_position({0, ground + 10, 0});
   player.add<PlayerController>();
   auto& chaser = fw.w.create_object("Chaser");
@@ -156,7 +157,7 @@ TEST(HelicopterGround, ChasingALowPlayerOrSinkingFarBelowStopsAboveTheGround) {
     fw.frames(1);
     for (GameObject* h : {&chaser, &guard}) {
       const glm::vec3 p = h->transform().position();
-      ASSERT_GE(p.y, std::max(terrain_height(EnvironmentKind::Green, p.x, p.z), kSeaLevel) + 7.99f) << h->name();
+      ASSERT_GE(p.y, std::max(terrain_height(terrain(GameTerrain::Green), p.x, p.z), kSeaLevel) + 7.99f) << h->name();
     }
   }
 }

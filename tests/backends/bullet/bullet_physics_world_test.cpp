@@ -14,6 +14,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/sphere_collider.hpp"
 #include "engine/physics/terrain_collider.hpp"
+#include "game/content/terrains/game_terrains.hpp"
 
 namespace sky {
 namespace {
@@ -152,11 +153,11 @@ TEST_F(PhysicsFixture, TwoIdenticalRunsEndBitForBitTheSame) {
   auto run = [] {
     World world;
     world.set_physics(std::make_unique<BulletPhysicsWorld>());
-    world.create_object("Ground").add<TerrainCollider>(EnvironmentKind::Green);
+    world.create_object("Ground").add<TerrainCollider>(terrain(GameTerrain::Green));
     std::vector<GameObject*> boxes;
     for (int i = 0; i < 12; ++i) {
       auto& o = world.create_object("Box" + std::to_string(i));
-      const float h = terrain_height(EnvironmentKind::Green, i * 3.0f, i * 2.0f);
+      const float h = terrain_height(terrain(GameTerrain::Green), i * 3.0f, i * 2.0f);
       o.transform().set_position({i * 3.0f, h + 5 + i * 1.5f, i * 2.0f});
       o.transform().set_euler_angles({i * 7.0f, i * 13.0f, 0});
       o.add<BoxCollider>().size = {1.5f, 1, 2};
@@ -178,7 +179,7 @@ TEST_F(PhysicsFixture, TwoIdenticalRunsEndBitForBitTheSame) {
   ASSERT_EQ(first.size(), second.size());
   for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i], second[i]) << "value " << i;
   // They did fall and settle on the ground rather than stay where they started.
-  EXPECT_LT(first[1], terrain_height(EnvironmentKind::Green, 0, 0) + 3);
+  EXPECT_LT(first[1], terrain_height(terrain(GameTerrain::Green), 0, 0) + 3);
 }
 
 TEST_F(PhysicsFixture, ARaycastFindsTheNearestSolidColliderAndSkipsTheShooterAndTriggers) {

@@ -14,10 +14,11 @@
 #include "backends/sdl_gl/sdl_gl_window.hpp"
 #include "engine/physics/terrain_height.hpp"
 #include "engine/render/camera_math.hpp"
-#include "engine/render/environment_preset.hpp"
 #include "game/content/meshes/aircraft_layout.hpp"
 #include "game/content/meshes/mesh_builder.hpp"
 #include "game/content/sprites/game_sprites.hpp"
+#include "game/content/game_content.hpp"
+#include "game/content/terrains/game_terrains.hpp"
 
 namespace sky {
 namespace {
@@ -109,10 +110,10 @@ std::string* GlRendererTest::skip_reason_ = nullptr;
 // The green land from above a valley, a helicopter close by, a jet further out, and a HUD.
 RenderList green_scene() {
   RenderList list;
-  list.environment = environment_preset(EnvironmentKind::Green);
+  list.environment = GameContent::environments().find("green")->look;
   list.time_seconds = 12.0f;
   CameraView cam;
-  const float ground = terrain_height(EnvironmentKind::Green, 0.0f, -400.0f);
+  const float ground = terrain_height(terrain(GameTerrain::Green), 0.0f, -400.0f);
   cam.position = {0.0f, ground + 70.0f, -400.0f};
   cam.rotation = glm::angleAxis(glm::radians(8.0f), glm::vec3(1, 0, 0));  // nose a little down
   cam.fov_y_degrees = 60.0f;
@@ -169,15 +170,15 @@ TEST_F(GlRendererTest, GreenLandFrameShowsSkyAboveGroundAircraftAndHudText) {
 
 TEST_F(GlRendererTest, AnAircraftMarkedForShadowDarkensTheGroundBelowIt) {
   RenderList list;
-  list.environment = environment_preset(EnvironmentKind::Desert);
-  const glm::vec3 heli(100.0f, terrain_height(EnvironmentKind::Desert, 100.0f, 200.0f) + 15.0f, 200.0f);
+  list.environment = GameContent::environments().find("desert")->look;
+  const glm::vec3 heli(100.0f, terrain_height(terrain(GameTerrain::Desert), 100.0f, 200.0f) + 15.0f, 200.0f);
   CameraView cam;
   // From behind and above, so the patch on the ground and the aircraft fall on different pixels.
   cam.position = heli + glm::vec3(0.0f, 30.0f, -45.0f);
   cam.rotation = glm::angleAxis(glm::radians(40.0f), glm::vec3(1, 0, 0));
   list.camera = cam;
   list.meshes.push_back({mesh(GameMesh::Player2Body), place(heli, 0.0f)});
-  const glm::vec3 below(heli.x, terrain_height(EnvironmentKind::Desert, heli.x, heli.z), heli.z);
+  const glm::vec3 below(heli.x, terrain_height(terrain(GameTerrain::Desert), heli.x, heli.z), heli.z);
   const auto px = world_to_canvas(cam, {1280, 720}, below);
   ASSERT_TRUE(px.has_value());
   const int x = static_cast<int>(px->x), y = static_cast<int>(px->y);

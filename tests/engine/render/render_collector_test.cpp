@@ -2,6 +2,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/environment_looks.hpp"
 #include "engine/render/ground_surface.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/render_collector.hpp"
@@ -28,6 +29,11 @@ class CollectorTest : public ::testing::Test {
   }
 
   void SetUp() override {
+    EnvironmentLook ground_look, sky_look;
+    ground_look.fog_density = 0.01f;
+    sky_look.fog_density = 0.02f;
+    EnvironmentLooks::set("test_look_ground", ground_look);
+    EnvironmentLooks::set("test_look_sky", sky_look);
     w.scenes().register_scene("s", [this](World& world) {
       auto& cam = world.create_object("Cam");
       cam.add<Camera>().field_of_view = 50;
@@ -36,7 +42,7 @@ class CollectorTest : public ::testing::Test {
       hidden = &world.create_object("Hidden");
       hidden->add<MeshRenderer>(MeshRegistry::add("test_truck", {}, {}));
       hidden->set_active(false);
-      world.create_object("Ground").add<GroundSurface>(EnvironmentKind::Green);
+      world.create_object("Ground").add<GroundSurface>(TerrainRegistry::add("test_ground", {}), "test_look_ground");
       auto& front = world.create_object("Front");
       front.add<Canvas>().sorting_order = 5;
       ui(front, "Label").add<Text>().text = "ENEMIES LEFT";
@@ -61,10 +67,15 @@ TEST_F(CollectorTest, TheFrameShowsTheDrawnCameraTheVisibleMeshesAndTheGround) {
   ASSERT_EQ(list.meshes.size(), 1u) << "inactive objects are not drawn";
   EXPECT_EQ(list.meshes[0].mesh, MeshRegistry::find("test_heli"));
   EXPECT_EQ(list.meshes[0].tint, glm::vec4(1, 0, 0, 1));
-  EXPECT_EQ(list.environment.kind, EnvironmentKind::Green);
-  w.render_settings().skybox = "sky_desert";
+  EXPECT_EQ(list.environment.ground, TerrainRegistry::find("test_ground"));
+  EXPECT_FLOAT_EQ(list.environment.fog_density, 0.01f) << "the ground's own look";
+  w.render_settings().skybox = "test_look_sky";
   RenderCollector::collect(w, 1280, 720, list);
-  EXPECT_EQ(list.environment.kind, EnvironmentKind::Green) << "the sky changes, the ground stays";
+  EXPECT_FLOAT_EQ(list.environment.fog_density, 0.02f) << "the level's sky wins";
+  EXPECT_EQ(list.environment.ground, TerrainRegistry::find("test_ground")) << "the sky changes, the ground stays";
+  w.render_settings().skybox = "no such look";
+  RenderCollector::collect(w, 1280, 720, list);
+  EXPECT_FLOAT_EQ(list.environment.fog_density, EnvironmentLooks::default_look().fog_density);
 }
 
 TEST_F(CollectorTest, CanvasesDrawInSortingOrderWithTheirFills) {

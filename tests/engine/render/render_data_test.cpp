@@ -1,5 +1,5 @@
 // The renderer's plain data: content registries that data files name things through, the camera
-// mapping that UI markers rely on, the canvas scaling, and the ground each environment stands on.
+// mapping that UI markers rely on, the canvas scaling, and questions about a ground.
 #include <cmath>
 #include <string>
 
@@ -10,7 +10,6 @@
 #include "engine/audio/clip_registry.hpp"
 #include "engine/physics/terrain_height.hpp"
 #include "engine/render/camera_math.hpp"
-#include "engine/render/environment_preset.hpp"
 #include "engine/render/mesh_registry.hpp"
 #include "engine/render/sprite_registry.hpp"
 
@@ -90,44 +89,22 @@ TEST(CanvasScaling, TheCanvasKeepsTheWindowShapeAndMatchesWidthAndHeightHalfway)
   EXPECT_EQ(canvas_size_for_screen(0, 0), kCanvasReference);
 }
 
-TEST(TerrainHeight, EachEnvironmentHasTheGroundItsScenesNeed) {
-  // Same answer every time: colliders and meshes are built from separate calls.
-  EXPECT_EQ(terrain_height(EnvironmentKind::Green, 123.5f, -77.25f), terrain_height(EnvironmentKind::Green, 123.5f, -77.25f));
-  EXPECT_EQ(terrain_height(EnvironmentKind::None, 0, 0), kNoGround);
-  EXPECT_FALSE(terrain_is_water(EnvironmentKind::None, 0, 0));
-
-  int sea_water = 0, desert_water = 0, green_water = 0, samples = 0;
-  float green_max_mid = -1e9f;
-  for (float x = -1400; x <= 1400; x += 100)
-    for (float z = -1400; z <= 1400; z += 100) {
-      ++samples;
-      sea_water += terrain_is_water(EnvironmentKind::Sea, x, z);
-      desert_water += terrain_is_water(EnvironmentKind::Desert, x, z);
-      green_water += terrain_is_water(EnvironmentKind::Green, x, z);
-      green_max_mid = std::max(green_max_mid, terrain_height(EnvironmentKind::Green, x, z));
-    }
-  EXPECT_GT(sea_water, samples * 8 / 10) << "the sea is mostly water";
-  EXPECT_LT(sea_water, samples) << "with islands";
-  EXPECT_EQ(desert_water, 0);
-  EXPECT_LT(green_water, samples / 4) << "a few lakes at most";
-  EXPECT_LT(green_max_mid, 200.0f) << "the middle of the green land is low enough to fly over";
-  // Mountains frame the edge of the land.
-  EXPECT_GT(terrain_height(EnvironmentKind::Green, 2800, 0), 100.0f);
-  const glm::vec3 n = terrain_normal(EnvironmentKind::Desert, 40, 40);
+TEST(TerrainHeight, NoGroundIsFarBelowAndWaterLiesOnlyOnGroundsThatHaveIt) {
+  // A tilted plane, so the drawn facets and the function agree exactly: h = 0.1 x - 5.
+  const auto slope = [](float x, float) { return 0.1f * x - 5.0f; };
+  const TerrainHandle dry = TerrainRegistry::add("test_dry_slope", {slope, {}, WaterKind::None});
+  const TerrainHandle wet = TerrainRegistry::add("test_wet_slope", {slope, {}, WaterKind::Lakes});
+  EXPECT_EQ(terrain_height(TerrainHandle{}, 0, 0), kNoGround);
+  EXPECT_EQ(terrain_surface_height(TerrainHandle{}, 0, 0), kNoGround);
+  EXPECT_FALSE(terrain_is_water(TerrainHandle{}, 0, 0));
+  EXPECT_FALSE(terrain_is_water(dry, 0, 0)) << "below sea level, but a ground without water";
+  EXPECT_TRUE(terrain_is_water(wet, 0, 0));
+  EXPECT_FALSE(terrain_is_water(wet, 100, 0)) << "above sea level";
+  for (float x : {-2999.0f, -17.3f, 0.0f, 451.9f, 3500.0f})
+    EXPECT_NEAR(terrain_surface_height(dry, x, 123.4f), slope(x, 0), 1e-3f) << x;
+  const glm::vec3 n = terrain_normal(dry, 10, 10);
   EXPECT_NEAR(glm::length(n), 1.0f, 1e-4f);
-  EXPECT_GT(n.y, 0.0f);
-}
-
-TEST(EnvironmentPreset, EachKindNamesItselfAndFogMatchesTheHorizon) {
-  for (EnvironmentKind k : {EnvironmentKind::Sea, EnvironmentKind::Green, EnvironmentKind::Desert}) {
-    const EnvironmentLook e = environment_preset(k);
-    EXPECT_EQ(e.kind, k);
-    EXPECT_GT(e.fog_density, 0.0f);
-    // Distant ground fades into the sky instead of ending at a line.
-    EXPECT_LT(glm::length(e.fog_colour - e.sky_horizon), 0.1f);
-    EXPECT_NEAR(glm::length(e.sun_direction), 1.0f, 1e-4f);
-    EXPECT_LT(e.sun_direction.y, 0.0f) << "the sun shines down";
-  }
+  EXPECT_LT(n.x, 0.0f) << "leans away from the rise";
 }
 
 }  // namespace

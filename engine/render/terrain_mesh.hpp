@@ -1,6 +1,6 @@
 #pragma once
-// The ground of an environment as a flat-shaded, vertex-coloured mesh sampled from
-// terrain_height over the terrain grid, so the drawn ground is the ground the colliders use.
+// A registered ground as a flat-shaded mesh sampled from terrain_height over the terrain grid and
+// painted with the ground's colour, so the drawn ground is the ground the colliders use.
 #include <vector>
 
 #include "engine/render/mesh_data.hpp"
@@ -18,12 +18,12 @@ struct TerrainChunk {
 class TerrainMesh {
  public:
   static constexpr int kChunkCells = 8;
-  // Empty for EnvironmentKind::None. Vertices come block by block; `chunks` receives the blocks.
-  static MeshData build(EnvironmentKind kind, const TerrainGrid& grid = kTerrainGrid,
+  // Empty for none. Vertices come block by block; `chunks` receives the blocks.
+  static MeshData build(TerrainHandle terrain, const TerrainGrid& grid = kTerrainGrid,
                         std::vector<TerrainChunk>* chunks = nullptr);
   // Heights at the grid points, row by row from -half_extent in z, each row from -half_extent in
   // x: (cells + 1)^2 values. The water shader reads them to tell shallows from the deep.
-  static std::vector<float> height_samples(EnvironmentKind kind, const TerrainGrid& grid = kTerrainGrid);
+  static std::vector<float> height_samples(TerrainHandle terrain, const TerrainGrid& grid = kTerrainGrid);
 };
 
 }  // namespace sky
