@@ -1,6 +1,8 @@
 #include "engine/core/routine_scheduler.hpp"
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 
 #include "engine/core/world.hpp"
 
@@ -8,41 +10,105 @@ namespace sky {
 
 RoutineScheduler::~RoutineScheduler() { clear(); }
 
-RoutineHandle RoutineScheduler::start(Behaviour* owner, Routine routine) {
-  Routine::Handle h = routine.release();
-  if (!h) return {};
-  h.promise().world = &world_;
-  const uint64_t id = next_id_++;
-  slots_.push_back(Slot{id, owner, h});
-  // Run the body up to its first wait, the same way a resume does. The slot may move while the
-  // body starts further routines, so find it again by id afterwards.
-  const uint64_t outer = running_id_;
-  ++running_depth_;
-  running_id_ = id;
-  h.resume();
-  running_id_ = outer;
-  --running_depth_;
+RoutineScheduler::Slot* RoutineScheduler::find(uint64_t id) {
   auto it = std::find_if(slots_.begin(), slots_.end(), [id](const Slot& s) { return s.id == id; });
-  if (it != slots_.end() && it->handle.promise().finished) it->stopped = true;
-  const bool alive = it != slots_.end() && !it->stopped;
+  return it == slots_.end() ? nullptr : &*it;
+}
+
+const RoutineScheduler::Slot* RoutineScheduler::find(uint64_t id) const {
+  return const_cast<RoutineScheduler*>(this)->find(id);
+}
+
+uint64_t RoutineScheduler::add(Behaviour* owner, Routine routine, uint64_t parent) {
+  Routine::Handle h = routine.release();
+  if (!h) return 0;
+  const uint64_t id = next_id_++;
+  h.promise().world = &world_;
+  h.promise().id = id;
+  slots_.push_back(Slot{id, owner, h, parent});
+  return id;
+}
+
+RoutineHandle RoutineScheduler::start(Behaviour* owner, Routine routine) {
+  const uint64_t id = add(owner, std::move(routine), 0);
+  if (!id) return {};
+  run(id);
+  const Slot* s = find(id);
+  const bool alive = s && !s->stopped;
   if (running_depth_ == 0) sweep();
   return alive ? RoutineHandle{id} : RoutineHandle{};
 }
 
-void RoutineScheduler::stop(RoutineHandle h) {
+uint64_t RoutineScheduler::start_child(uint64_t parent_id, Routine child) {
+  const Slot* parent = find(parent_id);
+  if (!parent || parent->stopped) return 0;  // the child's frame goes with `child`
+  const uint64_t id = add(parent->owner, std::move(child), parent_id);
+  if (!id) return 0;
+  // The parent is suspended (this runs from its await) and is waiting for nobody yet: a child
+  // that ends here does not resume it, the await simply goes on.
+  ++running_depth_;
+  Routine::Handle h = find(id)->handle;
+  h.resume();
+  --running_depth_;
+  auto it = std::find_if(slots_.begin(), slots_.end(), [id](const Slot& s) { return s.id == id; });
+  if (it == slots_.end()) return 0;
+  if (it->handle.promise().finished) {
+    // Ended at its final suspend, outside any running body: free it now, so a loop of children
+    // that never wait does not pile up slots until the end of the pass.
+    Routine::Handle done = it->handle;
+    slots_.erase(it);
+    done.destroy();
+    return 0;
+  }
+  return it->stopped ? 0 : id;
+}
+
+// Resumes one routine; when it ends, the parent waiting for it goes on at once, and so on up
+// the chain (a loop, not a recursion, however deep the nesting).
+void RoutineScheduler::run(uint64_t id) {
+  while (id) {
+    Slot* s = find(id);
+    if (!s || s->stopped) return;
+    // `s` may move while the body starts further routines: keep what we need by value.
+    Routine::Handle h = s->handle;
+    ++running_depth_;
+    h.resume();
+    --running_depth_;
+    s = find(id);
+    if (!s || !h.promise().finished) return;
+    s->stopped = true;
+    const Slot* parent = find(s->parent);
+    const bool waits = parent && !parent->stopped && parent->handle.promise().wait.kind == RoutineWait::Kind::Child &&
+                       parent->handle.promise().wait.child == id;
+    id = waits ? parent->id : 0;
+  }
+}
+
+void RoutineScheduler::mark_stopped(uint64_t id) {
   for (auto& s : slots_)
-    if (s.id == h.id) s.stopped = true;
+    if (s.id == id && !s.stopped) {
+      s.stopped = true;
+      // Children are started after their parent, so they sit later in the list.
+      for (auto& c : slots_)
+        if (c.parent == id) mark_stopped(c.id);
+      return;
+    }
+}
+
+void RoutineScheduler::stop(RoutineHandle h) {
+  mark_stopped(h.id);
   if (running_depth_ == 0) sweep();
 }
 
 void RoutineScheduler::stop_all(const Behaviour* owner) {
-  for (auto& s : slots_)
-    if (s.owner == owner) s.stopped = true;
+  for (size_t i = 0; i < slots_.size(); ++i)
+    if (slots_[i].owner == owner) mark_stopped(slots_[i].id);
   if (running_depth_ == 0) sweep();
 }
 
 bool RoutineScheduler::running(RoutineHandle h) const {
-  return std::any_of(slots_.begin(), slots_.end(), [&](const Slot& s) { return s.id == h.id && !s.stopped; });
+  const Slot* s = find(h.id);
+  return h.id && s && !s->stopped;
 }
 
 size_t RoutineScheduler::count() const {
@@ -59,24 +125,13 @@ bool RoutineScheduler::ready(const Slot& s) const {
     case RoutineWait::Kind::RealTime: return world_.time().real_time_since_startup() >= w.until;
     case RoutineWait::Kind::Condition: return !w.condition || w.condition();
     case RoutineWait::Kind::Async: return !w.operation || w.operation->done();
+    case RoutineWait::Kind::Child: {
+      // Resumed by its child's end; only a child that vanished without ending lets it go here.
+      const Slot* child = find(w.child);
+      return !child || child->stopped;
+    }
   }
   return true;
-}
-
-void RoutineScheduler::step(Slot& s) {
-  // `s` may be invalidated by routines started inside the body: keep what we need by value.
-  const uint64_t id = s.id;
-  Routine::Handle h = s.handle;
-  ++running_depth_;
-  const uint64_t outer = running_id_;
-  running_id_ = id;
-  h.resume();
-  running_id_ = outer;
-  --running_depth_;
-  if (h.promise().finished) {
-    for (auto& o : slots_)
-      if (o.id == id) o.stopped = true;
-  }
 }
 
 void RoutineScheduler::resume_ready() {
@@ -90,9 +145,9 @@ void RoutineScheduler::resume_ready() {
     // Slots keep their relative order, so the search only moves forward.
     while (cursor < slots_.size() && slots_[cursor].id != id) ++cursor;
     if (cursor >= slots_.size()) break;
-    Slot& s = slots_[cursor];
+    const Slot& s = slots_[cursor];
     if (s.stopped || !ready(s)) continue;
-    step(s);
+    run(id);
   }
   sweep();
 }
@@ -102,13 +157,50 @@ void RoutineScheduler::sweep() {
   std::vector<Routine::Handle> doomed;
   for (auto it = dead; it != slots_.end(); ++it) doomed.push_back(it->handle);
   slots_.erase(dead, slots_.end());
-  // Destroying a frame runs destructors of its locals, which may stop further routines.
-  for (auto h : doomed) h.destroy();
+  // Children first (they were started after their parents). Destroying a frame runs destructors
+  // of its locals, which may stop further routines.
+  for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) it->destroy();
 }
 
 void RoutineScheduler::clear() {
   for (auto& s : slots_) s.stopped = true;
   sweep();
+}
+
+std::vector<RoutineInfo> RoutineScheduler::describe() const {
+  std::vector<RoutineInfo> out;
+  const double now = world_.time().time(), real_now = world_.time().real_time_since_startup();
+  std::function<void(const Slot&, int)> add_one = [&](const Slot& s, int depth) {
+    RoutineInfo info;
+    info.id = s.id;
+    info.name = routine_debug_name(s.handle.promise().made_by);
+    info.owner = s.owner;
+    info.parent = s.parent;
+    info.depth = depth;
+    const RoutineWait& w = s.handle.promise().wait;
+    char buf[64];
+    switch (w.kind) {
+      case RoutineWait::Kind::None: info.waiting = "ready"; break;
+      case RoutineWait::Kind::NextFrame: info.waiting = "next frame"; break;
+      case RoutineWait::Kind::ScaledTime:
+        std::snprintf(buf, sizeof buf, "%.2f s", std::max(0.0, w.until - now));
+        info.waiting = buf;
+        break;
+      case RoutineWait::Kind::RealTime:
+        std::snprintf(buf, sizeof buf, "%.2f s of real time", std::max(0.0, w.until - real_now));
+        info.waiting = buf;
+        break;
+      case RoutineWait::Kind::Condition: info.waiting = "a condition"; break;
+      case RoutineWait::Kind::Async: info.waiting = "an operation"; break;
+      case RoutineWait::Kind::Child: info.waiting = "routine #" + std::to_string(w.child); break;
+    }
+    out.push_back(std::move(info));
+    for (const Slot& c : slots_)
+      if (c.parent == s.id && !c.stopped) add_one(c, depth + 1);
+  };
+  for (const Slot& s : slots_)
+    if (!s.stopped && (!s.parent || !find(s.parent) || find(s.parent)->stopped)) add_one(s, 0);
+  return out;
 }
 
 }  // namespace sky

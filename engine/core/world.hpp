@@ -49,6 +49,7 @@ class World {
   SceneManager& scenes() { return scenes_; }
   const SceneManager& scenes() const { return scenes_; }
   RoutineScheduler& routines() { return routines_; }
+  const RoutineScheduler& routines() const { return routines_; }
   RenderSettings& render_settings() { return render_settings_; }
   // The game's events (an enemy going down, ...) and who hears them, per world.
   EventChannels& events() { return events_; }

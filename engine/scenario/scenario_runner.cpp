@@ -9,6 +9,7 @@
 #include "engine/platform/local_analytics.hpp"
 #include "engine/platform/local_clock.hpp"
 #include "engine/scenario/scenario_frame.hpp"
+#include "engine/scenario/scenario_routines.hpp"
 #include "engine/scenario/scenario_values.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
@@ -225,7 +226,7 @@ bool ScenarioRunner::execute(const std::vector<std::string>& t, std::string& err
 
 bool ScenarioRunner::expect(const std::vector<std::string>& t, std::string& error) {
   World& w = *ctx_.world;
-  if (t.size() < 3) return error = "usage: expect scene|loaded|store|field|active|text|event|no-event|next-event|frame ...", false;
+  if (t.size() < 3) return error = "usage: expect scene|loaded|store|field|active|text|event|no-event|next-event|frame|routine ...", false;
   const std::string& what = t[1];
   if (what == "scene") {
     if (w.scenes().active_scene() == t[2]) return true;
@@ -274,6 +275,7 @@ bool ScenarioRunner::expect(const std::vector<std::string>& t, std::string& erro
     return error = "expected text \"" + t[3] + "\" in " + t[2] + ", found \"" + found + "\"", false;
   }
   if (what == "frame") return expect_frame(ctx_.driver->frame(), t, error);
+  if (what == "routine") return expect_routine(w, t, error);
   if (what == "event" || what == "no-event" || what == "next-event") {
     if (!ctx_.analytics) return error = "this run keeps no analytics events", false;
     std::vector<AnalyticsParam> params;
@@ -304,6 +306,10 @@ bool ScenarioRunner::expect(const std::vector<std::string>& t, std::string& erro
 
 bool ScenarioRunner::print(const std::vector<std::string>& t, std::string& error) {
   World& w = *ctx_.world;
+  if (t.size() == 2 && t[1] == "routines") {
+    out() << describe_routines(w);
+    return true;
+  }
   if (t.size() == 2 && t[1] == "frame") {
     out() << describe_frame(ctx_.driver->frame()) << "\n";
     return true;
@@ -323,7 +329,7 @@ bool ScenarioRunner::print(const std::vector<std::string>& t, std::string& error
     out() << "field " << t[2] << " = " << f.value.to_string() << "\n";
     return true;
   }
-  error = "usage: print store KEY | print field Class.field | print events | print frame";
+  error = "usage: print store KEY | print field Class.field | print events | print frame | print routines";
   return false;
 }
 
