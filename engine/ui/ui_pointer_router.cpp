@@ -11,6 +11,7 @@
 #include "engine/input/touch_stick.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/drag_handler.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/key_shortcut.hpp"
@@ -20,13 +21,23 @@
 namespace sky {
 namespace {
 
+// Every enabled drag handler on the object; an object may hold several.
+template <class Fn>
+void for_each_drag_handler(GameObject& o, Fn fn) {
+  const size_t n = o.behaviours().size();
+  for (size_t i = 0; i < n && i < o.behaviours().size(); ++i)
+    if (auto* d = dynamic_cast<DragHandler*>(o.behaviours()[i].get()); d && d->is_active_and_enabled()) fn(*d);
+}
+
 bool interactive(GameObject& o) {
   if (auto* b = o.get<Button>(); b && b->is_active_and_enabled()) return true;
   if (auto* t = o.get<TouchButton>(); t && t->is_active_and_enabled()) return true;
   if (auto* s = o.get<TouchStick>(); s && s->is_active_and_enabled()) return true;
   if (auto* s = o.get<Slider>(); s && s->is_active_and_enabled() && s->interactable) return true;
   if (auto* f = o.get<InputField>(); f && f->is_active_and_enabled()) return true;
-  return false;
+  bool drags = false;
+  for_each_drag_handler(o, [&](DragHandler&) { drags = true; });
+  return drags;
 }
 
 bool blocks(GameObject& o) {
@@ -185,6 +196,7 @@ void UiPointerRouter::press(World& w, GameObject& t, glm::vec2 pos) {
 void UiPointerRouter::drag(GameObject& t, glm::vec2 pos) {
   UiRect* r = t.get<UiRect>();
   if (!r) return;
+  for_each_drag_handler(t, [&](DragHandler& d) { d.on_drag(pos); });
   const Rect2 rect = r->canvas_rect();
   if (auto* s = t.get<TouchStick>(); s && s->is_active_and_enabled())
     s->drag(pos - (rect.min + rect.max) * 0.5f, (rect.max.x - rect.min.x) * 0.5f);
@@ -195,7 +207,7 @@ void UiPointerRouter::drag(GameObject& t, glm::vec2 pos) {
   }
 }
 
-void UiPointerRouter::release(World& w, GameObject& t, glm::vec2, bool inside) {
+void UiPointerRouter::release(World& w, GameObject& t, glm::vec2 pos, bool inside) {
   if (auto* b = t.get<Button>()) {
     const bool was = b->pressed;
     b->pressed = false;
@@ -210,6 +222,7 @@ void UiPointerRouter::release(World& w, GameObject& t, glm::vec2, bool inside) {
     w.input().set_button(tb->button, false);
   }
   if (auto* s = t.get<TouchStick>()) s->release();
+  for_each_drag_handler(t, [&](DragHandler& d) { d.on_end_drag(pos); });
 }
 
 void UiPointerRouter::action(World& w, const std::string& name, bool down) {

@@ -27,6 +27,10 @@ class UiRect : public Behaviour {
   // The same, given the rect of the nearest parent with a UiRect or a Canvas (a walk down the
   // hierarchy passes it on instead of climbing back up for every child).
   Rect2 canvas_rect_in(const Rect2& parent_rect) const;
+  // The rect of the nearest parent with a UiRect or a Canvas (the reference canvas without one).
+  Rect2 parent_rect() const;
+  // Moves the rect (not a stretched one) so that its middle lands on `centre`, in canvas units.
+  void set_center(glm::vec2 centre);
 };
 
 }  // namespace sky

@@ -14,6 +14,8 @@
 #include "engine/ui/ui_rect.hpp"
 #include "game/aircraft/race_manager.hpp"
 #include "game/content/game_content.hpp"
+#include "game/aircraft/layout/control_layout_screen.hpp"
+#include "game/scenes/gameplay_control_layout.hpp"
 #include "game/scenes/gameplay_tutorial.hpp"
 #include "game/scenes/ui_builder.hpp"
 #include "game/level_play/game_manager.hpp"
@@ -183,11 +185,11 @@ void build_touch_controls(UiBuilder& ui, GameObject& canvas, GameManager& gm, Le
   controls.slowDown = &down.game_object();
 }
 
-void build_pause(UiBuilder& ui, GameObject& canvas, GameManager& gm) {
+GameObject& build_pause(UiBuilder& ui, GameObject& canvas, GameManager& gm) {
   Image& dim = ui.panel("pnPause", &canvas, kDim);
   GameObject& pause = dim.game_object();
   gm.pnPause = &pause;
-  GameObject& box = ui.node("PauseBox", &pause, {0.5f, 0.5f}, {0, 0}, {620, 560});
+  GameObject& box = ui.node("PauseBox", &pause, {0.5f, 0.5f}, {0, 0}, {620, 630});
   box.add<Image>().color = kPanel;
   ui.label("PauseTitle", &box, {0.5f, 0}, {0, 50}, {500, 60}, "PAUSED", 48).bold = true;
   ui.button("ResumeButton", &box, {0.5f, 0}, {0, 140}, {360, 72}, "RESUME", &gm, "btn_resume", kGreen)
@@ -210,6 +212,7 @@ void build_pause(UiBuilder& ui, GameObject& canvas, GameManager& gm) {
   ui.button("BriefingClose", &brief, {0.5f, 1}, {0, -50}, {240, 64}, "OK", &mission, "btnCloseBriefing", kGreen);
   ui.button("BriefingOpen", &box, {0.5f, 0}, {0, 500}, {360, 56}, "BRIEFING", &mission, "btnOpenBriefing");
   pause.set_active(false);
+  return box;
 }
 
 void build_results(UiBuilder& ui, World& w, GameObject& canvas, GameManager& gm) {
@@ -315,10 +318,14 @@ GameplayHudSlots build_gameplay_hud(World& w, GameManager& gm, LevelManager& lm)
   build_hud(ui, w, canvas_obj, gm, lm, slots);
   controls.camera = lm.camButton ? &lm.camButton->game_object() : nullptr;
   build_touch_controls(ui, canvas_obj, gm, lm, controls);
-  build_pause(ui, canvas_obj, gm);
+  GameObject& pause_box = build_pause(ui, canvas_obj, gm);
   build_results(ui, w, canvas_obj, gm);
   build_notices(ui, canvas_obj, gm);
   build_tutorial_screens(ui, canvas_obj, *gm.pnGamePlay, lm, controls);
+  // The controls sit where the player put them; the layout screen opens from the pause panel.
+  add_control_drop_handlers(controls);
+  ControlLayoutScreen& layout = build_control_layout_screen(ui, canvas_obj, *gm.pnPause, controls);
+  ui.button("ControlsButton", &pause_box, {0.5f, 0}, {0, 570}, {360, 56}, "CONTROLS", &layout, "Open");
   return slots;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/input/touch_stick.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/drag_handler.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/key_shortcut.hpp"
 #include "engine/ui/ui_pointer_router.hpp"
@@ -124,6 +125,36 @@ TEST_F(PointerTest, AShortcutReleasesTheButtonItPressedEvenWhenAnotherTookItsPla
   router.action(w, "pause", false);
   EXPECT_EQ(resumed, 1);
   EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace sky::testing
+
+namespace sky::testing {
+namespace {
+
+class RecordingDrag : public DragHandler {
+ public:
+  static constexpr const char* kClassName = "RecordingDrag";
+  std::vector<glm::vec2> moves;
+  int ends = 0;
+  void on_drag(glm::vec2 p) override { moves.push_back(p); }
+  void on_end_drag(glm::vec2) override { ++ends; }
+};
+
+TEST_F(PointerTest, AnObjectWithADragHandlerTakesThePointerAndHearsEveryMovementUntilRelease) {
+  auto& o = element(*w.find("Canvas"), "Draggable", {600, 100}, {100, 100});
+  auto& drag = o.add<RecordingDrag>();
+  w.run_frame(kFrame);
+  router.pointer_down(w, 0, {650, 150});
+  router.pointer_move(w, 0, {900, 600});  // far outside its own rect: still its drag
+  router.pointer_up(w, 0, {900, 600});
+  router.pointer_move(w, 0, {10, 10});
+  ASSERT_EQ(drag.moves.size(), 2u);
+  EXPECT_EQ(drag.moves[1], glm::vec2(900, 600));
+  EXPECT_EQ(drag.ends, 1);
+  drag.set_enabled(false);
+  EXPECT_EQ(UiPointerRouter::hit_test(w, {650, 150}), nullptr);
 }
 
 }  // namespace
