@@ -1,6 +1,8 @@
 // "LoadingScreen": a dark screen with the game's name, a hint and the filling bar.
 #include "engine/ui/canvas.hpp"
 #include "game/scene_flow/loading_scene.hpp"
+#include "engine/render/video_player.hpp"
+#include "game/scenes/flyby_video.hpp"
 #include "game/scenes/scene_builders.hpp"
 #include "game/scenes/ui_builder.hpp"
 
@@ -21,6 +23,11 @@ void build_loading_screen_scene(World& w) {
   bar.fill_amount = 0;
   auto& loader = canvas.add<LoadingScene>();
   loader.LoadingBar = &bar;
+  // A short fly-past over the title; when it ends it goes and the bar fills on faster.
+  VideoPlayer& video = build_flyby_video(ui, canvas, {0.5f, 0.5f}, {1280, 720}, {-720, -275}, {720, -285}, 2.5f);
+  video.length_seconds = 2.5f;
+  video.on_finished.push_back([&loader] { loader.DisableVid(); });
+  loader.video = &video.game_object();
 }
 
 }  // namespace sky

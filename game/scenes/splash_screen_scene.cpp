@@ -1,13 +1,12 @@
 // "SplashScene": the title over a moving sky with three captions and a short voice-over, the
 // privacy panel on a first run, then the menu.
 #include "engine/audio/audio_source.hpp"
-#include "engine/render/video_player.hpp"
 #include "engine/ui/canvas.hpp"
-#include "game/scene_flow/manage_frame.hpp"
 #include "game/scene_flow/play_voice.hpp"
 #include "game/scene_flow/splash_scene.hpp"
 #include "game/scene_flow/ui_text_type_writer.hpp"
 #include "game/scene_flow/vid_text_manager.hpp"
+#include "game/scenes/flyby_video.hpp"
 #include "game/scenes/scene_builders.hpp"
 #include "game/scenes/ui_builder.hpp"
 
@@ -47,12 +46,8 @@ void build_splash_screen_scene(World& w) {
   canvas.add<UiRect>().stretch = true;
   auto& splash = canvas.add<SplashScene>();
 
-  // The "video": a sky picture sequence whose stale frame is cleared whenever it is shown.
-  GameObject& video = ui.node("SplashVideo", &canvas, {0.5f, 0.5f}, {0, 0}, {1280, 720});
-  video.add<VideoPlayer>().clip = "splash_sky";
-  video.add<MANAGEfRAME>();
-  ui.image("Sun", &video, {0.78f, 0.28f}, {0, 0}, {300, 300}, "soft_circle", {1.0f, 0.8f, 0.45f, 0.55f});
-  ui.image("Jet", &video, {0.5f, 0.42f}, {0, 0}, {260, 260}, "jet_icon", kWhite).rotation_degrees = -12;
+  // The "video": a jet crossing the sky; its stale frame is cleared whenever it is shown.
+  build_flyby_video(ui, canvas, {0.5f, 0.5f}, {1280, 720}, {-420, 150}, {420, -110}, 9.5f);
   ui.label("Title", &canvas, {0.5f, 0.14f}, {0, 0}, {900, 110}, "SKYREND", 96).bold = true;
 
   auto& captions = canvas.add<VidTextManager>();

@@ -30,6 +30,9 @@ TEST(LoadingScreen, FillsTheBarByDoublingAndLoadsGameplayFiveSecondsAfterItStart
     now = s.at;
     EXPECT_FLOAT_EQ(bar->fill_amount, s.fill) << "at " << s.at << " s";
   }
+  // The fly-past ended at 2.5 s and went; the bar fills on faster, gameplay still waits.
+  ASSERT_NE(loader->video, nullptr);
+  EXPECT_FALSE(loader->video->active_self());
   // The last step sets the value to exactly 1; the next frame's check loads gameplay.
   f.seconds_until_scene("SkyrendGamePlay");
   EXPECT_NEAR(f.since_enter(), 5.0 + kFrame, kFrame / 2);
