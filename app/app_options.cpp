@@ -48,7 +48,8 @@ std::string app_usage() {
          "  --fullscreen            start fullscreen\n"
          "  --window WxH            window size in pixels (default 1280x720)\n"
          "  --no-post-effects       switch the full-screen image effect off\n"
-         "  --frame-cap N           at most N frames per second\n"
+         "  --frame-cap N           at most N frames per second (0: no cap; default: the display's rate)\n"
+         "  --quality LEVEL         graphics quality for this run: low, medium or high\n"
          "  --quiet                 no diagnostic log\n"
          "  --version               print the version and quit\n";
 }
@@ -122,6 +123,11 @@ std::optional<std::string> parse_app_options(const std::vector<std::string>& arg
       int n = 0;
       if (!v || !to_number(*v, n) || n < 0 || n > 1000) return "--frame-cap wants frames per second (0 for none)";
       o.frame_cap = n;
+    } else if (a == "--quality") {
+      auto v = value("level");
+      const auto q = v ? parse_graphics_quality(*v) : std::nullopt;
+      if (!q) return "--quality wants low, medium or high";
+      o.quality = q;
     } else if (a == "--screenshot") {
       auto v = value("s:file");
       const auto colon = v ? v->find(':') : std::string::npos;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/graphics_quality.hpp"
+
 namespace sky {
 
 struct AppOptions {
@@ -23,7 +25,10 @@ struct AppOptions {
   bool fullscreen = false;
   int window_width = 0, window_height = 0;  // 0: the default size
   bool post_effects = true;  // the full-screen image effect
-  int frame_cap = 0;         // frames per second at most; 0: vsync (or the game's own cap)
+  // Frames per second at most; 0: no cap at all. Unset: vsync, the game's own cap, or the
+  // display's refresh rate when vsync is refused.
+  std::optional<int> frame_cap;
+  std::optional<GraphicsQuality> quality;  // unset: the player's setting, else the machine's default
   bool quiet = false;  // diagnostic log off for the whole run
   bool skip_intro = false;  // past the timed boot scenes, to the menu as soon as the splash may leave
   bool help = false;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <memory>
 #include <thread>
@@ -16,7 +17,10 @@
 #include "engine/core/frame_driver.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "engine/platform/local_device_info.hpp"
 #include "engine/render/camera_math.hpp"
+#include "engine/render/graphics_quality.hpp"
+#include "game/player_data/player_keys.hpp"
 
 namespace sky {
 
@@ -48,6 +52,8 @@ bool WindowLoop::open() {
   wo.fullscreen = options_.fullscreen;
   wo.icon_file = (AssetDirectory::get() / "icons" / "skyrend.png").string();
   if (options_.window_width > 0) wo.width = options_.window_width, wo.height = options_.window_height;
+  // No cap means no waiting for the display either: the frame rate is the machine's.
+  if (options_.frame_cap == 0) wo.vsync = false;
   std::string error;
   parts_->window = SdlGlWindow::create(wo, &error);
   if (!parts_->window) {
@@ -60,6 +66,16 @@ bool WindowLoop::open() {
   parts_->input = std::make_unique<SdlDesktopInput>(world_, InputSettings::load_or_create(data_dir_.empty() ? std::filesystem::path() : data_dir_ / "input.json"));
   parts_->driver = std::make_unique<FrameDriver>(world_, *parts_->renderer, *parts_->audio);
   parts_->driver->set_input(parts_->input.get());
+  choose_quality();
+  FramePacer::Inputs pacing;
+  pacing.command_line_cap = options_.frame_cap;
+  pacing.game_cap = Application::target_frame_rate;
+  pacing.refresh_hz = parts_->window->refresh_rate();
+  pacing.vsync = parts_->window->vsync();
+  parts_->driver->set_pacing(pacing);
+  if (const double interval = parts_->driver->pacer().interval(); interval > 0)
+    Log::info("frames paced at " + std::to_string(std::lround(1.0 / interval)) + " per second" +
+              (pacing.vsync ? "" : " (the swap does not wait for the display)"));
   parts_->driver->set_overlay([p = parts_.get()](RenderList& list) {
     if (!p->show_fps) return;
     char text[32];
@@ -70,6 +86,22 @@ bool WindowLoop::open() {
 }
 
 FrameDriver& WindowLoop::driver() { return *parts_->driver; }
+
+void WindowLoop::choose_quality() {
+  std::string reason;
+  const GraphicsQuality automatic = default_graphics_quality(
+      parts_->window->gl_renderer_name(), std::thread::hardware_concurrency(), LocalDeviceInfo::detect_memory_mb(), &reason);
+  const std::string stored = keys::graphicsQuality.get(world_.store());
+  GraphicsQualityChoice choice(options_.quality, automatic, stored);
+  const GraphicsQuality q = choice.current(stored);
+  const char* from = options_.quality ? "from the command line"
+                     : parse_graphics_quality(stored) ? "the player's setting"
+                                                      : "this machine's default";
+  Log::info(std::string("graphics quality ") + graphics_quality_name(q) + " (" + from + "; the default here is " +
+            graphics_quality_name(automatic) + ": " + reason + ")");
+  parts_->renderer->set_quality(q);
+  parts_->driver->set_quality_choice(std::move(choice), keys::graphicsQuality.name);
+}
 
 int WindowLoop::run(const std::function<bool()>& stop) {
   Parts& p = *parts_;
@@ -92,6 +124,8 @@ int WindowLoop::run(const std::function<bool()>& stop) {
     if (p.window->close_requested()) world_.request_quit();
     if (p.input->take("fullscreen")) p.window->toggle_fullscreen();
     if (p.input->take("fps")) p.show_fps = !p.show_fps;
+    if (p.input->take("quality"))
+      keys::graphicsQuality.set(world_.store(), GraphicsQualityChoice::next_setting(p.renderer->quality()));
     if (p.input->take("screenshot")) {
       char name[64];
       const std::time_t now = std::time(nullptr);
@@ -117,11 +151,6 @@ int WindowLoop::run(const std::function<bool()>& stop) {
       const bool ok = p.renderer->screenshot(options_.screenshot_file);
       if (!ok) Log::error("could not write the screenshot " + options_.screenshot_file);
       return ok ? 0 : 1;
-    }
-    const int cap = options_.frame_cap > 0 ? options_.frame_cap : Application::target_frame_rate;
-    if (cap > 0) {
-      const auto frame_end = now + std::chrono::duration<double>(1.0 / cap);
-      std::this_thread::sleep_until(frame_end);
     }
   }
   return 0;

@@ -25,6 +25,8 @@ class WindowLoop {
 
  private:
   struct Parts;
+  // The graphics quality to start on (logged with the reason) and the stored setting to follow.
+  void choose_quality();
   World& world_;
   const AppOptions& options_;
   std::filesystem::path data_dir_;

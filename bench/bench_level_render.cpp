@@ -71,9 +71,13 @@ void BM_ClearAndSwap(benchmark::State& state) {
   }
 }
 
+// The argument is the graphics quality level (0 low, 1 medium, 2 high).
 void BM_BusiestLevelFrame(benchmark::State& state) {
   Scene& s = scene();
   if (!s.renderer) return state.SkipWithError("no GL window here");
+  const auto quality = static_cast<GraphicsQuality>(state.range(0));
+  state.SetLabel(graphics_quality_name(quality));
+  s.renderer->set_quality(quality);
   for (auto _ : state) {
     s.driver->run_frame(1.0 / 60);  // the world moves, so culling and particles vary as in play
     glFinish();
@@ -83,7 +87,13 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ClearAndSwap)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BusiestLevelFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BusiestLevelFrame)
+    ->Arg(static_cast<int>(GraphicsQuality::Low))
+    ->Arg(static_cast<int>(GraphicsQuality::Medium))
+    ->Arg(static_cast<int>(GraphicsQuality::High))
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -145,10 +145,9 @@ void GlPostProcess::downsample(const GlProgram& p, const PostEffectFrame& effect
   draw_triangle();
 }
 
-GLuint GlPostProcess::blur_chain(const PostEffectFrame& effect, const std::vector<std::string>& keywords,
+GLuint GlPostProcess::blur_chain(const PostEffectFrame& effect, int passes, const std::vector<std::string>& keywords,
                                  const GlRenderTarget& source, GlRenderTarget*& result, int& draw_calls) {
   result = nullptr;
-  const int passes = effect.blur_passes;
   if (passes < 1 || passes > 4) {
     if (passes > 4) Log::once("post.blur_passes", "blur chain of " + std::to_string(passes) + " passes: unblurred picture used");
     return source.colour;
@@ -187,7 +186,7 @@ GLuint GlPostProcess::blur_chain(const PostEffectFrame& effect, const std::vecto
   return a->colour;
 }
 
-int GlPostProcess::apply(const PostEffectFrame& effect, const GlRenderTarget& source) {
+int GlPostProcess::apply(const PostEffectFrame& effect, const GlRenderTarget& source, int max_blur_passes) {
   GLint dst_fbo = 0;
   GLint viewport[4] = {0, 0, source.width, source.height};
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &dst_fbo);
@@ -213,7 +212,8 @@ int GlPostProcess::apply(const PostEffectFrame& effect, const GlRenderTarget& so
   GlRenderTarget* chain = nullptr;
   GLuint blur = source.colour;
   if (has(*keywords, "BLUR") || has(*keywords, "BLOOM")) {
-    blur = blur_chain(effect, *keywords, source, chain, draw_calls);
+    const int passes = effect.blur_passes > 4 ? effect.blur_passes : std::min(effect.blur_passes, std::max(1, max_blur_passes));
+    blur = blur_chain(effect, passes, *keywords, source, chain, draw_calls);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(dst_fbo));
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
   }

@@ -26,7 +26,9 @@ class GlPostProcess {
   // Draws `source` (a single-sample target) into the framebuffer bound on entry, with the
   // viewport set on entry; returns draw calls. The bound framebuffer and viewport are the same
   // on return, so later passes (the UI) draw over the result untouched by the effect.
-  int apply(const PostEffectFrame& effect, const GlRenderTarget& source);
+  // `max_blur_passes` shortens a longer downsampling chain (lower quality levels); a chain the
+  // effect itself refuses (more than 4 passes) stays refused.
+  int apply(const PostEffectFrame& effect, const GlRenderTarget& source, int max_blur_passes = 4);
   // Plain copy of a texture to the bound framebuffer (no effect).
   void copy(GLuint texture);
 
@@ -44,7 +46,7 @@ class GlPostProcess {
                   const GlRenderTarget& to);
   // Runs the chain for `passes`; returns the texture to read as the blur (the source itself
   // when there is no chain) and leaves `result` holding the borrowed target to hand back.
-  GLuint blur_chain(const PostEffectFrame& effect, const std::vector<std::string>& keywords,
+  GLuint blur_chain(const PostEffectFrame& effect, int passes, const std::vector<std::string>& keywords,
                     const GlRenderTarget& source, GlRenderTarget*& result, int& draw_calls);
   void draw_triangle();
 

@@ -34,8 +34,8 @@ struct GlFrameUniforms {
 constexpr int kWaterGrid = 96;  // quads per side of the water grid
 constexpr float kWaterWarp = 0.3f;  // spacing in the middle relative to an even grid
 
-GlProgram world_program(const char* name, const char* vs, const char* fs) {
-  return GlProgram(name, std::string(gl_shaders::kFrameBlock) + vs, std::string(gl_shaders::kFrameBlock) + fs);
+GlProgram world_program(const char* name, const char* vs, const char* fs, const std::vector<std::string>& keywords = {}) {
+  return GlProgram(name, std::string(gl_shaders::kFrameBlock) + vs, std::string(gl_shaders::kFrameBlock) + fs, keywords);
 }
 
 // A tiling fractal noise for the clouds: value noise on lattices that wrap at the edge.
@@ -209,6 +209,16 @@ GlRenderer::GlRenderer(SdlGlWindow& window, GlRendererOptions options) : window_
   if (!shaders_ok()) Log::error("some shaders failed to build: the picture will be incomplete");
 }
 
+const GlProgram& GlRenderer::simple_water() {
+  if (!simple_water_tried_) {
+    simple_water_tried_ = true;
+    simple_water_program_ =
+        world_program("water (vertex lit)", gl_shaders::kWaterVertex, gl_shaders::kWaterFragment, {"VERTEX_LIT"});
+    if (simple_water_program_.valid()) bind_frame_block(simple_water_program_);
+  }
+  return simple_water_program_.valid() ? simple_water_program_ : water_program_;
+}
+
 GlRenderer::~GlRenderer() {
   window_.make_current();
   glDeleteBuffers(1, &frame_ubo_);
@@ -235,22 +245,25 @@ bool GlRenderer::shaders_ok() const {
 int GlRenderer::width() const { return window_.drawable_size().x; }
 int GlRenderer::height() const { return window_.drawable_size().y; }
 
-void GlRenderer::ensure_targets(int w, int h, bool post) {
+void GlRenderer::ensure_targets(glm::ivec2 size, glm::ivec2 view, bool post) {
   const int samples = std::max(1, options_.msaa_samples);
-  if (!final_ || final_->width != w || final_->height != h) {
-    final_ = std::make_unique<GlRenderTarget>(w, h, true, 1);
-    msaa_.reset();
-    scene_.reset();
-  }
+  if (!final_ || final_->width != size.x || final_->height != size.y)
+    final_ = std::make_unique<GlRenderTarget>(size.x, size.y, true, 1);
+  auto fits = [&](const std::unique_ptr<GlRenderTarget>& t) { return t && t->width == view.x && t->height == view.y; };
+  if (!fits(msaa_)) msaa_.reset();
+  if (!fits(scene_)) scene_.reset();
+  if (!fits(graded_)) graded_.reset();
   if (samples > 1 && !msaa_) {
-    msaa_ = std::make_unique<GlRenderTarget>(w, h, true, samples);
+    msaa_ = std::make_unique<GlRenderTarget>(view.x, view.y, true, samples);
     if (!msaa_->valid()) {
       Log::once("renderer.msaa", "multisampling unavailable: drawing without it");
       options_.msaa_samples = 1;
       msaa_.reset();
     }
   }
-  if (post && !scene_) scene_ = std::make_unique<GlRenderTarget>(w, h, true, 1);
+  const bool scaled = view != size;
+  if ((post || scaled) && !scene_) scene_ = std::make_unique<GlRenderTarget>(view.x, view.y, true, 1);
+  if (post && scaled && !graded_) graded_ = std::make_unique<GlRenderTarget>(view.x, view.y, false, 1);
 }
 
 void GlRenderer::upload_frame_uniforms(const RenderList& list, const FrameState& fs) {
@@ -283,19 +296,29 @@ void GlRenderer::render(const RenderList& list) {
   stats_ = {};
   const glm::ivec2 size = window_.drawable_size();
   if (size.x <= 0 || size.y <= 0) return;  // minimised
+  const QualityProfile& q = quality_profile(quality_);
+  // Menus without a 3D view gain nothing from a smaller picture.
+  const float scale = list.camera ? std::clamp(q.render_scale, 0.25f, 1.0f) : 1.0f;
+  const glm::ivec2 view = glm::max(glm::ivec2(1), glm::ivec2(glm::round(glm::vec2(size) * scale)));
   const bool post = list.post_effect.enabled;
-  ensure_targets(size.x, size.y, post);
+  const bool scaled = view != size;
+  ensure_targets(size, view, post);
   if (!final_->valid()) return;
-  GlRenderTarget* scene_dst = msaa_ ? msaa_.get() : (post ? scene_.get() : final_.get());
-  bind_target(scene_dst, size.x, size.y);
+  GlRenderTarget* resolved = (post || scaled) ? scene_.get() : final_.get();
+  GlRenderTarget* scene_dst = msaa_ ? msaa_.get() : resolved;
+  bind_target(scene_dst, view.x, view.y);
   glDepthMask(GL_TRUE);
-  glClearColor(list.clear_colour.r, list.clear_colour.g, list.clear_colour.b, 1.0f);
+  // Where the water is drawn before the sky, the sea blends over the clear colour rather than
+  // the sky below the horizon: clear to that colour so the two agree.
+  const bool water_first = q.simple_water && list.draw_sky && list.camera;
+  const glm::vec3 clear = water_first ? list.environment.sky_ground : glm::vec3(list.clear_colour);
+  glClearColor(clear.r, clear.g, clear.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   if (list.camera) {
     FrameState fs;
-    fs.width = size.x;
-    fs.height = size.y;
+    fs.width = view.x;
+    fs.height = view.y;
     const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
     fs.view = view_matrix(*list.camera);
     fs.proj = projection_matrix(*list.camera, aspect);
@@ -304,10 +327,17 @@ void GlRenderer::render(const RenderList& list) {
     fs.eye = glm::vec3(inv_view[3]);
     fs.right = glm::normalize(glm::vec3(inv_view[0]));
     fs.up = glm::normalize(glm::vec3(inv_view[1]));
-    fs.pixel_size = 2.0f / (fs.proj[1][1] * static_cast<float>(size.y));
+    fs.pixel_size = 2.0f / (fs.proj[1][1] * static_cast<float>(view.y));
     const glm::mat4 m = glm::transpose(fs.view_proj);
     fs.planes = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
     for (glm::vec4& p : fs.planes) p /= glm::length(glm::vec3(p));
+    if (q.draw_distance < 1.0f) {
+      // Pull the far plane in for culling only: the projection (and the sea reaching the
+      // horizon) stays as it is, so only things deep in the fog drop out.
+      glm::vec4& far_plane = fs.planes[5];
+      const float far_now = glm::dot(glm::vec3(far_plane), fs.eye) + far_plane.w;
+      far_plane.w -= far_now * (1.0f - q.draw_distance);
+    }
 
     meshes_->refresh();
     if (list.environment.ground) meshes_->bind_terrain(list.environment.ground);
@@ -320,24 +350,33 @@ void GlRenderer::render(const RenderList& list) {
     draw_terrain(list, fs);
     draw_meshes(list, fs, false);
     // The sky goes behind everything solid, drawn after it so only the pixels still empty pay
-    // for the clouds; water and see-through things blend over it afterwards.
+    // for the clouds; water and see-through things blend over it afterwards. The lower levels
+    // draw the sea first as well, so the sky is not shaded under it either.
+    if (water_first) draw_water(list, fs);
     if (list.draw_sky) draw_sky();
-    draw_water(list, fs);
-    draw_shadows(list, fs);
+    if (!water_first) draw_water(list, fs);
+    if (q.shadows) draw_shadows(list, fs);
     draw_meshes(list, fs, true);
     draw_particles(list, fs);
     draw_lines(list, fs);
   }
 
   if (msaa_) {
-    GlRenderTarget* resolve = post ? scene_.get() : final_.get();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, msaa_->fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolve->fbo);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved->fbo);
+    glBlitFramebuffer(0, 0, view.x, view.y, 0, 0, view.x, view.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
+  GlRenderTarget* shown = resolved;  // the 3D picture as it goes to the window's size
   if (post) {
-    bind_target(final_.get(), size.x, size.y);
-    stats_.draw_calls += post_->apply(list.post_effect, *scene_);
+    GlRenderTarget* graded = scaled ? graded_.get() : final_.get();
+    bind_target(graded, graded->width, graded->height);
+    stats_.draw_calls += post_->apply(list.post_effect, *scene_, q.max_blur_passes);
+    shown = graded;
+  }
+  if (scaled) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, shown->fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, final_->fbo);
+    glBlitFramebuffer(0, 0, view.x, view.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
   }
   bind_target(final_.get(), size.x, size.y);
   stats_.draw_calls += ui_->draw(list.ui, list.canvas_size, size);
@@ -463,11 +502,13 @@ void GlRenderer::draw_water(const RenderList& list, const FrameState& fs) {
   const glm::vec2 origin = open_sea
                                ? glm::vec2(std::floor(fs.eye.x / step) * step, std::floor(fs.eye.z / step) * step)
                                : glm::vec2(0.0f);
-  water_program_.use();
-  water_program_.set("u_origin", origin);
-  water_program_.set("u_radius", radius);
-  water_program_.set("u_level", kSeaLevel);
-  water_program_.set("u_heights", 3);
+  const GlProgram& program = quality_profile(quality_).simple_water ? simple_water() : water_program_;
+  if (!program.valid()) return;
+  program.use();
+  program.set("u_origin", origin);
+  program.set("u_radius", radius);
+  program.set("u_level", kSeaLevel);
+  program.set("u_heights", 3);
   glActiveTexture(GL_TEXTURE3);
   glBindTexture(GL_TEXTURE_2D, meshes_->height_texture());
   glActiveTexture(GL_TEXTURE0);

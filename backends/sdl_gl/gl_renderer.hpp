@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <epoxy/gl.h>
+#include <glm/vec2.hpp>
 
 #include "backends/sdl_gl/gl_program.hpp"
 #include "engine/render/renderer.hpp"
@@ -44,12 +45,14 @@ class GlRenderer final : public Renderer {
 
  private:
   struct FrameState;
-  void ensure_targets(int w, int h, bool post);
+  // The window-sized target, and the 3D view's targets at `view` size (the render scale).
+  void ensure_targets(glm::ivec2 size, glm::ivec2 view, bool post);
   void upload_frame_uniforms(const RenderList& list, const FrameState& fs);
   void draw_sky();
   void draw_terrain(const RenderList& list, const FrameState& fs);
   void draw_meshes(const RenderList& list, const FrameState& fs, bool transparent_pass);
   void draw_water(const RenderList& list, const FrameState& fs);
+  const GlProgram& simple_water();  // falls back to the full water when it does not build
   void draw_shadows(const RenderList& list, const FrameState& fs);
   void draw_particles(const RenderList& list, const FrameState& fs);
   void draw_lines(const RenderList& list, const FrameState& fs);
@@ -59,8 +62,12 @@ class GlRenderer final : public Renderer {
   std::unique_ptr<GlMeshCache> meshes_;
   std::unique_ptr<GlPostProcess> post_;
   std::unique_ptr<UiPass> ui_;
-  std::unique_ptr<GlRenderTarget> msaa_, scene_, final_;
+  // msaa_, scene_ and graded_ (the effect's output) are at the 3D view's size; final_ at the
+  // window's, where the HUD is drawn.
+  std::unique_ptr<GlRenderTarget> msaa_, scene_, graded_, final_;
   GlProgram mesh_program_, sky_program_, water_program_, particle_program_, line_program_, shadow_program_;
+  GlProgram simple_water_program_;  // per-vertex water for the lower levels, built when first asked
+  bool simple_water_tried_ = false;
   GLuint frame_ubo_ = 0, empty_vao_ = 0, cloud_tex_ = 0;
   GLuint water_vao_ = 0, water_vbo_ = 0, water_ibo_ = 0, water_coarse_ibo_ = 0;
   GLsizei water_indices_ = 0, water_coarse_indices_ = 0;

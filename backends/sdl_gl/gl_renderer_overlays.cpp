@@ -78,8 +78,13 @@ void GlRenderer::draw_particles(const RenderList& list, const FrameState& fs) {
   // Smoke sorts far to near; light adds up in any order.
   std::vector<std::pair<float, const Particle*>> smoke;
   std::vector<const Particle*> light;
+  // The lower levels draw every n-th particle and make each count for the n it stands for.
+  const float share = std::clamp(quality_profile(quality_).particle_share, 0.1f, 1.0f);
+  const int stride = static_cast<int>(std::lround(1.0f / share));
+  int index = 0;
   for (const Particle& p : list.particles) {
     if (!(p.size > 0.0f) || !fs.visible(p.position, p.size)) continue;
+    if (index++ % stride != 0) continue;
     if (p.additive)
       light.push_back(&p);
     else
@@ -95,8 +100,13 @@ void GlRenderer::draw_particles(const RenderList& list, const FrameState& fs) {
     scratch_.clear();
     for (auto it = begin; it != end; ++it) {
       const Particle& p = get(*it);
-      scratch_.insert(scratch_.end(), {p.position.x, p.position.y, p.position.z, p.size, p.colour.r, p.colour.g,
-                                       p.colour.b, p.colour.a});
+      glm::vec4 c = p.colour;
+      // Light adds up: n times as bright. Smoke covers: as opaque as n layers of it.
+      if (stride > 1) {
+        if (additive) c = glm::vec4(glm::vec3(c) * static_cast<float>(stride), c.a);
+        else c.a = 1.0f - std::pow(1.0f - std::clamp(c.a, 0.0f, 1.0f), static_cast<float>(stride));
+      }
+      scratch_.insert(scratch_.end(), {p.position.x, p.position.y, p.position.z, p.size, c.r, c.g, c.b, c.a});
     }
     if (scratch_.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, particle_vbo_);

@@ -129,16 +129,29 @@ void main() {
 }
 )";
 
+// The sea and the lakes. With VERTEX_LIT (the lower quality levels) the light, the sky's
+// reflection and the fog are worked out per grid point from the waves' own slope, leaving the
+// pixels only the depth under the surface: smooth swells instead of flat facets, at a fraction
+// of the per-pixel work.
 const char* const kWaterVertex = R"(
 layout(location = 0) in vec2 a_grid;   // -1..1, denser toward the middle
 uniform vec2 u_origin;                 // grid centre in world xz (snapped)
 uniform float u_radius;
 uniform float u_level;
 out vec3 v_world;
+#ifdef VERTEX_LIT
+out vec3 v_sky;       // reflected sky, weighted by the fresnel term (alpha-free)
+out float v_fresnel;
+out float v_light;    // the sun on the body of the water
+out vec3 v_glint;     // the sun's highlight
+out float v_fog;
+out vec3 v_fog_colour;
+#endif
+const vec2 k1 = vec2(0.021, 0.013), k2 = vec2(-0.017, 0.031), k3 = vec2(0.049, -0.037);
 float waves(vec2 p, float t) {
-  return 0.45 * sin(dot(p, vec2(0.021, 0.013)) + t * 0.9)
-       + 0.30 * sin(dot(p, vec2(-0.017, 0.031)) + t * 1.3)
-       + 0.18 * sin(dot(p, vec2(0.049, -0.037)) + t * 2.1);
+  return 0.45 * sin(dot(p, k1) + t * 0.9)
+       + 0.30 * sin(dot(p, k2) + t * 1.3)
+       + 0.18 * sin(dot(p, k3) + t * 2.1);
 }
 void main() {
   vec2 g = a_grid * a_grid * sign(a_grid);
@@ -146,12 +159,38 @@ void main() {
   float t = u_camera_pos.w;
   float y = u_level + waves(xz, t) * u_water_deep.a;
   v_world = vec3(xz.x, y, xz.y);
+#ifdef VERTEX_LIT
+  vec2 slope = (0.45 * cos(dot(xz, k1) + t * 0.9) * k1 + 0.30 * cos(dot(xz, k2) + t * 1.3) * k2
+              + 0.18 * cos(dot(xz, k3) + t * 2.1) * k3) * u_water_deep.a;
+  // The facets of the per-pixel water are steeper than the smooth slope: lift it to match.
+  vec3 n = normalize(vec3(-slope.x * 6.0, 1.0, -slope.y * 6.0));
+  vec3 to_eye = u_camera_pos.xyz - v_world;
+  float dist = length(to_eye);
+  vec3 v = to_eye / max(dist, 1e-3);
+  vec3 l = -u_sun_dir.xyz;
+  v_light = 0.65 + 0.45 * max(dot(n, l), 0.0);
+  vec3 r = reflect(-v, n);
+  v_sky = mix(u_sky_horizon.rgb, u_sky_zenith.rgb, pow(clamp(r.y, 0.0, 1.0), 0.55));
+  v_fresnel = (0.04 + 0.96 * pow(1.0 - max(dot(n, v), 0.0), 5.0)) * 0.8;
+  v_glint = u_sun_colour.rgb * pow(max(dot(r, l), 0.0), 180.0) * 1.6;
+  v_fog = exp(-pow(u_fog.a * dist, 2.0));
+  float toward_sun = pow(max(dot(-v, l), 0.0), 8.0);
+  v_fog_colour = mix(u_fog.rgb, u_sun_colour.rgb, toward_sun * 0.35);
+#endif
   gl_Position = u_view_proj * vec4(v_world, 1.0);
 }
 )";
 
 const char* const kWaterFragment = R"(
 in vec3 v_world;
+#ifdef VERTEX_LIT
+in vec3 v_sky;
+in float v_fresnel;
+in float v_light;
+in vec3 v_glint;
+in float v_fog;
+in vec3 v_fog_colour;
+#endif
 uniform sampler2D u_heights;
 out vec4 o_colour;
 float ground_at(vec2 xz) {
@@ -162,12 +201,15 @@ float ground_at(vec2 xz) {
   return texture(u_heights, uv).r;
 }
 void main() {
+  float depth = max(v_world.y - ground_at(v_world.xz), 0.0);
+  vec3 body = mix(u_water_shallow.rgb, u_water_deep.rgb, smoothstep(0.0, 22.0, depth));
+#ifdef VERTEX_LIT
+  vec3 c = mix(body * v_light, v_sky, v_fresnel) + v_glint;
+#else
   // Flat facets from the screen-space derivatives: the low-poly look of the rest of the world.
   vec3 n = normalize(cross(dFdx(v_world), dFdy(v_world)));
   if (n.y < 0.0) n = -n;
   vec3 v = normalize(u_camera_pos.xyz - v_world);
-  float depth = max(v_world.y - ground_at(v_world.xz), 0.0);
-  vec3 body = mix(u_water_shallow.rgb, u_water_deep.rgb, smoothstep(0.0, 22.0, depth));
   vec3 l = -u_sun_dir.xyz;
   float ndl = max(dot(n, l), 0.0);
   body *= 0.65 + 0.45 * ndl;
@@ -176,11 +218,16 @@ void main() {
   float fresnel = 0.04 + 0.96 * pow(1.0 - max(dot(n, v), 0.0), 5.0);
   vec3 c = mix(body, sky, fresnel * 0.8);
   c += u_sun_colour.rgb * pow(max(dot(r, l), 0.0), 180.0) * 1.6;
+#endif
   // Surf where the water is shallow.
   float foam = (1.0 - smoothstep(0.2, 1.6, depth)) * (0.6 + 0.4 * sin(u_camera_pos.w * 2.0 + v_world.x * 0.3 + v_world.z * 0.2));
   c = mix(c, vec3(0.95, 0.97, 1.0), clamp(foam, 0.0, 1.0) * 0.7);
   float alpha = mix(0.55, 0.96, smoothstep(0.0, 4.0, depth));
+#ifdef VERTEX_LIT
+  o_colour = vec4(mix(v_fog_colour, c, v_fog), alpha);
+#else
   o_colour = vec4(apply_fog(c, v_world), alpha);
+#endif
 }
 )";
 

@@ -21,6 +21,7 @@ InputSettings InputSettings::defaults() {
       {"throttle_down", {"Left Ctrl"}},   {"pause", {"Escape", "P"}},
       {"camera", {"C"}},                  {"fullscreen", {"F11"}},
       {"screenshot", {"F12"}},            {"fps", {"F3"}},
+      {"quality", {"F4"}},
       // Menus: the same keys move between buttons, press them and go back a panel.
       {"ui_left", {"Left", "A"}},         {"ui_right", {"Right", "D"}},
       {"ui_up", {"Up", "W"}},             {"ui_down", {"Down", "S"}},

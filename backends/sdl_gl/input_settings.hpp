@@ -16,7 +16,7 @@ struct InputSettings {
   bool pause_on_focus_loss = true;
   // Action -> SDL key names ("Space", "Left Shift", "F"). Actions: stick_left, stick_right,
   // stick_up, stick_down, fire_gun, fire_missile, dodge, throttle_up, throttle_down, pause,
-  // camera, fullscreen, screenshot, fps.
+  // camera, fullscreen, screenshot, fps, quality.
   std::map<std::string, std::vector<std::string>> keys;
 
   static InputSettings defaults();

@@ -16,7 +16,7 @@ namespace {
 const std::map<std::string, std::string> kLayerButtons = {
     {"fire_gun", input_names::kFire4}, {"fire_missile", input_names::kFire1}, {"dodge", input_names::kRoll}};
 // Actions the app handles itself.
-const std::set<std::string> kAppRequests = {"fullscreen", "screenshot", "fps"};
+const std::set<std::string> kAppRequests = {"fullscreen", "screenshot", "fps", "quality"};
 constexpr float kKeyStickRate = 5.0f;  // how fast a held key moves the stick to its end, per second
 }  // namespace
 

@@ -130,6 +130,14 @@ bool SdlGlWindow::set_vsync(bool on) {
   return false;
 }
 
+int SdlGlWindow::refresh_rate() const {
+  SDL_DisplayMode mode{};
+  if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+  return 0;
+}
+
 bool SdlGlWindow::handle_event(const SDL_Event& e) {
   if (e.type == SDL_QUIT) {
     close_requested_ = true;

@@ -47,6 +47,8 @@ class SdlGlWindow {
   // window simply runs without it.
   bool set_vsync(bool on);
   bool vsync() const { return vsync_; }
+  // The refresh rate of the display the window is on; 0 when the driver does not say.
+  int refresh_rate() const;
 
   // Feed every SDL event here: tracks resizes and the close button. True if it was this window's.
   bool handle_event(const SDL_Event& event);

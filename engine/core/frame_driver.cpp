@@ -2,6 +2,8 @@
 
 #include "engine/audio/audio_sync.hpp"
 #include "engine/audio/null_audio_device.hpp"
+#include "engine/core/application.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input_device.hpp"
 #include "engine/platform/local_device_info.hpp"
@@ -36,14 +38,43 @@ FrameDriver::~FrameDriver() = default;
 //     post-effect contributors add the full-screen effect, the renderer draws it (the null
 //     renderer of the headless mode draws nothing);
 //  7. end of frame: destroys that are due, finished scene loads activate, the store persists;
-//  8. audio: the device follows the world's sources and listener.
+//  8. audio: the device follows the world's sources and listener;
+//  9. window runs: wait for the frame's turn (the display's rate when the swap does not wait).
 // Objects created during a phase come alive when it ends and get their first update next frame.
 void FrameDriver::run_frame(double real_dt) {
   if (input_) input_->poll(static_cast<float>(real_dt));
   world_.update_frame(real_dt);
+  follow_quality_setting();
   draw();
   world_.end_frame();
   audio_sync_->update(world_, static_cast<float>(real_dt));
+  pace();
+}
+
+void FrameDriver::set_quality_choice(GraphicsQualityChoice choice, std::string store_key) {
+  quality_.emplace(std::move(choice));
+  quality_key_ = std::move(store_key);
+  follow_quality_setting();
+}
+
+void FrameDriver::follow_quality_setting() {
+  if (!quality_) return;
+  const GraphicsQuality q = quality_->current(world_.store().get_string(quality_key_, ""));
+  if (q == renderer_.quality()) return;
+  renderer_.set_quality(q);
+  Log::info(std::string("graphics quality ") + graphics_quality_name(q));
+}
+
+void FrameDriver::set_pacing(const FramePacer::Inputs& pacing) {
+  pacing_ = pacing;
+  pacer_.set_interval(FramePacer::frame_interval(pacing));
+}
+
+void FrameDriver::pace() {
+  if (!pacing_) return;
+  pacing_->game_cap = Application::target_frame_rate;
+  pacer_.set_interval(FramePacer::frame_interval(*pacing_));
+  pacer_.wait();
 }
 
 void FrameDriver::draw() {

@@ -4,6 +4,11 @@
 // describe, draw and sound the frame through here.
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/frame_pacer.hpp"
+#include "engine/render/graphics_quality.hpp"
 
 #include "engine/render/render_list.hpp"
 
@@ -38,6 +43,14 @@ class FrameDriver {
   // Adds to the frame after the world's own UI, just before it is drawn (the fps counter).
   void set_overlay(std::function<void(RenderList&)> overlay) { overlay_ = std::move(overlay); }
 
+  // Before each frame is drawn the renderer follows `choice`, read against the store's text
+  // setting `store_key`, so a level picked in the settings shows from the next frame on.
+  void set_quality_choice(GraphicsQualityChoice choice, std::string store_key);
+  // Window runs: wait at the end of each frame as `pacing` says (the game's own target frame
+  // rate is read again every frame). Without it frames follow each other at once.
+  void set_pacing(const FramePacer::Inputs& pacing);
+  const FramePacer& pacer() const { return pacer_; }
+
   World& world() { return world_; }
   Renderer& renderer() { return renderer_; }
   AudioDevice& audio() { return audio_; }
@@ -46,6 +59,8 @@ class FrameDriver {
 
  private:
   void draw();
+  void follow_quality_setting();
+  void pace();
 
   std::unique_ptr<Renderer> own_renderer_;
   std::unique_ptr<AudioDevice> own_audio_;
@@ -58,6 +73,10 @@ class FrameDriver {
   bool post_effects_ = true;
   std::function<void(RenderList&)> overlay_;
   RenderList list_;
+  std::optional<GraphicsQualityChoice> quality_;
+  std::string quality_key_;
+  std::optional<FramePacer::Inputs> pacing_;
+  FramePacer pacer_;
 };
 
 }  // namespace sky

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "engine/render/graphics_quality.hpp"
 #include "engine/render/render_list.hpp"
 
 namespace sky {
@@ -26,6 +27,12 @@ class Renderer {
   virtual int width() const = 0;
   virtual int height() const = 0;
   virtual RenderStats last_frame_stats() const { return {}; }
+  // What the next frames may cost; takes effect from the next frame on.
+  virtual void set_quality(GraphicsQuality q) { quality_ = q; }
+  GraphicsQuality quality() const { return quality_; }
+
+ protected:
+  GraphicsQuality quality_ = GraphicsQuality::High;
 };
 
 }  // namespace sky

@@ -122,7 +122,9 @@ struct TextKey {
   X(SavedDate, "SavedDate", "")          \
   X(LastRewardTime, "LastRewardTime", "") \
   X(username, "username", "")            \
-  X(name, "name", "")
+  X(name, "name", "")                    \
+  /* graphics quality the player chose: "low", "medium", "high"; "" for the machine's default */ \
+  X(graphicsQuality, "graphicsQuality", "")
 
 namespace keys {
 #define SKY_INT_KEY(id, text, absent) inline constexpr IntKey id{text, absent};

@@ -1,0 +1,31 @@
+#include "engine/core/frame_pacer.hpp"
+
+#include <thread>
+
+namespace sky {
+
+double FramePacer::frame_interval(const Inputs& in) {
+  if (in.command_line_cap) return *in.command_line_cap > 0 ? 1.0 / *in.command_line_cap : 0.0;
+  if (in.game_cap > 0) return 1.0 / in.game_cap;
+  if (in.vsync) return 0.0;
+  return 1.0 / (in.refresh_hz > 0 ? in.refresh_hz : 60);
+}
+
+FramePacer::Clock::time_point FramePacer::next_deadline(Clock::time_point now) {
+  if (interval_ <= 0) {
+    deadline_.reset();
+    return now;
+  }
+  const auto step = std::chrono::round<Clock::duration>(std::chrono::duration<double>(interval_));
+  if (!deadline_ || now > *deadline_ + step) deadline_ = now;
+  *deadline_ += step;
+  return *deadline_;
+}
+
+void FramePacer::wait() {
+  const auto now = Clock::now();
+  const auto until = next_deadline(now);
+  if (until > now) std::this_thread::sleep_until(until);
+}
+
+}  // namespace sky

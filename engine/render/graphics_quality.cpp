@@ -1,0 +1,104 @@
+#include "engine/render/graphics_quality.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "engine/core/log.hpp"
+
+namespace sky {
+namespace {
+
+const std::array<QualityProfile, 3> kProfiles = {{
+    // Low: a quarter of the 3D pixels, one blur copy, per-vertex water, half the particles.
+    {0.5f, 1, true, 0.5f, 0.6f, true},
+    // Medium: about half the 3D pixels, a two-copy blur.
+    {0.75f, 2, true, 0.75f, 0.8f, true},
+    // High: everything as the scenes ask.
+    {1.0f, 4, false, 1.0f, 1.0f, true},
+}};
+
+bool contains_word(std::string_view haystack, std::string_view needle) {
+  auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+  return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end(),
+                     [&](char a, char b) { return lower(a) == lower(b); }) != haystack.end();
+}
+
+}  // namespace
+
+const QualityProfile& quality_profile(GraphicsQuality q) {
+  return kProfiles[std::min<std::size_t>(static_cast<std::size_t>(q), kProfiles.size() - 1)];
+}
+
+const char* graphics_quality_name(GraphicsQuality q) {
+  switch (q) {
+    case GraphicsQuality::Low: return "low";
+    case GraphicsQuality::Medium: return "medium";
+    case GraphicsQuality::High: return "high";
+  }
+  return "high";
+}
+
+std::optional<GraphicsQuality> parse_graphics_quality(std::string_view text) {
+  for (GraphicsQuality q : {GraphicsQuality::Low, GraphicsQuality::Medium, GraphicsQuality::High})
+    if (text == graphics_quality_name(q)) return q;
+  return std::nullopt;
+}
+
+bool is_software_rasteriser(std::string_view gl_renderer) {
+  for (std::string_view name : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
+    if (contains_word(gl_renderer, name)) return true;
+  return false;
+}
+
+GraphicsQuality default_graphics_quality(std::string_view gl_renderer, unsigned cpu_count, std::int64_t memory_mb,
+                                         std::string* reason) {
+  auto why = [&](std::string text) {
+    if (reason) *reason = std::move(text);
+  };
+  if (is_software_rasteriser(gl_renderer)) {
+    why("software rasteriser (" + std::string(gl_renderer) + ")");
+    return GraphicsQuality::Low;
+  }
+  // 0 means the count or size could not be read: no reason to think the machine small.
+  if (cpu_count > 0 && cpu_count < 3) {
+    why(std::to_string(cpu_count) + " processor cores");
+    return GraphicsQuality::Low;
+  }
+  if (memory_mb > 0 && memory_mb < 3072) {
+    why(std::to_string(memory_mb) + " MB of memory");
+    return GraphicsQuality::Low;
+  }
+  why("graphics card (" + std::string(gl_renderer) + ")");
+  return GraphicsQuality::High;
+}
+
+GraphicsQualityChoice::GraphicsQualityChoice(std::optional<GraphicsQuality> command_line, GraphicsQuality automatic,
+                                             std::string stored_at_start)
+    : command_line_(command_line), automatic_(automatic), stored_at_start_(std::move(stored_at_start)) {}
+
+GraphicsQuality GraphicsQualityChoice::current(const std::string& stored) {
+  if (command_line_) {
+    if (stored == stored_at_start_) return *command_line_;
+    command_line_.reset();  // the player chose: from now on the setting rules
+  }
+  if (stored.empty()) return automatic_;
+  if (auto q = parse_graphics_quality(stored)) return *q;
+  if (stored != refused_) {
+    refused_ = stored;
+    Log::warn("graphics quality setting \"" + stored + "\" is not low, medium or high: using " +
+              graphics_quality_name(automatic_));
+  }
+  return automatic_;
+}
+
+std::string GraphicsQualityChoice::next_setting(GraphicsQuality q) {
+  switch (q) {
+    case GraphicsQuality::Low: return graphics_quality_name(GraphicsQuality::Medium);
+    case GraphicsQuality::Medium: return graphics_quality_name(GraphicsQuality::High);
+    case GraphicsQuality::High: return graphics_quality_name(GraphicsQuality::Low);
+  }
+  return graphics_quality_name(GraphicsQuality::High);
+}
+
+}  // namespace sky
