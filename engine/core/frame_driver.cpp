@@ -5,6 +5,7 @@
 #include "engine/core/application.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "engine/store/preference_store.hpp"
 #include "engine/input/input_device.hpp"
 #include "engine/platform/local_device_info.hpp"
 #include "engine/render/null_renderer.hpp"

@@ -7,6 +7,7 @@
 #include "engine/platform/local_device_info.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/store/preference_store.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_rect.hpp"
@@ -144,6 +145,19 @@ TEST_F(FrameDriverTest, HeadlessDriverCollectsTheFrameAndSyncsAudioOnNullDevices
   EXPECT_EQ(driver.frame().ui[0].text, "READY");
   EXPECT_FALSE(driver.frame().camera) << "no camera in this scene";
   EXPECT_TRUE(driver.audio().listener_paused()) << "the null device follows the listener";
+}
+
+TEST_F(FrameDriverTest, RendererFollowsTheStoredQualitySettingFromTheNextFrame) {
+  SpyRenderer renderer(log);
+  SpyAudio audio(log);
+  FrameDriver driver(w, renderer, audio);
+  driver.set_quality_choice(GraphicsQualityChoice(std::nullopt, GraphicsQuality::Low, ""), "graphicsQuality");
+  driver.run_frame(1.0 / 60);
+  EXPECT_EQ(renderer.quality(), GraphicsQuality::Low) << "nothing stored: the machine's default";
+  w.store().set_string("graphicsQuality", "high");
+  driver.run_frame(1.0 / 60);
+  EXPECT_EQ(renderer.quality(), GraphicsQuality::High);
+  EXPECT_EQ(driver.pacer().interval(), 0.0) << "without pacing a frame follows the last at once";
 }
 
 }  // namespace
