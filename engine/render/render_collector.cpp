@@ -100,7 +100,8 @@ void walk_ui(GameObject& o, int order, const Rect2& parent_rect, std::vector<UiD
       out.push_back(UiDraw::rect(pos + glm::vec2(0, size.y * 0.35f), {size.x * t, size.y * 0.3f}, {0.95f, 0.7f, 0.15f, 1}, order, size.y * 0.15f));
       // The knob: the slider's picture when it names one, else a plain disc.
       const glm::vec2 knob_pos = pos + glm::vec2(size.x * t - size.y * 0.5f, 0);
-      if (SpriteHandle knob = sprite_of(s->knob_sprite)) {
+      if (!s->show_handle) {
+      } else if (SpriteHandle knob = sprite_of(s->knob_sprite)) {
         out.push_back(UiDraw::image(knob_pos, {size.y, size.y}, knob, {1, 1, 1, 1}, order));
       } else {
         out.push_back(UiDraw::rect(knob_pos, {size.y, size.y}, {1, 1, 1, 1}, order, size.y * 0.5f));

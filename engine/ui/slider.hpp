@@ -14,6 +14,7 @@ class Slider : public Behaviour {
   float min_value = 0, max_value = 1;
   bool is_scrollbar = false;
   bool interactable = true;
+  bool show_handle = true;  // off for bars that only show a value (progress, stats)
   // Picture of the knob (a registered name); empty draws a plain disc.
   std::string knob_sprite;
 

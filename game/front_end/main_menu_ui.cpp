@@ -6,6 +6,7 @@
 #include "engine/platform/platform_services.hpp"
 #include "game/front_end/panel_switch.hpp"
 #include "game/player_data/player_keys.hpp"
+#include "game/scene_flow/scene_names.hpp"
 #include "game/player_data/preferences.hpp"
 #include "game/services/ads_manager.hpp"
 
@@ -275,7 +276,7 @@ Routine MainMenuUI::Challange_Back() {
 
 Routine MainMenuUI::GotoPlay() {
   co_await WaitSeconds(2);
-  world().scenes().load("LevelSelection");
+  world().scenes().load(scene_names::kLevelSelection);
 }
 
 // ---- Desktop back key ------------------------------------------------------------------------

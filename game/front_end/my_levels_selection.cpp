@@ -11,6 +11,7 @@
 #include "game/front_end/panel_switch.hpp"
 #include "game/player_data/player_keys.hpp"
 #include "game/player_data/preferences.hpp"
+#include "game/scene_flow/scene_names.hpp"
 
 namespace sky {
 namespace {
@@ -158,7 +159,7 @@ void myLevelsSelection::playbutton() {
 
 Routine myLevelsSelection::LoadLoading() {
   co_await WaitSeconds(0.1);
-  world().scenes().load("LoadingScreen");
+  world().scenes().load(scene_names::kLoadingScreen);
 }
 
 }  // namespace sky

@@ -55,6 +55,7 @@ Slider& stat_row(UiBuilder& ui, GameObject& box, const std::string& name, const 
   auto& bar = ui.node(name, &box, {0, 0}, {225, y}, {170, 24});
   Slider& s = bar.add<Slider>();
   s.interactable = false;
+  s.show_handle = false;
   return s;
 }
 

@@ -11,13 +11,18 @@
 namespace sky {
 namespace {
 
-// A level button's children keep their places: 0 selected mark, 1 lock mark, 2 number, 3 the
+// A level button's children keep their places: 0 selected mark, 1 lock mark, 2 caption, 3 the
 // anchor the rewarded button sits on.
 GameObject& level_button(MenuScene& m, GameObject& parent, myLevelsSelection& list, int n, glm::vec2 pos) {
   UiBuilder& ui = m.ui;
   const std::string name = "LevelButton" + std::to_string(n);
   GameObject& o = ui.node(name, &parent, {0.5f, 0.5f}, pos, {150, 150});
   o.add<Image>().color = kButton;
+  // The number is the button's own text, so the lock mark draws over it.
+  Text& number = o.add<Text>();
+  number.text = std::to_string(n);
+  number.font_size = 64;
+  number.bold = true;
   auto& b = o.add<Button>();
   b.add_listener([&list, n] { list.btnSelectLevel(n); });
   GameObject& selected = ui.node(name + "Selected", &o, {0.5f, 0.5f}, {0, 0}, {150, 150});
@@ -29,9 +34,8 @@ GameObject& level_button(MenuScene& m, GameObject& parent, myLevelsSelection& li
   auto& shade = lock.add<Image>();
   shade.color = {0, 0, 0, 0.45f};
   shade.raycast_target = false;
-  ui.image(name + "LockIcon", &lock, {0.5f, 0.5f}, {0, -18}, {56, 56}, "lock", kGold).raycast_target = false;
-  Text& number = ui.label(name + "Number", &o, {0.5f, 0.5f}, {0, 0}, {140, 90}, std::to_string(n), 64);
-  number.bold = true;
+  ui.image(name + "LockIcon", &lock, {0.5f, 0.5f}, {0, 0}, {64, 64}, "lock", kGold).raycast_target = false;
+  ui.label(name + "Caption", &o, {0.5f, 0}, {0, 22}, {140, 24}, "LEVEL", 17).color = {1, 1, 1, 0.75f};
   ui.node(name + "RewardAnchor", &o, {0.5f, 1}, {0, -22}, {10, 10});
   o.add<checkBtnLock>().myId = n;
   return o;
@@ -43,7 +47,7 @@ void build_menu_levels(MenuScene& m) {
   UiBuilder& ui = m.ui;
   MainMenuUI& menu = m.menu;
   GameObject& panel = ui.fill("Levelselection", &m.canvas);
-  panel.add<Image>().color = {0.02f, 0.04f, 0.08f, 0.6f};
+  panel.add<Image>().color = {0.03f, 0.06f, 0.11f, 0.96f};
   menu.Levelselection = &panel;
   auto& list = panel.add<myLevelsSelection>();
   menu_icon_button(m, panel, "LevelListBack", {0, 0}, {60, 56}, "arrow_left").add_call(&menu, "LevelBack");
@@ -57,16 +61,6 @@ void build_menu_levels(MenuScene& m) {
     list.modeName.push_back(&t.game_object());
   }
   ui.label("LevelListCaption", &panel, {0.5f, 0}, {0, 104}, {600, 30}, "SELECT LEVEL", 22).color = kGold;
-  const char* badges[] = {"MODE 1", "MODE 2+", "MODE 3"};
-  Ref<GameObject>* slots[] = {&menu.modeOneOn, &menu.modeTwoOn, &menu.ModeThreeOn};
-  for (int i = 0; i < 3; ++i) {
-    GameObject& badge = ui.node(std::string("ModeBadge") + std::to_string(i), &panel, {0.5f, 0}, {250, 70}, {110, 34});
-    badge.add<Image>().color = kGold;
-    ui.label(badge.name() + "Text", &badge, {0.5f, 0.5f}, {0, 0}, {110, 30}, badges[i], 18).color = {0.1f, 0.1f, 0.1f, 1};
-    badge.set_active(false);
-    *slots[i] = &badge;
-  }
-
   GameObject& scroll = ui.node("ScrollView", &panel, {0.5f, 0.5f}, {-170, 30}, {720, 380});
   scroll.add<Image>().color = kPanel;
   list.scrollView = &scroll;
@@ -92,6 +86,16 @@ void build_menu_levels(MenuScene& m) {
                                       {220, 84}, "", 21, TextAlign::Left));
   }
   list.objectivePanel = &objective;
+  // Which mode the list belongs to, at the foot of the objectives.
+  const char* badges[] = {"MODE 1", "MODE 2+", "MODE 3"};
+  Ref<GameObject>* slots[] = {&menu.modeOneOn, &menu.modeTwoOn, &menu.ModeThreeOn};
+  for (int i = 0; i < 3; ++i) {
+    GameObject& badge = ui.node(std::string("ModeBadge") + std::to_string(i), &objective, {0.5f, 1}, {0, -34}, {130, 36});
+    badge.add<Image>().color = kGold;
+    ui.label(badge.name() + "Text", &badge, {0.5f, 0.5f}, {0, 0}, {130, 32}, badges[i], 19).color = {0.1f, 0.1f, 0.1f, 1};
+    badge.set_active(false);
+    *slots[i] = &badge;
+  }
   list.levelObj1 = {"Destroy every enemy the level sends"};
   list.levelObj2 = {"Keep your aircraft in one piece"};
   list.levelObj3 = {"Follow the waypoints to the fight"};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/slider.hpp"
+#include "game/front_end/change_btn_png.hpp"
 #include "game/front_end/main_menu_ui.hpp"
 #include "game/front_end/menu_rewarded_offer.hpp"
 #include "game/front_end/missions_select.hpp"
@@ -38,7 +39,7 @@ int open_levels(const PreferenceStore& s, int mode) {
 
 void build_mode_list(MenuScene& m, GameObject& list, modeSelection& sel) {
   UiBuilder& ui = m.ui;
-  list.add<Image>().color = {0.02f, 0.04f, 0.08f, 0.55f};
+  list.add<Image>().color = {0.03f, 0.06f, 0.11f, 0.96f};  // covers the hangar left beneath
   m.menu.modeselection = &list;
   sel.modeSelectionPanel = &list;
   menu_icon_button(m, list, "ModeListBack", {0, 0}, {60, 56}, "arrow_left").add_call(&m.menu, "ModeBack");
@@ -57,7 +58,7 @@ void build_mode_list(MenuScene& m, GameObject& list, modeSelection& sel) {
     const int open = std::max(open_levels(store, k), 1);
     ui.label(n + "Progress", &c, {0.5f, 1}, {0, -46}, {300, 34}, "LEVELS " + std::to_string(open) + " / 8", 24).color = kGold;
     if (k > 0) {
-      GameObject& lock = ui.node(n + "Lock", &c, {0.5f, 0}, {0, 130}, {320, 380});
+      GameObject& lock = ui.node(n + "Lock", &c, {0.5f, 0.5f}, {0, 0}, {320, 380});
       lock.add<Image>().color = {0, 0, 0, 0.5f};
       lock.get<Image>()->raycast_target = false;
       ui.image(n + "LockIcon", &lock, {0.5f, 0.5f}, {0, -60}, {90, 90}, "lock", kGold).raycast_target = false;
@@ -81,7 +82,7 @@ void build_mode_list(MenuScene& m, GameObject& list, modeSelection& sel) {
 void build_mode_page(MenuScene& m, modeSelection& sel) {
   UiBuilder& ui = m.ui;
   GameObject& page = ui.fill("challangeMode", &m.canvas);
-  page.add<Image>().color = {0.02f, 0.04f, 0.08f, 0.6f};
+  page.add<Image>().color = {0.03f, 0.06f, 0.11f, 0.96f};
   m.menu.challangeMode = &page;
   menu_icon_button(m, page, "ModePageBack", {0, 0}, {60, 56}, "arrow_left").add_call(&m.menu, "Challange_Screen_Back_Mode");
   menu_coin_pill(m, page, "ModePageCoins");
@@ -104,10 +105,12 @@ void build_mode_page(MenuScene& m, modeSelection& sel) {
   done.add<Image>().color = kGold;
   ui.label("ModeCompletedText", &done, {0.5f, 0.5f}, {0, 0}, {150, 40}, "COMPLETED", 22).color = {0.1f, 0.1f, 0.1f, 1};
   sel.modeCompleted = &done;
+  done.set_active(false);
   ui.label("ProgressLabel", &page, {0.5f, 0.5f}, {-290, 165}, {440, 28}, "MODE PROGRESS", 20, TextAlign::Left);
   auto& bar = ui.node("ModeProgress", &page, {0.5f, 0.5f}, {-290, 195}, {440, 26});
   Slider& progress = bar.add<Slider>();
   progress.interactable = false;
+  progress.show_handle = false;
   sel.progressSlider = &progress;
 
   // The missions on the right: a tab each, the open one with its briefing.
@@ -124,9 +127,13 @@ void build_mode_page(MenuScene& m, modeSelection& sel) {
     ui.label(n + "Brief", &open, {0.5f, 0.5f}, {0, 0}, {400, 90}, kMissionBriefs[k], 21);
     // The open mission's tab carries a gold edge.
     ui.image(n + "Mark", &open, {0.5f, 0}, {0, 0}, {420, 4}, "", kGold);
+    // While its briefing is open the tab lights up.
+    auto& lit = open.add<changeBtnPng>();
+    lit.getImg = tab.game_object().get<Image>();
+    lit.enableColor = {0.16f, 0.45f, 0.85f, 1};
+    lit.disableColor = {0.1f, 0.2f, 0.36f, 0.92f};
     open.set_active(false);
     briefs[k] = &open;
-    (void)tab;
   }
   missions.Missions1 = briefs[0];
   missions.Missions2 = briefs[1];
@@ -141,10 +148,14 @@ void build_mode_page(MenuScene& m, modeSelection& sel) {
   Button& start = ui.button("StartButton", &page, {0.5f, 1}, {0, -72}, {320, 84}, "START", &m.menu, "GoChallangeToLevels", kGreen);
   start.add_call(&sel, "PlayMode");  // the mode page's play button: its two analytics events
   sel.startBtn = &start.game_object();
+  start.game_object().set_active(false);
   Button& unlock = ui.button("UnlockWithAdsButton", &page, {0.5f, 1}, {0, -72}, {420, 84}, "UNLOCK: WATCH A VIDEO", nullptr,
                              "", kGold);
   unlock.add_listener([&m, &sel] { m.offers.offer([&sel] { sel.unlockMode(); }); });
   sel.unlockWithAdsBtn = &unlock.game_object();
+  unlock.game_object().set_active(false);
+  if (GameObject* caption = unlock.game_object().find_child("UnlockWithAdsButtonLabel"))
+    caption->get<Text>()->color = {0.1f, 0.1f, 0.1f, 1};
   page.set_active(false);
 }
 

@@ -91,7 +91,7 @@ GameObject& menu_modal(MenuScene& m, GameObject& panel, glm::vec2 size, const st
   panel.add<Image>().color = kDim;  // blocks the panels underneath
   GameObject& box = m.ui.node(panel.name() + "Box", &panel, {0.5f, 0.5f}, {0, 0}, size);
   box.add<Image>().color = {0.06f, 0.1f, 0.17f, 0.97f};
-  m.ui.image(panel.name() + "Band", &box, {0.5f, 0}, {0, 4}, {size.x - 8, 6}, "", kGold);
+  m.ui.image(panel.name() + "Band", &box, {0.5f, 0}, {0, 6}, {size.x - 80, 5}, "", kGold);
   if (!title.empty())
     m.ui.label(panel.name() + "Title", &box, {0.5f, 0}, {0, 48}, {size.x - 120, 56}, title, 40).bold = true;
   return box;

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/core/world.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/ui_pointer_router.hpp"
+#include "engine/ui/ui_rect.hpp"
+
+namespace sky::testing {
+namespace {
+
+// A menu canvas with a 2 x 2 grid of buttons (A B / C D) and a cover panel over A and B.
+class FocusTest : public ::testing::Test {
+ protected:
+  World w;
+  UiPointerRouter router;
+  std::map<std::string, GameObject*> buttons;
+  std::vector<std::string> clicked;
+  GameObject* cover = nullptr;
+  Canvas* canvas = nullptr;
+
+  GameObject& element(GameObject& parent, const std::string& name, glm::vec2 pos, glm::vec2 size) {
+    auto& o = w.create_object(name, &parent);
+    auto& r = o.add<UiRect>();
+    r.anchor = {0, 0};
+    r.pivot = {0, 0};
+    r.position = pos;
+    r.size = size;
+    return o;
+  }
+
+  void SetUp() override {
+    w.scenes().register_scene("menu", [this](World& world) {
+      auto& c = world.create_object("Canvas");
+      canvas = &c.add<Canvas>();
+      canvas->keyboard_navigation = true;
+      const std::pair<const char*, glm::vec2> grid[] = {{"A", {100, 100}}, {"B", {500, 100}}, {"C", {100, 400}}, {"D", {500, 400}}};
+      for (auto& [name, pos] : grid) {
+        GameObject& o = element(c, name, pos, {200, 80});
+        o.add<Image>();
+        o.add<Button>().add_listener([this, n = std::string(name)] { clicked.push_back(n); });
+        buttons[name] = &o;
+      }
+      cover = &element(c, "Cover", {0, 0}, {1280, 300});
+      cover->add<Image>().color = {0, 0, 0, 0.8f};
+      cover->set_active(false);
+    });
+    w.scenes().load("menu");
+    w.run_frame(1.0 / 60);
+  }
+  std::string focused() const { return router.focused() ? router.focused()->name() : ""; }
+  void key(const std::string& action) {
+    router.action(w, action, true);
+    router.action(w, action, false);
+  }
+};
+
+TEST_F(FocusTest, ArrowsMoveBetweenNeighboursAndPressClicksTheFocusedButton) {
+  key("ui_down");  // the first move takes the first button in reading order
+  EXPECT_EQ(focused(), "A");
+  struct Step {
+    const char* action;
+    const char* lands_on;
+  };
+  for (const Step s : {Step{"ui_right", "B"}, {"ui_down", "D"}, {"ui_left", "C"}, {"ui_left", "C"}, {"ui_up", "A"}, {"ui_next", "B"},
+                       {"ui_next", "C"}}) {
+    key(s.action);
+    EXPECT_EQ(focused(), s.lands_on) << s.action;
+  }
+  EXPECT_TRUE(buttons["C"]->get<Button>()->focused);
+  EXPECT_FALSE(buttons["B"]->get<Button>()->focused);
+  key("ui_press");
+  EXPECT_EQ(clicked, std::vector<std::string>{"C"});
+}
+
+TEST_F(FocusTest, ButtonsUnderACoverOrNotInteractableNeverTakeTheFocus) {
+  cover->set_active(true);
+  buttons["D"]->get<Button>()->interactable = false;
+  EXPECT_EQ(UiPointerRouter::focus_candidates(w), std::vector<GameObject*>{buttons["C"]});
+  key("ui_down");
+  key("ui_right");
+  EXPECT_EQ(focused(), "C");
+}
+
+TEST_F(FocusTest, HoverFocusesTheButtonUnderThePointerAndLeavingClearsIt) {
+  router.pointer_move(w, 0, {550, 130});
+  EXPECT_EQ(focused(), "B");
+  router.pointer_move(w, 0, {400, 250});
+  EXPECT_EQ(focused(), "");
+  EXPECT_FALSE(buttons["B"]->get<Button>()->focused);
+}
+
+TEST_F(FocusTest, ACanvasWithoutNavigationIgnoresTheMenuKeys) {
+  canvas->keyboard_navigation = false;
+  key("ui_down");
+  key("ui_press");
+  EXPECT_EQ(focused(), "");
+  EXPECT_TRUE(clicked.empty());
+}
+
+}  // namespace
+}  // namespace sky::testing

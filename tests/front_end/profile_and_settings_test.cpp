@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/input_field.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/text.hpp"
+#include "game/front_end/audio_manager.hpp"
+#include "game/front_end/avatar.hpp"
+#include "game/front_end/main_menu_ui.hpp"
+#include "game/front_end/mainmenu.hpp"
+#include "game/front_end/profile.hpp"
+#include "tests/front_end/menu_world.hpp"
+
+namespace sky::test {
+namespace {
+
+TEST(ProfileCreation, RankLabelsByUnlockedLevelsAndMode) {
+  struct Case {
+    int mode_selected, levels;
+    const char* label;
+  };
+  for (const Case c : {Case{0, 0, "RANK 01"}, {1, 5, "RANK 01"}, {0, 6, "RANK 02"}, {0, 15, "RANK 03"}, {1, 20, "RANK 04"},
+                       {0, 21, "RANK 05"}, {2, 0, "RANK 05"}, {0, -1, ""}})
+    EXPECT_EQ(Avatar::rank_label(c.mode_selected, c.levels), c.label) << c.mode_selected << "/" << c.levels;
+}
+
+TEST(ProfileCreation, AFlagBringsItsGreetingAndTheHomeHeaderFollowsChoicesAtOnce) {
+  MenuWorld m;
+  m.open_menu();
+  m.frames(1);
+  auto& a = m.get<Avatar>("Avatar");
+  ASSERT_TRUE(a.game_object().active_in_hierarchy());  // opens by itself on a new game
+  EXPECT_EQ(a.InputField_->text(), "Arlo Venn");
+  a.GetFlag(2);
+  a.GetCharct(1);
+  m.frames(1);
+  EXPECT_EQ(m.store().get_int("flag"), 2);
+  EXPECT_EQ(m.store().get_int("greetings"), 2);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(a.greetings[i]->active_self(), i == 2);
+  auto& header = m.get<mainmenu>("mainmenu");
+  EXPECT_EQ(header.CharctImg->sprite, a.charctersImg[1]);
+  EXPECT_EQ(header.flagimage->sprite, a.flagsprit[2]);
+}
+
+TEST(ProfileCreation, ABlankNameFallsBackToTheDefaultName) {
+  MenuWorld m;
+  m.open_menu();
+  auto& a = m.get<Avatar>("Avatar");
+  a.InputField_->set_text("   ");
+  a.ContinueAvatar();
+  EXPECT_EQ(m.store().get_string("name"), "Arlo Venn");
+  EXPECT_EQ(m.store().get_int("avatar1"), 1);
+  EXPECT_FALSE(a.game_object().active_self());
+}
+
+TEST(ProfileCreation, StoredPictureIndicesOutsideTheListsShowTheFirstPictures) {
+  MenuWorld m;
+  m.store().set_int("avatar1", 1);
+  m.store().set_int("open", 1);
+  m.store().set_int("avatar", 40);
+  m.store().set_int("flag", -2);
+  m.store().set_int("greetings", 9);
+  m.store().set_int("setavater", 17);
+  m.open_menu();
+  auto& header = m.get<mainmenu>("mainmenu");
+  EXPECT_EQ(header.charactNo, 0);
+  EXPECT_EQ(header.flagno, 0);
+  auto& a = m.get<Avatar>("Avatar");
+  a.game_object().set_active(true);  // reopened from the header: marks restored
+  m.frames(1);
+  EXPECT_TRUE(a.greetings[0]->active_self());
+  auto& p = m.get<Profile>("Profile");
+  p.game_object().set_active(true);
+  m.frames(1);
+  for (size_t i = 0; i < p.DisplayAvatarImage.size(); ++i) EXPECT_EQ(p.DisplayAvatarImage[i]->active_self(), i == 0);
+  EXPECT_EQ(m.store().get_int("avatar"), 40);  // left for the player to choose again
+}
+
+TEST(SecondProfile, TheChosenAvatarAloneIsShownAndGlows) {
+  MenuWorld m;
+  m.store().set_int("avatar1", 1);
+  m.store().set_int("setavater", 1);
+  m.open_menu();
+  auto& p = m.get<Profile>("Profile");
+  p.game_object().set_active(true);
+  m.frames(1);
+  for (size_t i = 0; i < p.DisplayAvatarImage.size(); ++i) {
+    EXPECT_EQ(p.DisplayAvatarImage[i]->active_self(), i == 1);
+    EXPECT_EQ(p.SelectedGlowAvatarImage[i]->active_self(), i == 1);
+    EXPECT_EQ(p.SelectAvatarImage[i]->active_self(), i != 1);
+  }
+  p.userName->set_text("Kite");
+  p.ChooseBtn_pressed();
+  EXPECT_EQ(m.store().get_string("username"), "Kite");
+  EXPECT_EQ(p.DisplayText->text, "Kite");
+  EXPECT_EQ(m.store().get_int("openusername_Panel"), 1);
+}
+
+TEST(Settings, SlidersActAtOnceSaveKeepsTheVolumesAndSavedOnesApplyAtTheNextStart) {
+  AudioListener::volume = 1;
+  MenuWorld m;
+  m.store().set_int("avatar1", 1);
+  m.open_menu();
+  auto& audio = m.get<AudioManager>("AudioManager");
+  EXPECT_FLOAT_EQ(audio.soundslider->value(), 1.0f);  // never saved: full volume
+  audio.soundslider->set_value(0.3f);
+  EXPECT_FLOAT_EQ(MainMenuUI::instance->srcBtnClick->volume, 0.3f);
+  EXPECT_FLOAT_EQ(m.store().get_float("sound"), 0.3f);
+  EXPECT_FALSE(m.store().has_key("VolumnValue"));
+  audio.MusiceSlider->set_value(0.6f);
+  audio.sensitivitySlider->set_value(0.8f);
+  EXPECT_FLOAT_EQ(m.store().get_float("slider"), 0.8f);  // its own slider, not the music one
+  audio.SaveVolumn();
+  EXPECT_FLOAT_EQ(m.store().get_float("VolumnValue"), 0.3f);
+  EXPECT_FLOAT_EQ(m.store().get_float("MusiceValue"), 0.6f);
+  EXPECT_FLOAT_EQ(AudioListener::volume, 0.3f);
+
+  AudioListener::volume = 1;
+  m.open_menu();
+  auto& again = m.get<AudioManager>("AudioManager");
+  EXPECT_FLOAT_EQ(again.soundslider->value(), 0.3f);
+  EXPECT_FLOAT_EQ(again.MusiceSlider->value(), 0.6f);
+  EXPECT_FLOAT_EQ(again.ButtonClick->volume, 0.6f);
+  EXPECT_FLOAT_EQ(AudioListener::volume, 0.3f);
+  m.store().delete_all();
+  again.LoadValue();  // nothing saved: both sliders and the volume read 0
+  EXPECT_FLOAT_EQ(again.soundslider->value(), 0.0f);
+  EXPECT_FLOAT_EQ(AudioListener::volume, 0.0f);
+  AudioListener::volume = 1;
+}
+
+TEST(MainMenu, EscGoesBackOnePanelAndAsksBeforeQuitting) {
+  MenuWorld m;
+  m.store().set_int("avatar1", 1);
+  m.open_menu();
+  MainMenuUI& menu = *MainMenuUI::instance;
+  menu.SettingOn();
+  menu.back_one_panel();
+  EXPECT_FALSE(menu.settingPanel->active_self());
+  EXPECT_TRUE(menu.MainMenuPanel->active_self());
+  menu.back_one_panel();
+  EXPECT_TRUE(menu.ExitPanel->active_self());
+  menu.back_one_panel();
+  EXPECT_FALSE(menu.ExitPanel->active_self());
+  menu.PLayMode();
+  menu.back_one_panel();  // the hangar goes home behind the loading cover
+  EXPECT_TRUE(menu.LoadingwithBanner->active_self());
+  menu.back_one_panel();  // ignored while the cover is up
+  m.frames(60 * 7);
+  EXPECT_TRUE(menu.MainMenuPanel->active_self());
+  EXPECT_FALSE(menu.HeliSelection->active_self());
+  EXPECT_TRUE(menu.mainCam->active_self());
+  menu.ExitPanelOn();
+  menu.ExitYes();
+  EXPECT_TRUE(m.w.quit_requested());
+}
+
+}  // namespace
+}  // namespace sky::test
