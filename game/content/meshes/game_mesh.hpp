@@ -5,8 +5,8 @@
 // data files use. Moving parts (rotors, a tank's turret) are meshes of their own: the world draws
 // them as children with their own transforms so that they can turn.
 //
-// To add a mesh: a name here, a row (name and box) in the table of game_mesh.cpp, and its shape
-// in the MeshFactory family that builds it.
+// To add a mesh: a name here, a row in the table of game_mesh.cpp (its data-file name, the
+// MeshFactory family that models it, its collider box), and its shape in that family.
 //
 // Mesh space: metres, Y up, Z forward (the nose), X right; the origin is the centre of mass for
 // aircraft and the ground contact point for vehicles, ships, buildings and scenery.

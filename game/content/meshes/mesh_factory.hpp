@@ -1,7 +1,8 @@
 #pragma once
-// Builds every generated mesh: the aircraft of the hangar, enemies, vehicles, ships, buildings,
-// scenery, weapons and markers. Deterministic; each mesh is made to fit mesh_bounds() and the
-// pivots of its AircraftLayout.
+// Models the game's meshes, one family of look-alikes per function (and file): the aircraft of
+// the hangar, enemies, vehicles, ships, buildings, scenery, weapons and markers. The table in
+// game_mesh.cpp says which family models each GameMesh. Deterministic; each mesh is made to fit
+// its box in that table and the pivots of its AircraftLayout.
 #include "engine/render/mesh_data.hpp"
 #include "game/content/meshes/aircraft_layout.hpp"
 
@@ -11,10 +12,6 @@ class MeshBuilder;
 
 class MeshFactory {
  public:
-  static MeshData build(GameMesh id);
-
- private:
-  // Split by family to keep each file readable.
   static void helicopter_body(MeshBuilder& b, GameMesh id);
   static void helicopter_rotor(MeshBuilder& b, GameMesh id);
   static void jet(MeshBuilder& b, GameMesh id);
