@@ -2,6 +2,8 @@
 // resumed or left for the menu. No file, a broken file or a slow fetch never hold the menu.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "engine/core/world.hpp"
@@ -98,6 +100,22 @@ TEST(RemoteSwitches, OnWithARemoteFileEachShowsItsAdvert) {
     r.start_menu();
     EXPECT_EQ(r.pause_adverts(), c.adverts) << c.file;
   }
+}
+
+TEST(RemoteSwitches, ASlowRemoteNeverHoldsTheMenuOrThePauseMenu) {
+  RemoteRig r(nullptr);
+  // A pipe nobody writes to yet: the fetch hangs on it like a remote that does not answer.
+  const auto pipe = r.dir.path() / LocalRemoteConfig::kFileName;
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  r.w->scenes().load("SelectHelicopter");
+  r.frames(2);
+  EXPECT_EQ(r.w->scenes().active_scene(), "SelectHelicopter");
+  EXPECT_EQ(r.pause_adverts(), std::make_pair(0, 0)) << "no answer yet: both switches off";
+  // The answer arrives late, during the level: the next read of a switch sees it.
+  std::ofstream(pipe) << R"({"skyrend_heli_resume_inter_ad_active": true})";
+  r.services->remote_config().wait_for_fetches();
+  r.frames(1);
+  EXPECT_TRUE(r.services->remote_config().get_bool(RemoteConfig::kResumeInterAdKey));
 }
 
 TEST(RemoteSwitches, ASwitchIsOffUntilTheFetchHasBeenActivated) {
