@@ -12,26 +12,13 @@
 #include <vector>
 
 #include "engine/audio/clip_registry.hpp"
+#include "game/content/sounds/synth_noise.hpp"
 
 namespace sky {
 namespace {
 
 constexpr float kTwoPi = 6.28318530718f;
 
-// A fixed-seed noise source: the same sounds on every run.
-class Noise {
- public:
-  explicit Noise(std::uint32_t seed) : s_(seed ? seed : 1u) {}
-  float next() {
-    s_ ^= s_ << 13;
-    s_ ^= s_ >> 17;
-    s_ ^= s_ << 5;
-    return static_cast<float>(s_ & 0xffffffu) / 8388607.5f - 1.0f;
-  }
-
- private:
-  std::uint32_t s_;
-};
 
 // One-pole low-pass; `cutoff` in Hz.
 class LowPass {
@@ -77,7 +64,7 @@ std::size_t samples_for(float seconds, int rate) {
 std::vector<float> engine_hum(int rate, std::size_t n) {
   const std::size_t fade = samples_for(0.25f, rate);
   std::vector<float> s(n + fade);
-  Noise noise(7);
+  SynthNoise noise(7);
   LowPass rumble, hiss;
   const float r = static_cast<float>(rate);
   for (std::size_t i = 0; i < s.size(); ++i) {
@@ -98,7 +85,7 @@ std::vector<float> engine_hum(int rate, std::size_t n) {
 std::vector<float> rotor(int rate, std::size_t n) {
   const std::size_t fade = samples_for(0.1f, rate);
   std::vector<float> s(n + fade);
-  Noise noise(11);
+  SynthNoise noise(11);
   LowPass body, turbine;
   const float r = static_cast<float>(rate);
   constexpr float kBladeRate = 16.0f;  // blade passes per second
@@ -119,7 +106,7 @@ std::vector<float> rotor(int rate, std::size_t n) {
 
 std::vector<float> gun(int rate, std::size_t n) {
   std::vector<float> s(n);
-  Noise noise(13);
+  SynthNoise noise(13);
   LowPass lp;
   const float r = static_cast<float>(rate);
   for (std::size_t i = 0; i < n; ++i) {
@@ -134,7 +121,7 @@ std::vector<float> gun(int rate, std::size_t n) {
 
 std::vector<float> missile(int rate, std::size_t n) {
   std::vector<float> s(n);
-  Noise noise(17);
+  SynthNoise noise(17);
   LowPass lp1, lp2;
   const float r = static_cast<float>(rate);
   const float total = static_cast<float>(n) / r;
@@ -154,7 +141,7 @@ std::vector<float> missile(int rate, std::size_t n) {
 
 std::vector<float> explosion(int rate, std::size_t n) {
   std::vector<float> s(n);
-  Noise noise(19);
+  SynthNoise noise(19);
   LowPass lp, lp2;
   const float r = static_cast<float>(rate);
   for (std::size_t i = 0; i < n; ++i) {
@@ -173,7 +160,7 @@ std::vector<float> explosion(int rate, std::size_t n) {
 
 std::vector<float> tone_blip(int rate, std::size_t n, float hz, float decay, std::uint32_t seed, float noise_mix) {
   std::vector<float> s(n);
-  Noise noise(seed);
+  SynthNoise noise(seed);
   const float r = static_cast<float>(rate);
   for (std::size_t i = 0; i < n; ++i) {
     const float t = static_cast<float>(i) / r;
@@ -223,7 +210,7 @@ std::vector<float> music(int rate, std::size_t n) {
       s[(first + k) % n] += voice(static_cast<float>(k) / r);
     }
   };
-  Noise noise(23);
+  SynthNoise noise(23);
   for (int bar = 0; bar < 8; ++bar) {
     const int* chord = chords[(bar / 2) % 4];
     const float bar_start = static_cast<float>(bar) * 4.0f * kBeat;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/clip_registry.hpp"
+#include "game/content/sounds/synth_noise.hpp"
 
 namespace sky {
 namespace {
@@ -34,19 +35,6 @@ class Resonator {
   float b1_ = 0, b2_ = 0, gain_ = 0, y1_ = 0, y2_ = 0;
 };
 
-class Noise {
- public:
-  float next() {
-    s_ ^= s_ << 13;
-    s_ ^= s_ >> 17;
-    s_ ^= s_ << 5;
-    return static_cast<float>(s_ & 0xffffffu) / 8388607.5f - 1.0f;
-  }
-
- private:
-  std::uint32_t s_ = 0x2545f491u;
-};
-
 // First and second formants of a few vowels, in Hz.
 struct Vowel {
   float f1, f2;
@@ -71,7 +59,7 @@ struct Call {
 std::vector<float> speak(const Call& call, int rate) {
   const std::size_t n = static_cast<std::size_t>(std::lround(call.seconds * static_cast<float>(rate)));
   std::vector<float> out(n, 0.0f);
-  Noise noise;
+  SynthNoise noise(0x2545f491u);
   for (const Syllable& s : call.syllables) {
     Resonator f1, f2;
     f1.tune(s.vowel.f1, 90, static_cast<float>(rate));
