@@ -11,6 +11,7 @@ inline constexpr const char kSelectHelicopter[] = "SelectHelicopter";  // the me
 inline constexpr const char kLevelSelection[] = "LevelSelection";      // from the menu's play button
 inline constexpr const char kLoadingScreen[] = "LoadingScreen";        // before gameplay
 inline constexpr const char kSkyrendGamePlay[] = "SkyrendGamePlay";    // gameplay
+inline constexpr const char kControlsLayout[] = "ControlsLayout";      // from the menu's settings
 // The environments, for level environment numbers 0, 1 and 2, added to the gameplay scene.
 inline constexpr const char kSea[] = "sea";
 inline constexpr const char kGreen[] = "green";

@@ -18,6 +18,7 @@ void register_game_scenes(SceneManager& scenes) {
   scenes.register_scene(scene_names::kDesert, build_desert_scene);
   scenes.register_scene(scene_names::kLoadingScreen, build_loading_screen_scene);
   scenes.register_scene(scene_names::kSelectHelicopter, build_select_helicopter_scene);
+  scenes.register_scene(scene_names::kControlsLayout, build_controls_layout_scene);
 }
 
 }  // namespace sky

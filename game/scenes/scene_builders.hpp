@@ -21,5 +21,7 @@ void build_splash_screen_scene(World& w);
 void build_level_selection_scene(World& w);
 // The menu: home, hangar, modes, missions and levels, settings and the profile.
 void build_select_helicopter_scene(World& w);
+// The controls layout screen on its own, from the menu's settings.
+void build_controls_layout_scene(World& w);
 
 }  // namespace sky

@@ -4,6 +4,7 @@
 // under the loading cover), the picture quality choice and the controls layout editor.
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "game/scene_flow/scene_names.hpp"
 #include "game/scenes/select_helicopter_parts.hpp"
 #include "game/services/remote_config_fetch.hpp"
 
@@ -26,10 +27,7 @@ void add_menu_scene_extras(MenuScene& m) {
   }
   // The controls layout editor is a scene of its own.
   World* w = &m.w;
-  m.controlsLayoutButton->add_listener([w] {
-    if (w->scenes().has_scene("ControlsLayout")) w->scenes().load("ControlsLayout");
-    else Log::once("menu-no-layout-editor", "the controls layout editor is not in this build");
-  });
+  m.controlsLayoutButton->add_listener([w] { w->scenes().load(scene_names::kControlsLayout); });
 }
 
 }  // namespace sky

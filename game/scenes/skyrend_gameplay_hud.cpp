@@ -17,6 +17,7 @@
 #include "game/aircraft/layout/control_layout_screen.hpp"
 #include "game/scenes/gameplay_control_layout.hpp"
 #include "game/scenes/gameplay_tutorial.hpp"
+#include "game/scenes/touch_control_looks.hpp"
 #include "game/scenes/ui_builder.hpp"
 #include "game/level_play/game_manager.hpp"
 #include "game/level_play/level_manager.hpp"
@@ -49,7 +50,9 @@ void build_hud(UiBuilder& ui, World& w, GameObject& canvas, GameManager& gm, Lev
   Button& pause = ui.button("PauseButton", &hud, {0, 0}, {56, 52}, {72, 72}, "", &gm, "btn_pause", kButton, "pause");
   pause.game_object().add<KeyShortcut>("pause");
   lm.pauseButton = &pause;
-  Button& cam = ui.button("CamButton", &hud, {0, 0}, {140, 52}, {72, 72}, "", nullptr, "", kButton, "crosshair");
+  const TouchControlLook& cam_look = touch_control_looks::kCamera;
+  Button& cam = ui.button(cam_look.object, &hud, cam_look.anchor, cam_look.position, cam_look.size, "", nullptr, "",
+                          cam_look.colour, cam_look.sprite);
   cam.game_object().add<KeyShortcut>("camera");
   // The view switch belongs to the player's controller, which lives on the aircraft in use.
   World* wp = &w;
@@ -142,8 +145,11 @@ void build_touch_controls(UiBuilder& ui, GameObject& canvas, GameManager& gm, Le
   controls.buttons = &buttons;
   buttons.set_active(false);
   // The steering stick of the touch controls: dragging in the ring sets "Mouse X" and "Mouse Y".
-  Image& ring = ui.image("Stick", &buttons, {0, 1}, {170, -170}, {220, 220}, "ring", {1, 1, 1, 0.5f});
-  Image& knob = ui.image("StickKnob", &ring.game_object(), {0.5f, 0.5f}, {0, 0}, {90, 90}, "circle", {1, 1, 1, 0.6f});
+  namespace looks = touch_control_looks;
+  Image& ring = ui.image(looks::kStick.object, &buttons, looks::kStick.anchor, looks::kStick.position, looks::kStick.size,
+                         looks::kStick.sprite, looks::kStick.colour);
+  Image& knob = ui.image(looks::kStickKnob.object, &ring.game_object(), looks::kStickKnob.anchor, looks::kStickKnob.position,
+                         looks::kStickKnob.size, looks::kStickKnob.sprite, looks::kStickKnob.colour);
   knob.raycast_target = false;
   ring.game_object().add<TouchStick>().knob_rect = knob.game_object().get<UiRect>();
   controls.stick = &ring.game_object();
@@ -155,12 +161,16 @@ void build_touch_controls(UiBuilder& ui, GameObject& canvas, GameManager& gm, Le
   weapons_group.set_active(false);
   controls.fireGroup = &fire_group;
   controls.weaponsGroup = &weapons_group;
-  Button& missile = ui.touch("MissileButton", &fire_group, {-110, -250}, 120, input_names::kFire1, "missile_icon");
+  Button& missile = ui.touch(looks::kMissile.object, &fire_group, looks::kMissile.position, looks::kMissile.size.x,
+                             input_names::kFire1, looks::kMissile.sprite);
   gm.missilebutton = &missile;
   cooldown_overlay(ui, missile.game_object(), "Missile", gm.fakebtnimgMissile, gm.unfillerMissile);
   controls.missile = &missile.game_object();
-  controls.gun = &ui.touch("GunButton", &weapons_group, {-250, -120}, 120, input_names::kFire4, "bullet_icon").game_object();
-  Button& flip = ui.touch("FlipButton", &weapons_group, {-110, -110}, 120, input_names::kRoll, "restart");
+  controls.gun = &ui.touch(looks::kGun.object, &weapons_group, looks::kGun.position, looks::kGun.size.x, input_names::kFire4,
+                           looks::kGun.sprite)
+                      .game_object();
+  Button& flip = ui.touch(looks::kFlip.object, &weapons_group, looks::kFlip.position, looks::kFlip.size.x, input_names::kRoll,
+                          looks::kFlip.sprite);
   gm.flipbutton = &flip;
   cooldown_overlay(ui, flip.game_object(), "Flip", gm.fakebtnimg, gm.unfiller);
   controls.flip = &flip.game_object();
@@ -171,9 +181,11 @@ void build_touch_controls(UiBuilder& ui, GameObject& canvas, GameManager& gm, Le
   lines.set_active(false);
   throttle.speedLines = &lines;
   throttle.speedText = &ui.label("SpeedText", &buttons, {1, 1}, {-400, -290}, {200, 36}, "Speed : 40", 24);
-  Button& up = ui.button("SpeedUpButton", &buttons, {1, 1}, {-400, -200}, {90, 90}, "", nullptr, "", kButton, "arrow_up");
-  Button& down = ui.button("SlowDownButton", &buttons, {1, 1}, {-400, -90}, {90, 90}, "", nullptr, "", kButton, "arrow_up");
-  down.game_object().get<Image>()->rotation_degrees = 180;  // the up arrow turned to point down
+  Button& up = ui.button(looks::kSpeedUp.object, &buttons, looks::kSpeedUp.anchor, looks::kSpeedUp.position,
+                         looks::kSpeedUp.size, "", nullptr, "", looks::kSpeedUp.colour, looks::kSpeedUp.sprite);
+  Button& down = ui.button(looks::kSlowDown.object, &buttons, looks::kSlowDown.anchor, looks::kSlowDown.position,
+                           looks::kSlowDown.size, "", nullptr, "", looks::kSlowDown.colour, looks::kSlowDown.sprite);
+  down.game_object().get<Image>()->rotation_degrees = looks::kSlowDown.rotation_degrees;
   up.game_object().add<KeyShortcut>("throttle_up");
   down.game_object().add<KeyShortcut>("throttle_down");
   Ref<raceManager> rm(&throttle);
@@ -324,7 +336,8 @@ GameplayHudSlots build_gameplay_hud(World& w, GameManager& gm, LevelManager& lm)
   build_tutorial_screens(ui, canvas_obj, *gm.pnGamePlay, lm, controls);
   // The controls sit where the player put them; the layout screen opens from the pause panel.
   add_control_drop_handlers(controls);
-  ControlLayoutScreen& layout = build_control_layout_screen(ui, canvas_obj, *gm.pnPause, controls);
+  ControlLayoutScreen& layout = build_control_layout_screen(ui, canvas_obj);
+  layout.returnTo = gm.pnPause;
   ui.button("ControlsButton", &pause_box, {0.5f, 0}, {0, 570}, {360, 56}, "CONTROLS", &layout, "Open");
   return slots;
 }

@@ -11,6 +11,7 @@ void ControlLayoutScreen::bind(Binder<ControlLayoutScreen>& b) {
   b.op("ResetLayout", &ControlLayoutScreen::ResetLayout);
   b.field("screen", &ControlLayoutScreen::screen);
   b.field("returnTo", &ControlLayoutScreen::returnTo);
+  b.field("returnScene", &ControlLayoutScreen::returnScene);
 }
 
 void ControlLayoutScreen::Open() {
@@ -19,6 +20,10 @@ void ControlLayoutScreen::Open() {
 }
 
 void ControlLayoutScreen::Close() {
+  if (!returnScene.empty()) {
+    world().scenes().load(returnScene);
+    return;
+  }
   if (GameObject* s = screen.get()) s->set_active(false);
   if (GameObject* from = returnTo.get()) from->set_active(true);
 }
