@@ -26,7 +26,7 @@ void build_menu_home(MenuScene& m) {
   Text& name = ui.label("HeaderName", &h, {0, 0.5f}, {200, -14}, {200, 36}, "", 28, TextAlign::Left);
   name.bold = true;
   ui.label("HeaderRank", &h, {0, 0.5f}, {200, 20}, {200, 28}, "RANK 01", 20, TextAlign::Left).color = kGold;
-  Image& flag = ui.image("HeaderFlag", &h, {1, 0.5f}, {-34, 0}, {40, 40}, "star", kGold);
+  Image& flag = ui.image("HeaderFlag", &h, {1, 0.5f}, {-34, 0}, {40, 40}, "star");
   flag.raycast_target = false;
   auto& header_logic = home.add<mainmenu>();
   header_logic.CharctImg = &portrait;

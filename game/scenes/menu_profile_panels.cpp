@@ -45,13 +45,14 @@ void build_creation(MenuScene& m) {
   preview.add<Image>().color = kPanel;
   ui.image("PreviewBack", &preview, {0.5f, 0}, {0, 100}, {150, 150}, "circle", {0.15f, 0.35f, 0.6f, 1});
   a.CharctImg = &ui.image("PreviewEmblem", &preview, {0.5f, 0}, {0, 100}, {96, 96}, kEmblems[0]);
-  a.flagimage = &ui.image("PreviewFlag", &preview, {1, 0}, {-46, 46}, {48, 48}, kSquadrons[0].sprite, kGold);
+  a.flagimage = &ui.image("PreviewFlag", &preview, {1, 0}, {-46, 46}, {48, 48}, kSquadrons[0].sprite);
   a.rank = &ui.label("PreviewRank", &preview, {0.5f, 0}, {0, 208}, {260, 34}, "RANK 01", 28);
   a.rank->color = kGold;
   a.rank->bold = true;
   ui.label("PreviewProgressLabel", &preview, {0.5f, 0}, {0, 252}, {240, 26}, "CAMPAIGN", 18);
   auto& progress = ui.node("PreviewProgress", &preview, {0.5f, 0}, {0, 282}, {220, 22}).add<Slider>();
   progress.interactable = false;
+  progress.show_handle = false;
   a.slider = &progress;
   for (int i = 0; i < 6; ++i) {
     Text& g = ui.label("Greeting" + std::to_string(i), &preview, {0.5f, 0}, {0, 350}, {250, 70}, kSquadrons[i].greeting, 20);
@@ -60,13 +61,13 @@ void build_creation(MenuScene& m) {
   }
 
   // Choices on the right.
-  ui.label("NameLabel", &box, {0, 0}, {460, 110}, {300, 30}, "PILOT NAME", 22, TextAlign::Left);
+  ui.label("NameLabel", &box, {0, 0}, {532, 110}, {300, 30}, "PILOT NAME", 22, TextAlign::Left);
   auto& field = ui.node("NameEntry", &box, {0, 0}, {600, 154}, {440, 56}).add<InputField>();
   field.character_limit = 16;
   a.InputField_ = &field;
   field.on_end_edit.push_back([&a](const std::string&) { a.CheckState(); });
 
-  ui.label("EmblemLabel", &box, {0, 0}, {460, 212}, {300, 30}, "EMBLEM", 22, TextAlign::Left);
+  ui.label("EmblemLabel", &box, {0, 0}, {532, 212}, {300, 30}, "EMBLEM", 22, TextAlign::Left);
   for (int i = 0; i < 4; ++i) {
     Button& b = picture_button(ui, box, "Emblem" + std::to_string(i), {435 + i * 110.0f, 270}, {96, 84}, kEmblems[i],
                                {0.15f, 0.35f, 0.6f, 1});
@@ -74,7 +75,7 @@ void build_creation(MenuScene& m) {
     a.CharacterImg.push_back(&b.game_object());
     a.charctersImg.push_back(kEmblems[i]);
   }
-  ui.label("FlagLabel", &box, {0, 0}, {460, 334}, {300, 30}, "SQUADRON", 22, TextAlign::Left);
+  ui.label("FlagLabel", &box, {0, 0}, {532, 334}, {300, 30}, "SQUADRON", 22, TextAlign::Left);
   for (int i = 0; i < 6; ++i) {
     Button& b = picture_button(ui, box, "Flag" + std::to_string(i), {420 + i * 78.0f, 388}, {68, 56}, kSquadrons[i].sprite,
                                kSquadrons[i].colour * glm::vec4(0.55f, 0.55f, 0.55f, 1), kSquadrons[i].colour);
