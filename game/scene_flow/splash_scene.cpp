@@ -96,7 +96,7 @@ Routine SplashScene::delayFillMount() {
 void SplashScene::load_menu() { world().scenes().load(scene_names::kSelectHelicopter); }
 
 void SplashScene::OpenPrivacyPolicy() {
-  if (WebOpener* web = world().services().web) web->open(web_links::privacy_policy());
+  if (WebOpener* web = world().services().web) web->open(WebLinks::load().privacy_policy);
 }
 
 }  // namespace sky

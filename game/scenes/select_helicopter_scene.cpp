@@ -2,8 +2,6 @@
 // hangar view), one canvas holding every panel in stacking order (later panels draw over
 // earlier ones), and the menu's behaviours wired to its buttons by name.
 #include "engine/audio/audio_source.hpp"
-#include "engine/core/log.hpp"
-#include "engine/core/text_file.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/canvas.hpp"
@@ -17,29 +15,17 @@
 #include "game/player_data/mytextt.hpp"
 #include "game/scenes/scene_builders.hpp"
 #include "game/scenes/select_helicopter_parts.hpp"
-
-#include <nlohmann/json.hpp>
+#include "game/services/web_links.hpp"
 
 namespace sky {
 namespace {
 
-// The three links are settings a publisher edits in assets/menu_links.json; the defaults lead
-// nowhere harmful.
+// The three links are settings (assets/menu_links.json).
 void load_links(MainMenuUI& menu) {
-  menu.rateUsLink = "https://example.org/skyrend";
-  menu.moreFunLink = "https://example.org/skyrend/more-games";
-  menu.privacyLink = "https://example.org/skyrend/privacy";
-  const auto path = GameContent::default_asset_dir() / "menu_links.json";
-  const std::optional<std::string> text = read_text_file(path);
-  if (!text) return;
-  try {
-    const auto j = nlohmann::json::parse(*text);
-    if (j.contains("store_page")) menu.rateUsLink = j.at("store_page").get<std::string>();
-    if (j.contains("maker_page")) menu.moreFunLink = j.at("maker_page").get<std::string>();
-    if (j.contains("privacy_policy")) menu.privacyLink = j.at("privacy_policy").get<std::string>();
-  } catch (const nlohmann::json::exception& e) {
-    Log::error(path.string() + ": " + e.what() + " (the menu links keep their defaults)");
-  }
+  const WebLinks links = WebLinks::load();
+  menu.rateUsLink = links.store_page;
+  menu.moreFunLink = links.maker_page;
+  menu.privacyLink = links.privacy_policy;
 }
 
 void build_stage(MenuScene& m) {

@@ -1,18 +1,19 @@
 #pragma once
-// The web addresses the game opens. They are settings: the environment variable named beside
-// each one replaces it (a fork or a localised build points elsewhere without a rebuild).
-#include <cstdlib>
+// The web addresses the game opens: its store page, the maker's page and the privacy policy.
+// They are settings a publisher edits in assets/menu_links.json; the defaults lead nowhere
+// harmful. A broken file is reported and leaves the defaults.
 #include <string>
 
-namespace sky::web_links {
+namespace sky {
 
-inline std::string from_env(const char* variable, const char* fallback) {
-  const char* v = std::getenv(variable);
-  return v && *v ? std::string(v) : std::string(fallback);
-}
+struct WebLinks {
+  std::string store_page = "https://example.org/skyrend";
+  std::string maker_page = "https://example.org/skyrend/more-games";
+  std::string privacy_policy = "https://example.org/skyrend/privacy";
 
-inline std::string privacy_policy() {
-  return from_env("SKYREND_PRIVACY_URL", "https://skyrend.example.org/privacy");
-}
+  static constexpr const char* kFileName = "menu_links.json";
+  // The links from the asset folder's file, over the defaults.
+  static WebLinks load();
+};
 
-}  // namespace sky::web_links
+}  // namespace sky

@@ -19,7 +19,6 @@ namespace {
 
 constexpr float kTwoPi = 6.28318530718f;
 
-
 // One-pole low-pass; `cutoff` in Hz.
 class LowPass {
  public:
