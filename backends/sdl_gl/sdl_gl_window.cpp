@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 #include <stb/stb_image.h>
 
+#include "backends/sdl_gl/gl_driver_pin.hpp"
 #include "engine/core/log.hpp"
 
 namespace sky {
@@ -49,6 +50,7 @@ std::unique_ptr<SdlGlWindow> SdlGlWindow::create(const WindowOptions& options, s
     set_error(error, std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
     return nullptr;
   }
+  pin_gl_driver_for_leak_reports();
   if (epoxy_gl_version() < 33) {
     set_error(error, "OpenGL 3.3 or newer is needed, the driver offers " + std::to_string(epoxy_gl_version()));
     return nullptr;

@@ -204,6 +204,13 @@ bool ScenarioRunner::execute(const std::vector<std::string>& t, std::string& err
     w.store().set(t[1], *v);
     return true;
   }
+  if (cmd == "flush") {
+    if (!need(1, "flush")) return false;
+    // Durable once this line is printed: a crash test kills the game and checks exactly that.
+    w.store().flush();
+    out() << "flushed at frame " << w.frame_count() << std::endl;
+    return true;
+  }
   if (cmd == "delete") {
     if (!need(2, "delete KEY")) return false;
     w.store().delete_key(t[1]);

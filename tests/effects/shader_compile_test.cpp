@@ -11,6 +11,7 @@
 #include <glm/glm.hpp>
 #include <map>
 
+#include "backends/sdl_gl/gl_driver_pin.hpp"
 #include "engine/core/world.hpp"
 #include "game/aircraft/effects/lut_strips.hpp"
 #include "game/aircraft/effects/mobile_post_processing_desert.hpp"
@@ -36,6 +37,7 @@ class GlContext {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     window_ = SDL_CreateWindow("shader check", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (window_) context_ = SDL_GL_CreateContext(window_);
+    if (context_) pin_gl_driver_for_leak_reports();
   }
   ~GlContext() {
     if (context_) SDL_GL_DeleteContext(context_);

@@ -7,6 +7,7 @@
 
 #include "engine/platform/local_services.hpp"
 #include "engine/scenario/scenario_runner.hpp"
+#include "tests/platform/temp_dir.hpp"
 #include "tests/support/spy_log.hpp"
 
 namespace sky::testing {
@@ -171,7 +172,8 @@ TEST(ScenarioRunner, AStopRequestEndsTheScriptAtOnceWithoutPassing) {
 }
 
 TEST(ScenarioRunner, TheRealExecutableRejectsAWrongExpectation) {
-  const std::string data = ::testing::TempDir() + "/skyrend_fail_scn";
+  const test::TempDir temp;  // unique: other checkouts may run this suite at the same time
+  const std::string data = temp.path().string();
   const std::string cmd = std::string(SKYREND_BINARY) + " --headless --quiet --fresh --data-dir " + data +
                           " --scenario " + SKYREND_SCENARIO_DIR + "/fail_arena_wrong_expectation.scn 2>&1";
   FILE* p = popen(cmd.c_str(), "r");

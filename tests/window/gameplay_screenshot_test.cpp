@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "tests/platform/temp_dir.hpp"
+
 namespace {
 
 struct Picture {
@@ -29,7 +31,8 @@ struct Picture {
 
 // Plays level 1 for a few seconds and loads the screenshot; empty when no GL window exists here.
 Picture shoot(const std::string& name, const std::string& extra) {
-  const std::string dir = ::testing::TempDir() + "/skyrend_window_" + name;
+  static const sky::test::TempDir temp;  // unique: other checkouts may run this suite at the same time
+  const std::string dir = (temp.path() / ("skyrend_window_" + name)).string();
   const std::string png = dir + ".png";
   std::filesystem::remove(png);
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
