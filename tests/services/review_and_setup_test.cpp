@@ -162,5 +162,17 @@ TEST(GraphicsQualityManager, ReportsTheMemoryTwoSecondsAfterItStarts) {
   EXPECT_EQ(s.services().analytics().count("system_memory3072"), 1u);
 }
 
+TEST(GraphicsQualityManager, KeepsThePlayersPictureQualityAndRefusesAnUnknownLevel) {
+  ServicesWorld s;
+  auto* q = s.w.find_object_of_type<GraphicsQualityManager>();
+  for (auto [level, stored] : {std::pair{0, "low"}, std::pair{2, "high"}, std::pair{1, "medium"}}) {
+    q->SetQuality(level);
+    EXPECT_EQ(s.w.store().get_string("graphicsQuality"), stored);
+  }
+  q->SetQuality(3);
+  q->SetQuality(-1);
+  EXPECT_EQ(s.w.store().get_string("graphicsQuality"), "medium");
+}
+
 }  // namespace
 }  // namespace sky::test
