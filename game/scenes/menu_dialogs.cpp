@@ -86,11 +86,13 @@ void build_free_coins(MenuScene& m) {
   m.ui.image("FreeCoinIcon", &box, {0.5f, 0}, {0, 130}, {80, 80}, "coin", kGold);
   m.ui.label("FreeCoinText", &box, {0.5f, 0}, {0, 200}, {560, 40}, "Watch a short video and earn 500 coins.", 26);
   Button& watch = m.ui.button("FreeCoinWatch", &box, {0.5f, 1}, {-140, -62}, {240, 72}, "WATCH", nullptr, "", kGreen);
-  MenuScene* scene = &m;
-  watch.add_listener([scene] {
-    scene->offers.offer([scene] {
-      scene->menu.freecoinCancelBtn();
-      PreferenceStore& s = scene->w.store();
+  // The scene description lives only while the scene is built: listeners keep the pieces.
+  MenuRewardedOffer* offers = &m.offers;
+  MainMenuUI* menu = &m.menu;
+  watch.add_listener([offers, menu] {
+    offers->offer([menu] {
+      menu->freecoinCancelBtn();
+      PreferenceStore& s = menu->world().store();
       keys::score.set(s, keys::score.get(s) + 500);
     });
   });

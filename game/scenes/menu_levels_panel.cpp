@@ -73,7 +73,8 @@ void build_menu_levels(MenuScene& m) {
       {0.1f, 0.1f, 0.1f, 1};
   ui.image("RewardedButtonIcon", &rewarded.game_object(), {0, 0.5f}, {20, 0}, {24, 24}, "play", {0.1f, 0.1f, 0.1f, 1})
       .raycast_target = false;
-  rewarded.add_listener([&m, &list] { m.offers.offer([&list] { list.unlockLevl(); }); });
+  MenuRewardedOffer* offers = &m.offers;
+  rewarded.add_listener([offers, &list] { offers->offer([&list] { list.unlockLevl(); }); });
   rewarded.game_object().set_active(false);
   list.rewardedButton = &rewarded.game_object();
 

@@ -69,8 +69,9 @@ void build_mode_list(MenuScene& m, GameObject& list, modeSelection& sel) {
     }
     // A mode button picks the mode and its own mission.
     card.add_listener([&sel, k] { sel.modeBtn(k); });
-    card.add_listener([&m, k] {
-      if (auto* missions = m.w.find_object_of_type<MissionsSelect>(true)) {
+    World* w = &m.w;
+    card.add_listener([w, k] {
+      if (auto* missions = w->find_object_of_type<MissionsSelect>(true)) {
         static void (MissionsSelect::*const kMiss[])() = {&MissionsSelect::Miss1, &MissionsSelect::Miss2, &MissionsSelect::Miss3};
         (missions->*kMiss[k])();
       }
@@ -151,7 +152,8 @@ void build_mode_page(MenuScene& m, modeSelection& sel) {
   start.game_object().set_active(false);
   Button& unlock = ui.button("UnlockWithAdsButton", &page, {0.5f, 1}, {0, -72}, {420, 84}, "UNLOCK: WATCH A VIDEO", nullptr,
                              "", kGold);
-  unlock.add_listener([&m, &sel] { m.offers.offer([&sel] { sel.unlockMode(); }); });
+  MenuRewardedOffer* offers = &m.offers;
+  unlock.add_listener([offers, &sel] { offers->offer([&sel] { sel.unlockMode(); }); });
   sel.unlockWithAdsBtn = &unlock.game_object();
   unlock.game_object().set_active(false);
   if (GameObject* caption = unlock.game_object().find_child("UnlockWithAdsButtonLabel"))

@@ -11,6 +11,7 @@ namespace sky {
 class MainMenuUI;
 class MenuRewardedOffer;
 
+// Lives only while the builder runs: button listeners capture the pieces, never the MenuScene.
 struct MenuScene {
   World& w;
   UiBuilder& ui;

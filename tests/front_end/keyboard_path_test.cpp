@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/button.hpp"
+#include "engine/ui/ui_pointer_router.hpp"
+#include "game/front_end/main_menu_ui.hpp"
+#include "tests/front_end/menu_world.hpp"
+
+namespace sky::test {
+namespace {
+
+// Tab until the named button holds the focus (false when it never does), then press it.
+bool tab_to_and_press(MenuWorld& m, UiPointerRouter& router, const std::string& name) {
+  for (int i = 0; i < 40; ++i) {
+    router.action(m.w, "ui_next", true);
+    router.action(m.w, "ui_next", false);
+    if (router.focused() && router.focused()->name() == name) {
+      router.action(m.w, "ui_press", true);
+      router.action(m.w, "ui_press", false);
+      m.frames(1);
+      return true;
+    }
+  }
+  return false;
+}
+
+TEST(MenuByKeyboard, HomeToHangarToModesAndBackWithTheKeysAlone) {
+  MenuWorld m;
+  m.store().set_int("avatar1", 1);
+  m.open_menu();
+  UiPointerRouter router;
+  MainMenuUI& menu = *MainMenuUI::instance;
+  ASSERT_TRUE(tab_to_and_press(m, router, "PlayButton"));
+  EXPECT_TRUE(menu.HeliSelection->active_self());
+  ASSERT_TRUE(tab_to_and_press(m, router, "NextAircraft"));
+  EXPECT_EQ(m.store().get_int("cureentJet"), 1);
+  // The locked aircraft offers buying, not flying: select the first one again and go on.
+  ASSERT_TRUE(tab_to_and_press(m, router, "Thumb0"));
+  ASSERT_TRUE(tab_to_and_press(m, router, "SelectAircraft"));
+  // Nothing under the loading cover can be reached meanwhile.
+  EXPECT_TRUE(UiPointerRouter::focus_candidates(m.w).empty());
+  m.frames(60 * 7);
+  EXPECT_TRUE(menu.modeselection->active_self());
+  ASSERT_TRUE(tab_to_and_press(m, router, "ModeButton0"));
+  EXPECT_TRUE(menu.challangeMode->active_self());
+  // Esc: the back key's shortcut takes the mode page back to the mode list.
+  router.action(m.w, "back", true);
+  router.action(m.w, "back", false);
+  m.frames(60 * 7);
+  EXPECT_TRUE(menu.modeselection->active_self());
+  EXPECT_FALSE(menu.challangeMode->active_self());
+}
+
+}  // namespace
+}  // namespace sky::test
