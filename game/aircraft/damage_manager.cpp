@@ -11,6 +11,7 @@
 #include "game/aircraft/player_marker.hpp"
 #include "game/aircraft/wreck.hpp"
 #include "game/events/enemy_down.hpp"
+#include "game/events/player_hit.hpp"
 #include "game/player_data/statistics.hpp"
 
 namespace sky {
@@ -26,6 +27,7 @@ bool DamageManager::is_player() const { return game_object().get<PlayerMarker>()
 void DamageManager::ApplyDamage(int damage, GameObject* attacker, bool from_player_side) {
   if (dead || damage <= 0 || from_player_side == is_player()) return;
   HP -= damage;
+  if (is_player()) player_hit(world()).emit(PlayerHit{attacker ? attacker->transform().position() : transform().position(), damage});
   if (HP <= 0) Dead(attacker);
 }
 

@@ -89,8 +89,10 @@ class WeaponLauncher : public Behaviour {
   void on_update() override;
   void on_destroy() override;
 
- private:
+  // "Ammo :A/M" into ShowAmmo, when there is one.
   void write_ammo_text();
+
+ private:
   GameObject* assisted_target(glm::vec3 origin, glm::vec3 dir) const;
   void restrict_to_stock();
   void update_lock(float now);

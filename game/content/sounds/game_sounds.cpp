@@ -268,6 +268,11 @@ std::vector<float> warning(int rate, std::size_t n) {
   const Note notes[] = {{81, 0.0f, 0.12f}, {81, 0.25f, 0.12f}};
   return jingle(rate, n, notes, 0.9f);
 }
+// Two quick rising pips: a missile has locked on.
+std::vector<float> lock_tone(int rate, std::size_t n) {
+  const Note notes[] = {{88, 0.0f, 0.07f}, {93, 0.09f, 0.12f}};
+  return jingle(rate, n, notes, 1.0f);
+}
 std::vector<float> level_complete(int rate, std::size_t n) {
   const Note notes[] = {{72, 0.0f, 0.14f}, {76, 0.15f, 0.14f}, {79, 0.30f, 0.14f}, {84, 0.45f, 0.9f},
                         {79, 0.45f, 0.9f}, {76, 0.45f, 0.9f}};
@@ -295,6 +300,7 @@ constexpr Sound kSounds[] = {
     {"coin", 0.45f, false, coin},                    // coins paid
     {"music_loop", 16.0f, true, music},              // background music
     {"warning", 0.5f, false, warning},               // missile lock / low health beeps
+    {"lock_tone", 0.25f, false, lock_tone},          // a missile has locked on
     {"level_complete", 1.9f, false, level_complete}, // short fanfare
     {"game_over", 2.0f, false, game_over},           // falling tones
     {"spin_tick", 0.03f, false, spin_tick},          // the wheel passing a slice

@@ -28,6 +28,8 @@ enum class Picture {
   Coin, Diamond, Star, Lock, Heart, Gear, Pause, Play, Home, Restart, SoundOn, SoundOff,
   ArrowLeft, ArrowRight, ArrowUp, Crosshair, TargetBracket, MissileIcon, BulletIcon,
   HelicopterIcon, JetIcon, Trophy, Gift, Check, Cross,
+  LockOn,     // the mark over a target a missile has locked on to
+  EdgeArrow,  // a solid wedge pointing up: an enemy off screen, where a hit came from
   Count
 };
 
@@ -64,6 +66,8 @@ constexpr PictureName kPictures[] = {
     {Picture::Gift, "gift"},
     {Picture::Check, "check"},
     {Picture::Cross, "cross"},
+    {Picture::LockOn, "lock_on"},
+    {Picture::EdgeArrow, "edge_arrow"},
 };
 static_assert(std::size(kPictures) == static_cast<std::size_t>(Picture::Count), "every picture has a name");
 
@@ -145,6 +149,15 @@ Shape shape(Picture id, vec2 p) {
       }
       return {d};
     }
+    case Picture::LockOn: {
+      // A diamond outline with four ticks pointing in at the target.
+      const float outline = cut(polygon(p, {{0, 0.92f}, {0.92f, 0}, {0, -0.92f}, {-0.92f, 0}}),
+                                polygon(p, {{0, 0.76f}, {0.76f, 0}, {0, -0.76f}, {-0.76f, 0}}));
+      float d = outline;
+      for (vec2 dir : {vec2(1, 0), vec2(-1, 0), vec2(0, 1), vec2(0, -1)}) d = unite(d, segment(p, dir * 0.3f, dir * 0.62f, 0.06f));
+      return {d};
+    }
+    case Picture::EdgeArrow: return {polygon(p, {{0, 0.9f}, {0.75f, -0.6f}, {0, -0.25f}, {-0.75f, -0.6f}})};
     case Picture::MissileIcon: {
       const float body = box(p, {-0.1f, 0}, {0.62f, 0.13f});
       const float nose = polygon(p, {{0.52f, 0.13f}, {0.95f, 0}, {0.52f, -0.13f}});

@@ -1,0 +1,89 @@
+#pragma once
+// The fight on the HUD: a bracket with its distance on every live enemy in view (coloured by
+// kind), an arrow at the screen's edge toward each one out of view, the lock-on mark and tone
+// of the current missile launcher, a red flash and an arrow toward the shooter when the player
+// is hit, the gun sight wherever the view is, and the current launcher's ammunition text.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/core/behaviour.hpp"
+#include "engine/core/bindings.hpp"
+#include "engine/core/object_ref.hpp"
+#include "engine/core/signal.hpp"
+
+namespace sky {
+
+class AudioSource;
+class Image;
+class Text;
+class WeaponLauncher;
+struct CameraView;
+
+class HudIndicator : public Behaviour {
+ public:
+  static constexpr const char* kClassName = "HudIndicator";
+
+  // Scene: a stretched UI layer the brackets and edge arrows are made in, and the fixed pieces.
+  Ref<GameObject> marks;
+  Ref<Image> gunSight;
+  Ref<Image> lockMark;
+  Ref<Image> hitFlash;   // a full-screen plain rect, red
+  Ref<Image> hitArrow;   // turned toward the shooter around the middle of the screen
+  Ref<Text> ammoText;
+  Ref<AudioSource> lockTone;
+  float sightDistance = 400;  // metres ahead of the aircraft the sight is drawn at
+  float flashSeconds = 0.35f;
+  float hitCueSeconds = 1.5f;
+  float edgeMargin = 40;      // canvas units kept clear at the edges for arrows
+
+  enum class MarkKind { Helicopter, Jet, Ground };
+  static glm::vec4 colour_of(MarkKind kind);
+  static MarkKind kind_of(const GameObject& enemy);
+
+  // Where the mark of a point goes, given the point in the camera's space (+z ahead) and its
+  // canvas position when it projects: on the point when it is ahead and inside the frame less
+  // `margin`, else on the frame inset by `margin`, toward the point. `arrow_degrees` turns an
+  // upward arrow (clockwise) to point at it.
+  struct Placement {
+    bool on_screen = false;
+    glm::vec2 at{0.0f};
+    float arrow_degrees = 0;
+  };
+  static Placement place(glm::vec3 view_point, std::optional<glm::vec2> projected, glm::vec2 canvas, float margin);
+  // "1240m".
+  static std::string distance_text(float metres);
+
+  static void bind(Binder<HudIndicator>& b);
+  int brackets_shown() const { return shown_brackets_; }
+  int arrows_shown() const { return shown_arrows_; }
+  bool locked() const { return was_locked_; }
+
+  void on_start() override;
+  void on_late_update() override;
+
+ private:
+  void mark_enemies(const CameraView& cam, glm::vec2 canvas, GameObject* player);
+  void mark_lock(const CameraView& cam, glm::vec2 canvas, WeaponLauncher* launcher);
+  void show_sight(const CameraView& cam, glm::vec2 canvas, GameObject* player);
+  void show_hit(const CameraView& cam, glm::vec2 canvas);
+  void show_ammo(WeaponLauncher* launcher);
+  Image& bracket(size_t i);
+  Image& arrow(size_t i);
+
+  std::vector<Image*> brackets_;
+  std::vector<Text*> bracket_labels_;
+  std::vector<Image*> arrows_;
+  int shown_brackets_ = 0, shown_arrows_ = 0;
+  bool was_locked_ = false;
+  Ref<WeaponLauncher> ammo_launcher_;
+  float since_hit_ = 1e9f;
+  glm::vec3 hit_from_{0.0f};
+  Connection hits_;
+};
+
+}  // namespace sky
