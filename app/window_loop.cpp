@@ -80,7 +80,9 @@ bool WindowLoop::open() {
     if (!p->show_fps) return;
     char text[32];
     std::snprintf(text, sizeof text, "%.0f fps", p->fps_smoothed);
-    list.ui.push_back(UiDraw::label({12, 8}, {220, 36}, text, 26, {1, 1, 0.6f, 1}, UiTextAlign::UpperLeft, 1000));
+    // The bottom left corner, under the stick: the top corners hold the pause button and coins.
+    list.ui.push_back(UiDraw::label({12, list.canvas_size.y - 30}, {160, 26}, text, 20, {1, 1, 0.6f, 1},
+                                    UiTextAlign::LowerLeft, 1000));
   });
   return true;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/world.hpp"
 #include "engine/platform/platform_services.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/camera_math.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -46,8 +47,9 @@ void MissionWayPoint::on_update() {
     const ScreenSize s = d->screen_size();
     if (s.width > 0 && s.height > 0) screen = {static_cast<float>(s.width), static_cast<float>(s.height)};
   }
-  // The canvas is scaled to the screen from its 1280x720 reference by height.
-  const float scale = screen.y / Canvas::kReferenceHeight;
+  // The canvas is scaled to the screen as the renderer scales it (half by width, half by height).
+  const glm::vec2 canvas = canvas_size_for_screen(static_cast<int>(screen.x), static_cast<int>(screen.y));
+  const float scale = canvas.y > 0 ? screen.y / canvas.y : 1.0f;
   UiRect* rect = img->game_object().get<UiRect>();
   const glm::vec2 pixels = rect ? rect->size * scale : glm::vec2(0);
 
@@ -61,8 +63,9 @@ void MissionWayPoint::on_update() {
     rect->position = {at.x / scale, (screen.y - at.y) / scale};
   }
   GameObject* player = Player ? Player.get() : (LevelManager::Instance ? LevelManager::Instance->Player.get() : nullptr);
+  // The distance to fly: from the player to the waypoint (this object is the viewer).
   if (Distance && player)
-    Distance->text = distance_text(glm::distance(player->transform().position(), transform().position()));
+    Distance->text = distance_text(glm::distance(player->transform().position(), target->transform().position()));
 }
 
 }  // namespace sky

@@ -12,6 +12,7 @@
 #include "engine/ui/key_shortcut.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_rect.hpp"
+#include "game/level_play/hud_indicator.hpp"
 #include "game/aircraft/race_manager.hpp"
 #include "game/content/game_content.hpp"
 #include "game/aircraft/layout/control_layout_screen.hpp"
@@ -44,9 +45,31 @@ void cooldown_overlay(UiBuilder& ui, GameObject& button, const std::string& pref
   dial = &fill;
 }
 
+// The fight marks: brackets and edge arrows (under every other HUD piece), the gun sight, the
+// lock mark, the hit cues and the current launcher's ammunition, above the missile button.
+void build_indicators(UiBuilder& ui, World& w, GameObject& hud) {
+  GameObject& layer = ui.fill("IndicatorLayer", &hud);
+  auto& ind = layer.add<HudIndicator>();
+  ind.marks = &layer;
+  ind.gunSight = &ui.image("GunSight", &layer, {0, 0}, {640, 360}, {64, 64}, "crosshair", {0.6f, 1, 0.7f, 0.85f});
+  ind.lockMark = &ui.image("LockMark", &layer, {0, 0}, {640, 360}, {84, 84}, "lock_on", {1, 0.2f, 0.15f, 1});
+  ind.hitArrow = &ui.image("HitDirection", &layer, {0, 0}, {640, 360}, {60, 60}, "edge_arrow", {1, 0.15f, 0.1f, 1});
+  Image& flash = ui.panel("HitFlash", &layer, {1, 0, 0, 0});
+  ind.hitFlash = &flash;
+  for (Image* i : {ind.gunSight.get(), ind.lockMark.get(), ind.hitArrow.get(), &flash}) {
+    i->raycast_target = false;
+    i->game_object().set_active(false);
+  }
+  ind.ammoText = &ui.label("AmmoText", &hud, {1, 1}, {-110, -330}, {170, 26}, "", 20);
+  ind.ammoText->game_object().set_active(false);
+  auto& tone = w.create_object("LockTone", &layer).add<AudioSource>("lock_tone");
+  ind.lockTone = &tone;
+}
+
 void build_hud(UiBuilder& ui, World& w, GameObject& canvas, GameManager& gm, LevelManager& lm, GameplayHudSlots& slots) {
   GameObject& hud = ui.fill("pnGamePlay", &canvas);
   gm.pnGamePlay = &hud;
+  build_indicators(ui, w, hud);
   Button& pause = ui.button("PauseButton", &hud, {0, 0}, {56, 52}, {72, 72}, "", &gm, "btn_pause", kButton, "pause");
   pause.game_object().add<KeyShortcut>("pause");
   lm.pauseButton = &pause;
@@ -67,11 +90,12 @@ void build_hud(UiBuilder& ui, World& w, GameObject& canvas, GameManager& gm, Lev
   Text& counter = ui.label("EnemyCounter", &panel, {0.5f, 0}, {0, 46}, {200, 56}, "0", 44);
   counter.bold = true;
   lm.enemyCounter = &counter;
-  ui.label("EnemyCounterCaption", &panel, {0.5f, 0}, {0, 86}, {260, 28}, "ENEMIES LEFT", 20);
+  ui.label("EnemyCounterCaption", &panel, {0.5f, 0}, {0, 90}, {260, 28}, "ENEMIES LEFT", 20);
 
-  GameObject& minimap = ui.node("Minimap", &panel, {0, 0}, {110, 200}, {180, 180});
+  // Under the pause and camera buttons, and clear of the stick even in a window as short as 1280x400.
+  GameObject& minimap = ui.node("Minimap", &panel, {0, 0}, {100, 180}, {160, 160});
   minimap.add<Image>().color = {0.05f, 0.15f, 0.1f, 0.6f};
-  ui.image("MinimapRing", &minimap, {0.5f, 0.5f}, {0, 0}, {170, 170}, "ring", {0.6f, 1, 0.7f, 0.25f}).raycast_target = false;
+  ui.image("MinimapRing", &minimap, {0.5f, 0.5f}, {0, 0}, {150, 150}, "ring", {0.6f, 1, 0.7f, 0.25f}).raycast_target = false;
   ui.image("MinimapPlayer", &minimap, {0.5f, 0.5f}, {0, 0}, {18, 18}, "arrow_up");
   minimap.add<MiniMap>();
   gm.minimap = &minimap;
@@ -100,7 +124,8 @@ void build_hud(UiBuilder& ui, World& w, GameObject& canvas, GameManager& gm, Lev
   coin_stat.game_object().set_active(false);  // kept current, but the coin panel already shows it
   gm.ui_panel_second = &health_group;
 
-  GameObject& timer_group = ui.node("TimerGroup", &hud, {0.5f, 0}, {230, 52}, {150, 56});
+  // Left of the enemy counter: on a 4:3 window the coin panel reaches in from the right.
+  GameObject& timer_group = ui.node("TimerGroup", &hud, {0.5f, 0}, {-230, 52}, {150, 56});
   timer_group.add<Image>().color = kPanel;
   ui.image("TimerIcon", &timer_group, {0, 0.5f}, {26, 0}, {30, 30}, "ring", kGold);
   slots.timerText = &ui.label("TimerText", &timer_group, {0.5f, 0.5f}, {16, 0}, {110, 50}, "", 32);
@@ -111,16 +136,21 @@ void build_hud(UiBuilder& ui, World& w, GameObject& canvas, GameManager& gm, Lev
   slots.waypointImage = &ui.image("WaypointMarker", &marker, {0, 0}, {640, 360}, {56, 56}, "target_bracket", kGold);
   slots.waypointDistance =
       &ui.label("WaypointDistance", &slots.waypointImage->game_object(), {0.5f, 1}, {0, 18}, {140, 28}, "", 22);
+  // Says what the marker and the ring in the sky it sits on are.
+  ui.label("WaypointCaption", &slots.waypointImage->game_object(), {0.5f, 0}, {0, -16}, {160, 24}, "WAYPOINT", 18).color = kGold;
   slots.waypointMarker = &marker;
   marker.set_active(false);
 
-  Image& instruction = ui.image("Instruction", &hud, {0.5f, 0.5f}, {0, -40}, {220, 220}, "", {1, 1, 1, 0.9f});
+  // The level's picture for its first seconds: above the aircraft, small, and captioned.
+  Image& instruction = ui.image("Instruction", &hud, {0.5f, 0.5f}, {0, -150}, {120, 120}, "", {1, 1, 1, 0.8f});
+  ui.label("InstructionCaption", &instruction.game_object(), {0.5f, 1}, {0, 22}, {320, 34}, "GET READY", 28).bold = true;
   lm.instruction = &instruction;
   lm.instructionSprites = {"helicopter_icon", "crosshair"};
 
-  GameObject& objective = ui.node("ObjectivePanel", &hud, {0.5f, 0}, {0, 160}, {760, 90});
+  // Narrow enough to stay between the radar and the health panel on a 4:3 window.
+  GameObject& objective = ui.node("ObjectivePanel", &hud, {0.5f, 0}, {0, 160}, {520, 90});
   objective.add<Image>().color = kPanel;
-  lm.objecivePanelText = &ui.label("ObjectiveText", &objective, {0.5f, 0.5f}, {0, 0}, {720, 80}, "", 28);
+  lm.objecivePanelText = &ui.label("ObjectiveText", &objective, {0.5f, 0.5f}, {0, 0}, {490, 80}, "", 24);
   lm.objecivePanel = &objective;
   objective.set_active(false);
 
@@ -201,28 +231,33 @@ GameObject& build_pause(UiBuilder& ui, GameObject& canvas, GameManager& gm) {
   Image& dim = ui.panel("pnPause", &canvas, kDim);
   GameObject& pause = dim.game_object();
   gm.pnPause = &pause;
-  GameObject& box = ui.node("PauseBox", &pause, {0.5f, 0.5f}, {0, 0}, {620, 630});
-  box.add<Image>().color = kPanel;
-  ui.label("PauseTitle", &box, {0.5f, 0}, {0, 50}, {500, 60}, "PAUSED", 48).bold = true;
-  ui.button("ResumeButton", &box, {0.5f, 0}, {0, 140}, {360, 72}, "RESUME", &gm, "btn_resume", kGreen)
+  // Every panel box fits a window as short as 1280x400 (a canvas 537 high) and hides what is
+  // behind it.
+  GameObject& box = ui.node("PauseBox", &pause, {0.5f, 0.5f}, {0, 0}, {560, 490});
+  box.add<Image>().color = kPanelSolid;
+  ui.label("PauseTitle", &box, {0.5f, 0}, {0, 44}, {500, 56}, "PAUSED", 44).bold = true;
+  ui.button("ResumeButton", &box, {0.5f, 0}, {0, 118}, {340, 64}, "RESUME", &gm, "btn_resume", kGreen)
       .game_object()
       .add<KeyShortcut>("pause");  // the pause key again resumes
-  ui.button("RestartButton", &box, {0.5f, 0}, {0, 230}, {360, 72}, "RESTART", &gm, "pause_reply");
-  ui.button("HomeButton", &box, {0.5f, 0}, {0, 320}, {360, 72}, "MAIN MENU", &gm, "btn_MainMenu_PauseHome");
-  ui.button("SoundOnButton", &box, {0.5f, 0}, {-70, 410}, {80, 72}, "", &gm, "SoundOn", kButton, "sound_on");
-  ui.button("SoundOffButton", &box, {0.5f, 0}, {70, 410}, {80, 72}, "", &gm, "SoundOff", kButton, "sound_off");
+  ui.button("RestartButton", &box, {0.5f, 0}, {0, 194}, {340, 64}, "RESTART", &gm, "pause_reply");
+  ui.button("HomeButton", &box, {0.5f, 0}, {0, 270}, {340, 64}, "MAIN MENU", &gm, "btn_MainMenu_PauseHome");
+  ui.button("SoundOnButton", &box, {0.5f, 0}, {-60, 428}, {80, 64}, "", &gm, "SoundOn", kButton, "sound_on");
+  ui.button("SoundOffButton", &box, {0.5f, 0}, {60, 428}, {80, 64}, "", &gm, "SoundOff", kButton, "sound_off");
 
-  // The briefing of the level, opened from the pause panel.
-  GameObject& brief = ui.node("Briefing", &pause, {0.5f, 0.5f}, {0, 0}, {760, 360});
-  brief.add<Image>().color = {0.06f, 0.1f, 0.18f, 0.97f};
-  ui.label("BriefingTitle", &brief, {0.5f, 0}, {0, 40}, {600, 50}, "MISSION BRIEFING", 36).bold = true;
-  Text& brief_text = ui.label("BriefingText", &brief, {0.5f, 0.5f}, {0, 0}, {680, 180}, "", 26);
+  // The briefing of the level, opened from the pause panel: its own dim and a box larger than
+  // the pause box, so none of the pause buttons show (or take a click) while it is up.
+  GameObject& brief = ui.panel("Briefing", &pause, kDim).game_object();
+  GameObject& brief_box = ui.node("BriefingBox", &brief, {0.5f, 0.5f}, {0, 0}, {760, 500});
+  brief_box.add<Image>().color = kPanelSolid;
+  ui.label("BriefingTitle", &brief_box, {0.5f, 0}, {0, 56}, {600, 50}, "MISSION BRIEFING", 36).bold = true;
+  Text& brief_text = ui.label("BriefingText", &brief_box, {0.5f, 0.5f}, {0, -10}, {680, 240}, "", 26);
   auto& mission = pause.add<MissionUI>();
   mission.panelMission = &brief;
   mission.txtMission = &brief_text;
   for (const auto& l : GameContent::levels().levels()) mission.missions.push_back(l.briefing);
-  ui.button("BriefingClose", &brief, {0.5f, 1}, {0, -50}, {240, 64}, "OK", &mission, "btnCloseBriefing", kGreen);
-  ui.button("BriefingOpen", &box, {0.5f, 0}, {0, 500}, {360, 56}, "BRIEFING", &mission, "btnOpenBriefing");
+  ui.button("BriefingClose", &brief_box, {0.5f, 1}, {0, -60}, {240, 64}, "OK", &mission, "btnCloseBriefing", kGreen);
+  // BRIEFING shares its row with the CONTROLS button added beside it.
+  ui.button("BriefingOpen", &box, {0.5f, 0}, {-88, 346}, {164, 56}, "BRIEFING", &mission, "btnOpenBriefing");
   pause.set_active(false);
   return box;
 }
@@ -231,66 +266,69 @@ void build_results(UiBuilder& ui, World& w, GameObject& canvas, GameManager& gm)
   // Level failed.
   GameObject& over = ui.panel("pnGameOver", &canvas, kDim).game_object();
   gm.pnGameOver = &over;
-  GameObject& obox = ui.node("GameOverBox", &over, {0.5f, 0.5f}, {0, 0}, {640, 460});
-  obox.add<Image>().color = kPanel;
+  GameObject& obox = ui.node("GameOverBox", &over, {0.5f, 0.5f}, {0, 0}, {600, 430});
+  obox.add<Image>().color = kPanelSolid;
   Text& failed = ui.label("GameOverTitle", &obox, {0.5f, 0}, {0, 60}, {560, 70}, "MISSION FAILED", 52);
   failed.bold = true;
   failed.color = {1, 0.35f, 0.3f, 1};
-  ui.button("ReplayFailButton", &obox, {0.5f, 0}, {0, 180}, {380, 72}, "TRY AGAIN", &gm, "btn_Replay_Fail", kGreen);
-  ui.button("GameOverLevelsButton", &obox, {0.5f, 0}, {0, 270}, {380, 72}, "LEVELS", &gm, "btn_Levels");
-  ui.button("GameOverHomeButton", &obox, {0.5f, 0}, {0, 360}, {380, 72}, "MAIN MENU", &gm, "btn_MainMenu");
+  ui.button("ReplayFailButton", &obox, {0.5f, 0}, {0, 170}, {380, 68}, "TRY AGAIN", &gm, "btn_Replay_Fail", kGreen);
+  ui.button("GameOverLevelsButton", &obox, {0.5f, 0}, {0, 256}, {380, 68}, "LEVELS", &gm, "btn_Levels");
+  ui.button("GameOverHomeButton", &obox, {0.5f, 0}, {0, 342}, {380, 68}, "MAIN MENU", &gm, "btn_MainMenu");
   over.set_active(false);
 
-  // Level complete.
+  // Level complete: title, stars, the award on one row and the balance below it, then the
+  // buttons; every piece inside the box and none over another.
   GameObject& done = ui.panel("pnLevelComplete", &canvas, kDim).game_object();
   gm.pnLevelComplete = &done;
-  GameObject& cbox = ui.node("LevelCompleteBox", &done, {0.5f, 0.5f}, {0, 0}, {720, 620});
-  cbox.add<Image>().color = kPanel;
-  Text& title = ui.label("LevelCompleteTitle", &cbox, {0.5f, 0}, {0, 56}, {640, 70}, "MISSION COMPLETE", 52);
+  GameObject& cbox = ui.node("LevelCompleteBox", &done, {0.5f, 0.5f}, {0, 0}, {700, 500});
+  cbox.add<Image>().color = kPanelSolid;
+  Text& title = ui.label("LevelCompleteTitle", &cbox, {0.5f, 0}, {0, 46}, {640, 60}, "MISSION COMPLETE", 48);
   title.bold = true;
   title.color = kGold;
-  const float star_x[3] = {-130, 0, 130};
+  const float star_x[3] = {-110, 0, 110};
   for (int i = 0; i < 3; ++i) {
-    GameObject& slot = ui.node("StarSlot" + std::to_string(i), &cbox, {0.5f, 0}, {star_x[i], 150}, {100, 100});
-    ui.image("StarEmpty", &slot, {0.5f, 0.5f}, {0, 0}, {90, 90}, "star", {0.3f, 0.3f, 0.3f, 1});
-    Image& star = ui.image("Star", &slot, {0.5f, 0.5f}, {0, 0}, {100, 100}, "star", kGold);
+    GameObject& slot = ui.node("StarSlot" + std::to_string(i), &cbox, {0.5f, 0}, {star_x[i], 126}, {90, 90});
+    ui.image("StarEmpty", &slot, {0.5f, 0.5f}, {0, 0}, {80, 80}, "star", {0.3f, 0.3f, 0.3f, 1});
+    Image& star = ui.image("Star", &slot, {0.5f, 0.5f}, {0, 0}, {90, 90}, "star", kGold);
     star.game_object().add<AudioSource>("coin").play_on_awake = true;
     star.game_object().set_active(false);
     if (i == 0) slot.add<StarSound>().StarSound_1 = &star.game_object();
     if (i == 1) slot.add<StarSoundd>().StarSound_1 = &star.game_object();
     if (i == 2) slot.add<StarSounddd>().StarSound_1 = &star.game_object();
   }
-  ui.label("RewardCaption", &cbox, {0.5f, 0}, {0, 230}, {400, 30}, "REWARD", 24);
-  ui.image("RewardCoin", &cbox, {0.5f, 0}, {-90, 280}, {56, 56}, "coin", kGold);
-  Text& award = ui.label("ShowScore", &cbox, {0.5f, 0}, {30, 280}, {220, 60}, "0", 44, TextAlign::Left);
+  GameObject& reward = ui.node("RewardRow", &cbox, {0.5f, 0}, {0, 210}, {420, 56});
+  ui.label("RewardCaption", &reward, {0, 0.5f}, {60, 0}, {120, 30}, "REWARD", 22);
+  ui.image("RewardCoin", &reward, {0.5f, 0.5f}, {-40, 0}, {48, 48}, "coin", kGold);
+  Text& award = ui.label("ShowScore", &reward, {0.5f, 0.5f}, {90, 0}, {200, 56}, "0", 44, TextAlign::Left);
   award.bold = true;
   gm.ShowScore = &award;
-  GameObject& balance = ui.node("CoinBalance", &cbox, {1, 0}, {-110, 40}, {180, 44});
-  ui.image("BalanceCoin", &balance, {0, 0.5f}, {20, 0}, {32, 32}, "coin", kGold);
+  GameObject& anim = ui.node("CoinAnim", &reward, {0.5f, 0.5f}, {-40, 0}, {56, 56});
+  ui.image("CoinAnimBurst", &anim, {0.5f, 0.5f}, {0, 0}, {100, 100}, "soft_circle", kGold);
+  anim.set_active(false);
+  GameObject& balance = ui.node("CoinBalance", &cbox, {0.5f, 0}, {0, 262}, {260, 36});
+  ui.label("BalanceCaption", &balance, {0, 0.5f}, {50, 0}, {100, 28}, "BALANCE", 18);
+  ui.image("BalanceCoin", &balance, {0.5f, 0.5f}, {-10, 0}, {28, 28}, "coin", kGold);
   auto& uc = balance.add<updatecoins>();
-  uc.coins = &ui.label("BalanceText", &balance, {0.5f, 0.5f}, {20, 0}, {130, 40}, "", 26, TextAlign::Right);
+  uc.coins = &ui.label("BalanceText", &balance, {0.5f, 0.5f}, {70, 0}, {120, 34}, "", 24, TextAlign::Left);
   GameObject& chime = w.create_object("BalanceChime", &balance);
   chime.add<AudioSource>("coin").play_on_awake = true;
   chime.set_active(false);
   uc.Sound = &chime;
-  GameObject& anim = ui.node("CoinAnim", &cbox, {0.5f, 0}, {0, 280}, {300, 120});
-  ui.image("CoinAnimBurst", &anim, {0.5f, 0.5f}, {0, 0}, {120, 120}, "soft_circle", kGold);
-  anim.set_active(false);
   uc.coinAnim = &anim;
 
-  Button& next = ui.button("NextButton", &cbox, {0.5f, 0}, {-150, 390}, {260, 76}, "NEXT", &gm, "btn_Next", kGreen);
+  Button& next = ui.button("NextButton", &cbox, {0.5f, 0}, {-140, 320}, {250, 68}, "NEXT", &gm, "btn_Next", kGreen);
   gm.nextButton = &next.game_object();
   // Watching a rewarded advert pays the bonus; its reward is granted by the rewards dispatcher.
-  Button& claim = ui.button("ClaimButton", &cbox, {0.5f, 0}, {150, 390}, {260, 76}, "CLAIM x2", nullptr, "", kButton, "");
+  Button& claim = ui.button("ClaimButton", &cbox, {0.5f, 0}, {140, 320}, {250, 68}, "CLAIM x2", nullptr, "", kButton, "");
   if (AdsManager::Instance) claim.add_call(AdsManager::Instance, "ShowRewardedAds");
   gm.claim = &claim;
-  ui.button("ReplayButton", &cbox, {0.5f, 0}, {-150, 490}, {260, 64}, "REPLAY", &gm, "btn_Replay");
-  ui.button("LevelsButton", &cbox, {0.5f, 0}, {150, 490}, {260, 64}, "LEVELS", &gm, "btn_Levels");
-  ui.button("LevelCompleteHomeButton", &cbox, {0.5f, 0}, {0, 570}, {260, 56}, "MAIN MENU", &gm, "btn_MainMenu");
+  ui.button("ReplayButton", &cbox, {0.5f, 0}, {-140, 394}, {250, 56}, "REPLAY", &gm, "btn_Replay");
+  ui.button("LevelsButton", &cbox, {0.5f, 0}, {140, 394}, {250, 56}, "LEVELS", &gm, "btn_Levels");
+  ui.button("LevelCompleteHomeButton", &cbox, {0.5f, 0}, {0, 458}, {250, 52}, "MAIN MENU", &gm, "btn_MainMenu");
 
   // The reward-vehicle offer: never shown by the level flow, kept for the scene's designers.
   GameObject& car = ui.node("RewardCarPanel", &done, {0.5f, 0.5f}, {0, 0}, {600, 400});
-  car.add<Image>().color = kPanel;
+  car.add<Image>().color = kPanelSolid;
   gm.CollectVehicleRewardButton =
       &ui.button("CollectVehicleReward", &car, {0.5f, 1}, {0, -60}, {300, 70}, "FLY IT", &gm, "DriveRewardCarButton", kGreen);
   gm.RewardCarPanel = &car;
@@ -301,7 +339,7 @@ void build_results(UiBuilder& ui, World& w, GameObject& canvas, GameManager& gm)
 void build_notices(UiBuilder& ui, GameObject& canvas, GameManager& gm) {
   // The objective confirmation panel (its OK resumes the level).
   GameObject& obj = ui.node("ObjectiveBriefing", &canvas, {0.5f, 0.5f}, {0, 0}, {700, 300});
-  obj.add<Image>().color = kPanel;
+  obj.add<Image>().color = kPanelSolid;
   ui.label("ObjectiveBriefingText", &obj, {0.5f, 0.5f}, {0, -40}, {640, 140}, "", 28);
   ui.button("ObjectiveOk", &obj, {0.5f, 1}, {0, -60}, {240, 70}, "OK", &gm, "Objective_Ok", kGreen);
   gm.objective_panel = &obj;
@@ -338,7 +376,7 @@ GameplayHudSlots build_gameplay_hud(World& w, GameManager& gm, LevelManager& lm)
   add_control_drop_handlers(controls);
   ControlLayoutScreen& layout = build_control_layout_screen(ui, canvas_obj);
   layout.returnTo = gm.pnPause;
-  ui.button("ControlsButton", &pause_box, {0.5f, 0}, {0, 570}, {360, 56}, "CONTROLS", &layout, "Open");
+  ui.button("ControlsButton", &pause_box, {0.5f, 0}, {88, 346}, {164, 56}, "CONTROLS", &layout, "Open");
   return slots;
 }
 

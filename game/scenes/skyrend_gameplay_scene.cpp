@@ -65,7 +65,8 @@ void add_wave(World& w, const std::vector<LevelPlacement>& enemies, const std::v
   for (const auto& t : targets) add_target(w, t, parent);
 }
 
-Level_Data build_level(World& w, const LevelRecord& rec, GameObject& levels_root, const GameplayHudSlots& hud) {
+Level_Data build_level(World& w, const LevelRecord& rec, GameObject& levels_root, const GameplayHudSlots& hud,
+                       GameObject& camera) {
   char name[16];
   std::snprintf(name, sizeof name, "Level%02d", rec.number);
   GameObject& root = w.create_object(name, &levels_root);
@@ -115,11 +116,16 @@ Level_Data build_level(World& w, const LevelRecord& rec, GameObject& levels_root
     wp.transform().set_position(*rec.waypoint);
     wp.transform().set_local_scale(glm::vec3(6.0f));
     wp.add<MeshRenderer>(mesh(GameMesh::WaypointRing), glm::vec4(1.0f, 0.85f, 0.2f, 0.8f));
-    auto& marker = wp.add<MissionWayPoint>();
+    // The marker sits on the camera that looks at the waypoint (its "in front" test is about the
+    // view), on an object of its own that the level switches on and off with itself.
+    GameObject& sight = w.create_object(std::string("WaypointSight") + name, &camera);
+    auto& marker = sight.add<MissionWayPoint>();
     marker.img = hud.waypointImage;
     marker.target = &wp;
     marker.Distance = hud.waypointDistance;
+    sight.set_active(false);
     wp.add<ActivateWith>().target = hud.waypointMarker;
+    wp.add<ActivateWith>().target = &sight;
   }
 
   root.set_active(false);
@@ -208,7 +214,7 @@ void build_skyrend_gameplay_scene(World& w) {
   const GameplayHudSlots hud = build_gameplay_hud(w, gm, lm);
 
   GameObject& levels = w.create_object("Levels");
-  for (const LevelRecord& rec : catalog.levels()) lm.myLevels.push_back(build_level(w, rec, levels, hud));
+  for (const LevelRecord& rec : catalog.levels()) lm.myLevels.push_back(build_level(w, rec, levels, hud, cam_obj));
 }
 
 }  // namespace sky

@@ -19,7 +19,8 @@ struct TouchControlLook {
 namespace touch_control_looks {
 // Touch buttons (UiBuilder::touch) sit on the bottom-right corner with a light face.
 inline const glm::vec4 kTouchFace{1, 1, 1, 0.85f};
-inline const TouchControlLook kStick{"Stick", {0, 1}, {170, -170}, {220, 220}, "ring", {1, 1, 1, 0.5f}};
+// Clear of the radar even on a window as short as 1280x400.
+inline const TouchControlLook kStick{"Stick", {0, 1}, {165, -160}, {210, 210}, "ring", {1, 1, 1, 0.5f}};
 inline const TouchControlLook kStickKnob{"StickKnob", {0.5f, 0.5f}, {0, 0}, {90, 90}, "circle", {1, 1, 1, 0.6f}};
 inline const TouchControlLook kMissile{"MissileButton", {1, 1}, {-110, -250}, {120, 120}, "missile_icon", kTouchFace};
 inline const TouchControlLook kGun{"GunButton", {1, 1}, {-250, -120}, {120, 120}, "bullet_icon", kTouchFace};

@@ -16,6 +16,8 @@
 namespace sky {
 
 inline const glm::vec4 kPanel{0.04f, 0.07f, 0.12f, 0.78f};
+// Boxes of panels that stand over the HUD (pause, results, briefings): nothing shows through.
+inline const glm::vec4 kPanelSolid{0.05f, 0.08f, 0.14f, 1.0f};
 inline const glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.6f};
 inline const glm::vec4 kButton{0.12f, 0.42f, 0.78f, 0.95f};
 inline const glm::vec4 kGreen{0.16f, 0.62f, 0.30f, 0.95f};

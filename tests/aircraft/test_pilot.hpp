@@ -132,7 +132,7 @@ class TestPilotFlight {
       // Nothing to shoot at: head for the level's waypoint, where the rest of the level waits.
       GameObject* waypoint = nullptr;
       if (!goal)
-        if (MissionWayPoint* m = w.find_object_of_type<MissionWayPoint>()) waypoint = &m->game_object();
+        if (MissionWayPoint* m = w.find_object_of_type<MissionWayPoint>()) waypoint = m->target.get();
       if (GameObject* aim = goal ? goal : waypoint) {
         const glm::vec3 to = aim->transform().position() - pos;
         const float d = glm::length(to);

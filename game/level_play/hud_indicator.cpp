@@ -1,4 +1,4 @@
-#include "game/aircraft/hud_indicator.hpp"
+#include "game/level_play/hud_indicator.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,233 @@
+// The gameplay HUD and its panels at the window shapes players use (16:9, 4:3, 21:9 and a short
+// 1280x400 strip), in play, paused, on the briefing and on both result panels. A layout rule is
+// checked on the UI tree at each shape: no two HUD pieces (or two pieces of one panel box)
+// overlap, and nothing lies outside the window or its box. Where a GL context can be opened the
+// frames are also drawn and kept as PNGs in hud_pictures/ beside the test program.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "backends/sdl_gl/gl_renderer.hpp"
+#include "backends/sdl_gl/sdl_gl_window.hpp"
+#include "engine/audio/null_audio_device.hpp"
+#include "engine/core/frame_driver.hpp"
+#include "engine/render/camera_math.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/ui_rect.hpp"
+#include "game/aircraft/effects/mobile_post_processing.hpp"
+#include "game/content/register_content.hpp"
+#include "game/scenes/ui_builder.hpp"
+#include "tests/level_play/gameplay_world.hpp"
+
+namespace sky {
+namespace {
+
+struct Shape {
+  const char* name;
+  int w, h;
+};
+constexpr Shape kShapes[] = {{"16x9", 1280, 720}, {"4x3", 800, 600}, {"21x9", 2560, 1080}, {"1280x400", 1280, 400}};
+
+// Containers whose active children are the pieces of one HUD: none may overlap another.
+const std::vector<std::string> kHudGroups = {"pnGamePlay", "GameplayPanel", "GameplayButtons", "FireGroup",
+                                             "WeaponsGroup", "pnTouchControls"};
+// Panel boxes: their pieces stay inside the box and clear of each other.
+const std::vector<std::string> kBoxes = {"PauseBox", "BriefingBox", "GameOverBox", "LevelCompleteBox", "RewardRow",
+                                         "CoinBalance"};
+// The coin burst plays over the award it pays, for a moment.
+const std::set<std::string> kEffects = {"CoinAnim"};
+
+bool shown(const GameObject& o) { return o.active_in_hierarchy() && !o.destroy_pending(); }
+
+// By name, shown or not.
+GameObject* any_named(World& w, const std::string& name) {
+  for (auto& o : w.objects())
+    if (o->name() == name && !o->destroy_pending()) return o.get();
+  return nullptr;
+}
+
+Rect2 unite(Rect2 a, const Rect2& b) {
+  a.min = glm::min(a.min, b.min);
+  a.max = glm::max(a.max, b.max);
+  return a;
+}
+
+// A piece's rect with every shown descendant's.
+Rect2 bounds(const GameObject& o) {
+  Rect2 r = o.get<UiRect>()->canvas_rect();
+  for (GameObject* c : o.children())
+    if (shown(*c) && c->get<UiRect>()) r = unite(r, bounds(*c));
+  return r;
+}
+
+bool overlap(const Rect2& a, const Rect2& b) {
+  constexpr float e = 0.5f;
+  return a.min.x < b.max.x - e && b.min.x < a.max.x - e && a.min.y < b.max.y - e && b.min.y < a.max.y - e;
+}
+bool inside(const Rect2& inner, const Rect2& outer) {
+  constexpr float e = 0.5f;
+  return inner.min.x >= outer.min.x - e && inner.min.y >= outer.min.y - e && inner.max.x <= outer.max.x + e &&
+         inner.max.y <= outer.max.y + e;
+}
+std::string str(const Rect2& r) {
+  return "(" + std::to_string(int(r.min.x)) + "," + std::to_string(int(r.min.y)) + ")-(" + std::to_string(int(r.max.x)) +
+         "," + std::to_string(int(r.max.y)) + ")";
+}
+
+struct Piece {
+  std::string name;
+  Rect2 rect;
+};
+
+std::vector<Piece> pieces_of(World& w, const std::vector<std::string>& containers) {
+  std::vector<Piece> out;
+  for (const std::string& name : containers) {
+    GameObject* c = w.find(name);
+    if (!c || !shown(*c)) continue;
+    for (GameObject* p : c->children()) {
+      const UiRect* r = p->get<UiRect>();
+      if (!r || r->stretch || !shown(*p) || kEffects.count(p->name())) continue;
+      out.push_back({p->name(), bounds(*p)});
+    }
+  }
+  return out;
+}
+
+void pairwise(const std::vector<Piece>& ps, const std::string& where, std::vector<std::string>& faults) {
+  for (size_t i = 0; i < ps.size(); ++i)
+    for (size_t j = i + 1; j < ps.size(); ++j)
+      if (overlap(ps[i].rect, ps[j].rect))
+        faults.push_back(where + ": " + ps[i].name + " " + str(ps[i].rect) + " overlaps " + ps[j].name + " " + str(ps[j].rect));
+}
+
+// Every way the shown UI breaks the layout rule on a canvas of `canvas` units.
+std::vector<std::string> layout_faults(World& w, glm::vec2 canvas) {
+  GameObject* root = w.find("GameplayCanvas");
+  if (!root) return {"no gameplay canvas"};
+  Canvas* c = root->get<Canvas>();
+  c->width = canvas.x;
+  c->height = canvas.y;
+  const Rect2 screen{{0, 0}, canvas};
+  std::vector<std::string> faults;
+  const std::vector<Piece> hud = pieces_of(w, kHudGroups);
+  pairwise(hud, "HUD", faults);
+  for (const Piece& p : hud)
+    if (!inside(p.rect, screen)) faults.push_back("HUD: " + p.name + " " + str(p.rect) + " leaves the window");
+  for (const std::string& box_name : kBoxes) {
+    GameObject* box = w.find(box_name);
+    if (!box || !shown(*box)) continue;
+    const Rect2 br = box->get<UiRect>()->canvas_rect();
+    if (!inside(br, screen)) faults.push_back(box_name + " " + str(br) + " leaves the window");
+    if (const Image* bg = box->get<Image>(); bg && bg->color.a < 0.99f)
+      faults.push_back(box_name + " lets what is behind it show through");
+    const std::vector<Piece> ps = pieces_of(w, {box_name});
+    pairwise(ps, box_name, faults);
+    for (const Piece& p : ps)
+      if (!inside(p.rect, br)) faults.push_back(box_name + ": " + p.name + " " + str(p.rect) + " leaves its box");
+  }
+  return faults;
+}
+
+// The screens a player meets in a level, each reached from the last.
+struct Screen {
+  const char* name;
+  std::function<void(test::GameplayWorld&)> reach;
+};
+
+// A level 2 start past its first seconds, with what a level may bring onto the HUD: its clock
+// and its objective banner.
+std::unique_ptr<test::GameplayWorld> level_in_play() {
+  register_game_content();
+  auto g = std::make_unique<test::GameplayWorld>();
+  g->prepare(2);
+  g->start();
+  g->seconds(5);
+  for (const char* extra : {"TimerGroup", "ObjectivePanel"})
+    if (GameObject* o = any_named(g->w, extra)) o->set_active(true);
+  return g;
+}
+
+std::vector<Screen> screens() {
+  return {
+      {"play", [](test::GameplayWorld&) {}},
+      {"briefing", [](test::GameplayWorld& g) { g.flow().btn_pause(); g.frames(2); }},
+      {"pause", [](test::GameplayWorld& g) {
+         if (GameObject* b = g.w.find("Briefing")) b->set_active(false);
+         g.frames(2);
+       }},
+      {"failed", [](test::GameplayWorld& g) {
+         g.flow().btn_resume();
+         g.flow().GameOver();
+         g.seconds(3);
+       }},
+      {"complete", [](test::GameplayWorld& g) {
+         // The won panel, as a level shows it, on the same HUD.
+         if (GameObject* o = g.w.find("pnGameOver")) o->set_active(false);
+         if (GameObject* o = any_named(g.w, "pnLevelComplete")) o->set_active(true);
+         g.seconds(3);
+       }},
+  };
+}
+
+std::filesystem::path picture_dir() {
+  const std::filesystem::path p = std::filesystem::current_path() / "hud_pictures";
+  std::filesystem::create_directories(p);
+  return p;
+}
+
+TEST(HudLayout, NothingOverlapsOrLeavesTheWindowAtAnyShape) {
+  auto g = level_in_play();
+  for (const Screen& s : screens()) {
+    s.reach(*g);
+    for (const Shape& shape : kShapes) {
+      const glm::vec2 canvas = canvas_size_for_screen(shape.w, shape.h);
+      for (const std::string& f : layout_faults(g->w, canvas)) ADD_FAILURE() << s.name << " at " << shape.name << ": " << f;
+    }
+  }
+}
+
+// One window at a time (each has its own GL context), the level played again for each.
+TEST(HudLayout, PicturesAtEveryShapeFollowTheRule) {
+  if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  const std::filesystem::path dir = picture_dir();
+  NullAudioDevice audio;
+  for (const Shape& shape : kShapes) {
+    WindowOptions o;
+    o.width = shape.w;
+    o.height = shape.h;
+    o.hidden = true;
+    o.vsync = false;
+    o.resizable = false;
+    std::string error;
+    std::unique_ptr<SdlGlWindow> window = SdlGlWindow::create(o, &error);
+    if (!window) GTEST_SKIP() << "no GL window: " << error;
+    auto renderer = std::make_unique<GlRenderer>(*window);
+    ASSERT_EQ(renderer->width(), shape.w) << "the window came out another size";
+    ASSERT_EQ(renderer->height(), shape.h);
+    auto g = level_in_play();
+    MobilePostProcessing::contribute_to_frames(g->w);
+    for (const Screen& s : screens()) {
+      s.reach(*g);
+      FrameDriver driver(g->w, *renderer, audio);
+      driver.report_screen_size_to(&g->services.device());
+      driver.run_frame(1.0 / 60);
+      const std::filesystem::path png = dir / (std::string(s.name) + "_" + shape.name + ".png");
+      EXPECT_TRUE(renderer->screenshot(png)) << png;
+      std::cout << "[ picture  ] " << png.string() << "\n";
+      for (const std::string& f : layout_faults(g->w, driver.frame().canvas_size))
+        ADD_FAILURE() << s.name << " at " << shape.name << ": " << f;
+    }
+    renderer.reset();
+  }
+}
+
+}  // namespace
+}  // namespace sky
