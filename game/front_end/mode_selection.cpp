@@ -23,6 +23,7 @@ void modeSelection::bind(Binder<modeSelection>& b) {
   b.field("startBtn", &modeSelection::startBtn);
   b.field("unlockWithAdsBtn", &modeSelection::unlockWithAdsBtn);
   b.field("mode2Lock", &modeSelection::mode2Lock);
+  b.field("mode3Lock", &modeSelection::mode3Lock);
   b.field("modeCompleted", &modeSelection::modeCompleted);
   b.field("selectedModeId", &modeSelection::selectedModeId);
   b.field("currentModeProgress", &modeSelection::currentModeProgress);
@@ -61,7 +62,10 @@ void modeSelection::checkModePogress() {
   setLocks();
 }
 
-void modeSelection::setLocks() { show(mode2Lock, world().store().get_int(mode_key(1)) != 1); }
+void modeSelection::setLocks() {
+  show(mode2Lock, world().store().get_int(mode_key(1)) != 1);
+  show(mode3Lock, world().store().get_int(mode_key(2)) != 1);
+}
 
 void modeSelection::modeBtn(int btnId) {
   PreferenceStore& s = world().store();

@@ -22,6 +22,8 @@ class modeSelection : public Behaviour {
   std::vector<Ref<GameObject>> bigModes, modeSelected;
   Ref<Slider> progressSlider;
   Ref<GameObject> startBtn, unlockWithAdsBtn, mode2Lock, modeCompleted;
+  // The third mode's lock mark: without one a closed third mode looked open.
+  Ref<GameObject> mode3Lock;
   int selectedModeId = 0;
   float currentModeProgress = 0;
 

@@ -62,19 +62,17 @@ void build_mode_list(MenuScene& m, GameObject& list, modeSelection& sel) {
       lock.add<Image>().color = {0, 0, 0, 0.5f};
       lock.get<Image>()->raycast_target = false;
       ui.image(n + "LockIcon", &lock, {0.5f, 0.5f}, {0, -60}, {90, 90}, "lock", kGold).raycast_target = false;
-      // The second mode's mark follows "mode1"; the third gets the same mark from "mode2" so a
-      // closed mode never looks open.
-      if (k == 1) sel.mode2Lock = &lock;
-      else lock.set_active(store.get_int(mode_key(2)) != 1);
+      (k == 1 ? sel.mode2Lock : sel.mode3Lock) = &lock;
     }
     // A mode button picks the mode and its own mission.
     card.add_listener([&sel, k] { sel.modeBtn(k); });
     World* w = &m.w;
     card.add_listener([w, k] {
-      if (auto* missions = w->find_object_of_type<MissionsSelect>(true)) {
-        static void (MissionsSelect::*const kMiss[])() = {&MissionsSelect::Miss1, &MissionsSelect::Miss2, &MissionsSelect::Miss3};
-        (missions->*kMiss[k])();
-      }
+      MissionsSelect* missions = w->find_object_of_type<MissionsSelect>(true);
+      if (!missions) return;
+      if (k == 0) missions->Miss1();
+      else if (k == 1) missions->Miss2();
+      else missions->Miss3();
     });
   }
   list.set_active(false);
