@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/world.hpp"
+#include "engine/ui/key_shortcut.hpp"
 #include "game/aircraft/layout/control_layout_handlers.hpp"
 #include "game/aircraft/layout/control_layout_screen.hpp"
 #include "game/scenes/skyrend_gameplay_hud.hpp"
@@ -55,7 +56,9 @@ ControlLayoutScreen& build_control_layout_screen(UiBuilder& ui, GameObject& canv
   ui.label("ControlLayoutTitle", &screen, {0.5f, 0}, {0, 200}, {760, 50}, "DRAG THE CONTROLS WHERE YOU WANT THEM", 32).bold =
       true;
   ui.button("ControlLayoutReset", &screen, {0.5f, 0}, {-130, 280}, {220, 64}, "RESET", &layout, "ResetLayout");
-  ui.button("ControlLayoutDone", &screen, {0.5f, 0}, {130, 280}, {220, 64}, "DONE", &layout, "Close", kGreen);
+  ui.button("ControlLayoutDone", &screen, {0.5f, 0}, {130, 280}, {220, 64}, "DONE", &layout, "Close", kGreen)
+      .game_object()
+      .add<KeyShortcut>("back");  // Esc or the pad's B
 
   GameObject& stick = draggable<Movement_Drag>(ui, screen, looks::kStick, "STICK");
   const TouchControlLook& knob = looks::kStickKnob;

@@ -78,7 +78,10 @@ TEST_F(ControlLayout, ADraggedControlIsStoredSitsThereInPlayAndAgainAfterARestar
     EXPECT_FLOAT_EQ(store->get_float("FireX", 0), 640);
     EXPECT_FLOAT_EQ(store->get_float("FireY", 0), 360);
     EXPECT_EQ(centre(copy), glm::vec2(640, 360));
-    p.layout().Close();
+    // Done (here by its key, Esc) goes back to the pause panel.
+    router.action(p.g.w, "back", true);
+    router.action(p.g.w, "back", false);
+    EXPECT_FALSE(p.layout().screen->active_self());
     EXPECT_TRUE(p.g.flow().pnPause->active_self());
     p.g.flow().btn_resume();
     p.g.frames(1);
