@@ -49,16 +49,21 @@ InputSettings InputSettings::load_or_create(const std::filesystem::path& file) {
     if (out) out << s.to_json();
     return s;
   }
+  return parse(*text, file.string());
+}
+
+InputSettings InputSettings::parse(const std::string& text, const std::string& source) {
+  InputSettings s = defaults();
   std::string error;
-  const auto parsed = parse_json_text(*text, file.string(), error);
+  const auto parsed = parse_json_text(text, source, error);
   if (!parsed || !parsed->is_object()) {
-    Log::error((parsed ? file.string() + ": expected an object" : error) + "; using the default controls");
+    Log::error((parsed ? source + ": expected an object" : error) + "; using the default controls");
     return s;
   }
   // One bad field costs only that field: the player's other settings and keys stay theirs.
   const nlohmann::json& j = *parsed;
   auto bad = [&](const std::string& field, const std::string& want) {
-    Log::error(file.string() + ": field \"" + field + "\": expected " + want + "; using the default");
+    Log::error(source + ": field \"" + field + "\": expected " + want + "; using the default");
   };
   auto flag = [&](const char* field, bool& out) {
     if (!j.contains(field)) return;

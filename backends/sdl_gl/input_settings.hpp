@@ -21,6 +21,8 @@ struct InputSettings {
 
   static InputSettings defaults();
   static InputSettings load_or_create(const std::filesystem::path& file);
+  // The settings a file's text holds over the defaults; `source` names it in messages.
+  static InputSettings parse(const std::string& text, const std::string& source);
   std::string to_json() const;
 };
 
