@@ -14,7 +14,7 @@ void build_menu_home(MenuScene& m) {
   GameObject& home = ui.fill("MainMenuPanel", &m.canvas);
   menu.MainMenuPanel = &home;
   // A soft shade on the left keeps the title readable over the 3D view.
-  ui.image("HomeShade", &home, {0, 0.5f}, {300, 0}, {600, 2000}, "", {0.02f, 0.04f, 0.08f, 0.35f}).raycast_target = false;
+  ui.image("HomeShade", &home, {0, 0.5f}, {150, 0}, {1300, 1300}, "soft_circle", {0.02f, 0.04f, 0.08f, 0.75f}).raycast_target = false;
 
   // Profile header: character, name, flag and rank; pressing it edits the profile.
   Button& header = ui.button("ProfileHeader", &home, {0, 0}, {200, 60}, {360, 92}, "", nullptr, "", kPanel);
