@@ -13,7 +13,7 @@ void build_level_selection_scene(World& w) {
   w.render_settings().clear_r = 0.05f, w.render_settings().clear_g = 0.09f, w.render_settings().clear_b = 0.16f;
   UiBuilder ui(w);
   auto& canvas = w.create_object("LevelSelectionCanvas");
-  canvas.add<Canvas>();
+  canvas.add<Canvas>().keyboard_navigation = true;
   canvas.add<UiRect>().stretch = true;
   auto& picker = canvas.add<QuickLevelMenu>();
   auto& opener = canvas.add<OpenSceneManager>();

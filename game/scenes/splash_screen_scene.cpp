@@ -22,9 +22,10 @@ GameObject& build_privacy_panel(UiBuilder& ui, GameObject& canvas, SplashScene& 
            "Skyrend keeps your progress on this computer and records anonymous play events "
            "to improve the game. Read how in our privacy policy.",
            24);
+  // Accept first: the keyboard's first focus lands on it.
+  splash.acceptButton = &ui.button("AcceptButton", &box, {0.5f, 1}, {170, -70}, {280, 70}, "ACCEPT", &splash, "privacyOk", kGreen);
   ui.button("PolicyLink", &box, {0.5f, 1}, {-170, -70}, {280, 70}, "PRIVACY POLICY", &splash, "OpenPrivacyPolicy",
             {0.2f, 0.25f, 0.35f, 0.95f});
-  splash.acceptButton = &ui.button("AcceptButton", &box, {0.5f, 1}, {170, -70}, {280, 70}, "ACCEPT", &splash, "privacyOk", kGreen);
   return dim;
 }
 
@@ -42,7 +43,7 @@ void build_splash_screen_scene(World& w) {
   w.render_settings().clear_r = 0.05f, w.render_settings().clear_g = 0.12f, w.render_settings().clear_b = 0.24f;
   UiBuilder ui(w);
   auto& canvas = w.create_object("SplashCanvas");
-  canvas.add<Canvas>();
+  canvas.add<Canvas>().keyboard_navigation = true;
   canvas.add<UiRect>().stretch = true;
   auto& splash = canvas.add<SplashScene>();
 
