@@ -139,9 +139,10 @@ int GameApp::run_headless() {
 int GameApp::run_window() {
   WindowLoop loop(*world_, options_, data_dir_);
   if (!loop.open()) {
-    if (options_.screenshot_at) return 1;  // a picture was asked for and none can be made
-    Log::warn("running headless until stopped (Ctrl+C)");
-    return run_headless();
+    // Never a silent fallback: a headless loop nobody asked for only burns a core.
+    std::cerr << "skyrend: cannot open a window: " << loop.failure()
+              << "\n  play-test without one with --headless, or draw offscreen with SDL_VIDEODRIVER=offscreen\n";
+    return kExitNoWindow;
   }
   configure(loop.driver());
   return loop.run([this] { return stop_requested(); });

@@ -22,6 +22,8 @@ class GameApp {
   // The exit code of a run that ended normally but left changes unsaved (a full disk, a store
   // locked by another program).
   static constexpr int kExitUnsaved = 4;
+  // A windowed start with no display (or no OpenGL 3.3): nothing runs.
+  static constexpr int kExitNoWindow = 2;
 
  private:
   bool open_store();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cmath>
 #include <ctime>
 #include <memory>
@@ -44,7 +45,14 @@ WindowLoop::~WindowLoop() {
 
 bool WindowLoop::open() {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
-    Log::error(std::string("no window: ") + SDL_GetError());
+    failure_ = std::string("no display to open a window on (") + SDL_GetError() + ")";
+    return false;
+  }
+  // Without a display SDL falls back to drawing offscreen: a window nobody can see. That is only
+  // wanted when asked for (screenshot runs set SDL_VIDEODRIVER=offscreen).
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {
+    failure_ = "no display to open a window on (SDL found none and would draw offscreen, unseen)";
     return false;
   }
   parts_ = std::make_unique<Parts>();
@@ -57,7 +65,7 @@ bool WindowLoop::open() {
   std::string error;
   parts_->window = SdlGlWindow::create(wo, &error);
   if (!parts_->window) {
-    Log::error("no window: " + error);
+    failure_ = error;
     return false;
   }
   parts_->renderer = std::make_unique<GlRenderer>(*parts_->window);
@@ -117,7 +125,8 @@ int WindowLoop::run(const std::function<bool()>& stop) {
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) world_.request_quit();
       p.window->handle_event(e);
-      if (e.type == SDL_WINDOWEVENT && p.input->settings().pause_on_focus_loss) {
+      // A screenshot run is timed in game seconds: holding still without focus would never get there.
+      if (e.type == SDL_WINDOWEVENT && p.input->settings().pause_on_focus_loss && !options_.screenshot_at) {
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) suspended = true;
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) suspended = false;
       }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/app_options.hpp"
 
@@ -15,8 +16,10 @@ class FrameDriver;
 class WindowLoop {
  public:
   WindowLoop(World& world, const AppOptions& options, std::filesystem::path data_dir);
-  // False when no window could be opened (the caller then runs headless).
+  // False when no window could be opened, with the reason in `failure()`: no display (SDL would
+  // otherwise draw to nothing on its offscreen driver unless that was asked for), or no GL.
   bool open();
+  const std::string& failure() const { return failure_; }
   // The frame driver of the opened window (draws with GL, plays through SDL audio).
   FrameDriver& driver();
   // Runs until the window closes, the game quits or `stop()` says so; returns the exit code.
@@ -31,6 +34,7 @@ class WindowLoop {
   const AppOptions& options_;
   std::filesystem::path data_dir_;
   std::unique_ptr<Parts> parts_;
+  std::string failure_;
 };
 
 }  // namespace sky
