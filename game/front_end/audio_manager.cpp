@@ -27,7 +27,8 @@ void AudioManager::bind(Binder<AudioManager>& b) {
 
 void AudioManager::on_enable() {
   if (Instance && Instance != this) {
-    world().destroy(&game_object());
+    // A second settings keeper removes itself, never the canvas it shares with the menu.
+    world().destroy(this);
     return;
   }
   Instance = this;
