@@ -10,6 +10,7 @@
 #include "engine/render/environment_looks.hpp"
 #include "engine/render/ground_surface.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/line_renderer.hpp"
 #include "engine/render/particle_emitter.hpp"
 #include "engine/store/preference_store.hpp"
 #include "engine/ui/button.hpp"
@@ -180,6 +181,8 @@ void RenderCollector::collect(World& world, int width, int height, RenderList& o
           out.meshes.push_back(d);
         } else if (auto* pe = dynamic_cast<ParticleEmitter*>(b.get()); pe && pe->is_active_and_enabled()) {
           pe->append_particles(out.particles);
+        } else if (auto* lr = dynamic_cast<LineRenderer*>(b.get()); lr && lr->is_active_and_enabled()) {
+          out.lines.push_back({lr->from, lr->to, lr->colour, lr->width, lr->additive});
         }
       }
     }

@@ -7,7 +7,9 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/image.hpp"
 #include "game/aircraft/explosion_effect.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "game/aircraft/flight_on_dead.hpp"
+#include "game/aircraft/flight_view.hpp"
 #include "game/aircraft/player_marker.hpp"
 #include "game/aircraft/wreck.hpp"
 #include "game/events/enemy_down.hpp"
@@ -42,7 +44,16 @@ void DamageManager::on_collision_enter(const Collision& c) {
 void DamageManager::Dead(GameObject* killer) {
   dead = true;
   const glm::vec3 pos = transform().position();
-  if (WreckMesh) spawn_wreck(world(), WreckMesh, pos, transform().rotation(), ExplosionSize);
+  if (WreckMesh) {
+    // The wreck carries on the way the aircraft was going, slowed by the blast, and falls.
+    glm::vec3 v{0, -2, 0};
+    if (Rigidbody* rb = game_object().get<Rigidbody>(); rb && !rb->is_kinematic) v = rb->velocity() * 0.6f + glm::vec3(0, 2, 0);
+    GameObject& wreck = spawn_wreck(world(), WreckMesh, pos, transform().rotation(), ExplosionSize, v);
+    // The player's loss plays out on screen: the chase camera follows the burning wreck down
+    // until the failed panel comes up.
+    if (is_player())
+      if (FlightView* view = FlightView::instance) view->Target = &wreck;
+  }
   // (the radar stops drawing an enemy by itself once it is destroyed)
   if (!is_player()) enemy_down(world()).emit(EnemyDown{&game_object(), EnemyDown::Kind::Aircraft});
   spawn_explosion(world(), pos, ExplosionSize);

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "game/aircraft/combat_effects.hpp"
 #include "game/content/meshes/game_mesh.hpp"
 
 namespace sky {
@@ -11,9 +12,14 @@ void ExplosionEffect::on_start() { world().destroy(&game_object(), lifetime); }
 
 void ExplosionEffect::on_update() {
   age_ += time().delta_time();
-  const float grow = 2 + 10 * std::min(1.0f, age_ / (lifetime * 0.5f));
-  transform().set_local_scale(glm::vec3(grow * size));
-  if (auto* mesh = game_object().get<MeshRenderer>()) mesh->tint.a = std::max(0.0f, 1 - age_ / lifetime);
+  // The core of the fireball swells and is gone in the first moments; the particles around it
+  // (fire, smoke, debris) last the effect's lifetime.
+  const float t = std::min(1.0f, age_ / kFireballSeconds);
+  transform().set_local_scale(glm::vec3((1.5f + 5 * t) * size));
+  if (auto* mesh = game_object().get<MeshRenderer>()) {
+    mesh->tint.a = std::max(0.0f, 1 - t);
+    mesh->set_enabled(t < 1);
+  }
 }
 
 GameObject& spawn_explosion(World& w, glm::vec3 position, float size) {
@@ -24,6 +30,7 @@ GameObject& spawn_explosion(World& w, glm::vec3 position, float size) {
   sound.spatial = true;
   sound.play_on_awake = true;
   o.add<ExplosionEffect>().size = size;
+  blast_particles(o, size);
   return o;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The fireball and bang of a destroyed aircraft or a missile blast: a sphere that swells and is
-// gone after a second, with the explosion sound played once.
+// The fireball and bang of a destroyed aircraft or a missile blast: a bright core that swells
+// and is gone in half a second, fire, smoke and debris around it, the explosion sound once.
 #include <glm/vec3.hpp>
 
 #include "engine/core/behaviour.hpp"
@@ -12,7 +12,8 @@ class World;
 class ExplosionEffect : public Behaviour {
  public:
   static constexpr const char* kClassName = "ExplosionEffect";
-  float lifetime = 1.2f;
+  static constexpr float kFireballSeconds = 0.5f;
+  float lifetime = 3.2f;  // long enough for the smoke to thin out
   float size = 1;
 
   void on_start() override;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/aircraft/keep_clear.hpp"
+
 #include "engine/core/bindings.hpp"
 #include "engine/core/world.hpp"
 #include "game/aircraft/ground_clearance.hpp"
@@ -55,6 +57,7 @@ void HelicopterAIFly::on_update() {
   else t.set_rotation(rotate_towards(now, want, orbitSpeed * dt));
 
   t.translate(glm::vec3(0, 0, movementSpeed * dt), Space::Self);
+  t.set_position(keep_clear(t.position(), p));
 }
 
 }  // namespace sky

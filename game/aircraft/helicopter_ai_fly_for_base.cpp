@@ -4,6 +4,7 @@
 
 #include "engine/core/world.hpp"
 #include "game/aircraft/ground_clearance.hpp"
+#include "game/aircraft/keep_clear.hpp"
 #include "game/aircraft/level_rules.hpp"
 #include "game/aircraft/player_controller.hpp"
 
@@ -37,6 +38,7 @@ void HelicopterAIFlyForBase::on_update() {
   if (d < 400) ease_scale(0.35f);
   if (d < 100) ease_position(t.local_position().y > 20 ? p.y - 70 : p.y + 70);
   if (d > 100 && d < 700) ease_position(p.y);
+  t.set_position(keep_clear(t.position(), p));
   t.look_at(p);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "game/aircraft/combat_effects.hpp"
 #include "game/aircraft/explosion_effect.hpp"
 #include "game/aircraft/hittable.hpp"
 #include "game/content/meshes/game_mesh.hpp"
@@ -35,6 +36,8 @@ GameObject& Projectile::launch(World& w, const ProjectileShot& s) {
   p.player_side = s.player_side;
   p.owner = s.owner;
   p.target = s.target;
+  if (s.missile) add_smoke_trail(o);
+  else add_tracer(o, s.player_side);
   return o;
 }
 
@@ -45,6 +48,7 @@ void Projectile::on_fixed_update() {
   life -= dt;
   if (life <= 0) {
     spent_ = true;
+    leave_smoke_trail(game_object());
     world().destroy(&game_object());
     return;
   }
@@ -75,6 +79,8 @@ void Projectile::on_fixed_update() {
   }
   t.set_position(pos + step);
   if (len > 0) t.look_at(pos + step * 2.0f);
+  travelled_ += len;
+  tracer_follow(game_object(), pos + step, velocity, travelled_);
 }
 
 void Projectile::impact(GameObject* hit_object, glm::vec3 point) {
@@ -104,7 +110,10 @@ void Projectile::impact(GameObject* hit_object, glm::vec3 point) {
       }
     }
     spawn_explosion(world(), point, 1.0f);
+  } else {
+    impact_sparks(world(), point);
   }
+  leave_smoke_trail(game_object());
   world().destroy(&game_object());
 }
 

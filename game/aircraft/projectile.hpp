@@ -52,6 +52,7 @@ class Projectile : public Behaviour {
  private:
   void impact(GameObject* hit_object, glm::vec3 point);
   bool spent_ = false;
+  float travelled_ = 0;  // metres flown: a tracer never streaks back past the muzzle
 };
 
 }  // namespace sky

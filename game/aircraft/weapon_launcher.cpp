@@ -8,6 +8,7 @@
 #include "engine/core/world.hpp"
 #include "engine/store/preference_store.hpp"
 #include "engine/ui/text.hpp"
+#include "game/aircraft/combat_effects.hpp"
 #include "game/aircraft/projectile.hpp"
 #include "game/aircraft/weapon_rack.hpp"
 #include "game/player_data/player_keys.hpp"
@@ -250,6 +251,7 @@ void WeaponLauncher::Shoot() {
   shot.owner = owner_.get();
   shot.target = Missile ? target.get() : nullptr;
   Projectile::launch(world(), shot);
+  muzzle_flash(world(), origin, dir, Missile);
   play(SoundFire);
 }
 

@@ -1,0 +1,216 @@
+// The fight as the player sees it, in a real level: every enemy marked on screen or at the edge,
+// the missile lock with its mark and tone, the hit flash pointing at the shooter, the ammunition
+// of the current launcher; rounds with tracers and muzzle flashes, the player's loss played out
+// on a burning wreck; enemy helicopters never flying through the player.
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/render/particle_emitter.hpp"
+#include "engine/render/render_collector.hpp"
+#include "engine/render/render_list.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "game/aircraft/damage_manager.hpp"
+#include "game/aircraft/flight_model.hpp"
+#include "game/aircraft/flight_view.hpp"
+#include "game/aircraft/weapon_launcher.hpp"
+#include "game/aircraft/weapon_rack.hpp"
+#include "game/aircraft/wreck.hpp"
+#include "game/content/register_content.hpp"
+#include "game/events/player_hit.hpp"
+#include "game/level_play/hud_indicator.hpp"
+#include "tests/level_play/gameplay_world.hpp"
+
+namespace sky {
+namespace {
+
+TEST(HudIndicatorPlace, OnThePointInFrameElseOnTheEdgeTowardIt) {
+  const glm::vec2 canvas{1280, 720};
+  struct Case {
+    const char* what;
+    glm::vec3 view;
+    std::optional<glm::vec2> projected;
+    bool on_screen;
+    glm::vec2 at;
+    float arrow;
+  };
+  const Case cases[] = {
+      {"ahead, in frame", {10, 0, 100}, glm::vec2(700, 360), true, {700, 360}, 0},
+      {"ahead, past the right edge", {200, 0, 100}, glm::vec2(1900, 360), false, {1240, 360}, 90},
+      {"ahead, in the margin", {60, 0, 100}, glm::vec2(1260, 360), false, {1240, 360}, 90},
+      {"behind and left", {-50, 0, -100}, std::nullopt, false, {40, 360}, -90},
+      {"straight behind", {0, 0, -100}, std::nullopt, false, {640, 680}, 180},
+      {"above", {0, 100, 1}, glm::vec2(640, -5000), false, {640, 40}, 0},
+  };
+  for (const Case& c : cases) {
+    const HudIndicator::Placement p = HudIndicator::place(c.view, c.projected, canvas, 40);
+    EXPECT_EQ(p.on_screen, c.on_screen) << c.what;
+    EXPECT_NEAR(p.at.x, c.at.x, 0.5f) << c.what;
+    EXPECT_NEAR(p.at.y, c.at.y, 0.5f) << c.what;
+    if (!c.on_screen) EXPECT_NEAR(std::abs(p.arrow_degrees), std::abs(c.arrow), 0.5f) << c.what;
+  }
+  EXPECT_EQ(HudIndicator::distance_text(1240.7f), "1240m");
+}
+
+class FightOnScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    register_game_content();
+    g.prepare(2);
+    g.start();
+    g.seconds(4);  // past the level's first seconds: the HUD is up
+    ind = g.w.find_object_of_type<HudIndicator>();
+    ASSERT_NE(ind, nullptr);
+    player = g.level().Player.get();
+    ASSERT_NE(player, nullptr);
+  }
+  WeaponLauncher* current_launcher() {
+    WeaponRack* rack = player->get<FlightModel>()->Weapons;
+    return rack->launcher(rack->CurrentLauncher);
+  }
+  int live_enemies() {
+    int n = 0;
+    for (GameObject* e : g.w.find_all_with_tag("Enemy")) n += e->active_in_hierarchy() ? 1 : 0;
+    return n;
+  }
+
+  test::GameplayWorld g;
+  HudIndicator* ind = nullptr;
+  GameObject* player = nullptr;
+};
+
+TEST_F(FightOnScreen, EveryLiveEnemyHasABracketOrAnEdgeArrow) {
+  const int enemies = live_enemies();
+  ASSERT_GT(enemies, 0);
+  EXPECT_EQ(ind->brackets_shown() + ind->arrows_shown(), enemies);
+  // One enemy down: one mark fewer, the next frame.
+  for (GameObject* e : g.w.find_all_with_tag("Enemy")) {
+    g.w.destroy(e);
+    break;
+  }
+  g.frames(2);
+  EXPECT_EQ(ind->brackets_shown() + ind->arrows_shown(), enemies - 1);
+}
+
+TEST_F(FightOnScreen, AMissileLockShowsTheMarkOnTheTargetAndSoundsOnce) {
+  WeaponLauncher* missiles = current_launcher();
+  ASSERT_TRUE(missiles && missiles->Seeker);
+  const Transform& t = player->transform();
+  GameObject& decoy = g.w.create_object("Decoy");
+  decoy.set_tag("Enemy");
+  decoy.transform().set_position(t.position() + t.forward() * 150.0f);
+  GameObject* tone = g.w.find("LockTone");
+  ASSERT_NE(tone, nullptr);
+  const int tones = tone->get<AudioSource>()->play_count();
+
+  g.seconds(missiles->TimeToLock * 0.5);
+  Image* mark = g.w.find_object_of_type<HudIndicator>()->lockMark.get();
+  EXPECT_FALSE(ind->locked());
+  EXPECT_TRUE(mark->game_object().active_self()) << "seeking shows the mark before the lock";
+  g.seconds(missiles->TimeToLock * 0.5 + 0.2);
+  EXPECT_TRUE(ind->locked());
+  EXPECT_EQ(missiles->target.get(), &decoy);
+  EXPECT_EQ(tone->get<AudioSource>()->play_count(), tones + 1);
+  g.seconds(0.5);
+  EXPECT_EQ(tone->get<AudioSource>()->play_count(), tones + 1) << "the tone sounds once per lock";
+
+  decoy.transform().set_position(t.position() - t.forward() * 150.0f);
+  g.frames(3);
+  EXPECT_FALSE(ind->locked());
+}
+
+TEST_F(FightOnScreen, AHitFlashesRedAndPointsTowardTheShooterForAMoment) {
+  Image* flash = ind->hitFlash.get();
+  Image* arrow = ind->hitArrow.get();
+  EXPECT_FALSE(flash->game_object().active_self());
+  const Transform& t = player->transform();
+  const glm::vec3 right = glm::cross(glm::vec3(0, 1, 0), t.forward());
+  player_hit(g.w).emit(PlayerHit{t.position() + glm::normalize(right) * 300.0f, 5});
+  g.frames(2);
+  EXPECT_TRUE(flash->game_object().active_self());
+  EXPECT_GT(flash->color.a, 0.1f);
+  EXPECT_EQ(flash->color.r, 1.0f);
+  EXPECT_TRUE(arrow->game_object().active_self());
+  EXPECT_NEAR(arrow->rotation_degrees, 90.0f, 20.0f) << "a shooter on the right: the arrow points right";
+  g.seconds(2);
+  EXPECT_FALSE(flash->game_object().active_self());
+  EXPECT_FALSE(arrow->game_object().active_self());
+}
+
+TEST_F(FightOnScreen, TheAmmunitionTextFollowsTheCurrentLauncher) {
+  WeaponLauncher* missiles = current_launcher();
+  Text* ammo = ind->ammoText.get();
+  ASSERT_NE(ammo, nullptr);
+  EXPECT_EQ(missiles->ShowAmmo, ammo);
+  EXPECT_EQ(ammo->text, "Ammo :" + std::to_string(missiles->Ammo) + "/" + std::to_string(missiles->AmmoMax));
+  const int before = missiles->Ammo;
+  missiles->Shoot();
+  g.frames(1);
+  EXPECT_EQ(missiles->Ammo, before - 1);
+  EXPECT_EQ(ammo->text, "Ammo :" + std::to_string(missiles->Ammo) + "/" + std::to_string(missiles->AmmoMax));
+
+  // Switched to the gun, which never runs dry: the missile launcher lets go of the text and the
+  // readout goes, having nothing to count.
+  WeaponRack* rack = player->get<FlightModel>()->Weapons;
+  rack->CurrentLauncher = 0;
+  g.frames(1);
+  EXPECT_EQ(missiles->ShowAmmo, nullptr);
+  if (rack->launcher(0)->InfinityAmmo) EXPECT_FALSE(ammo->game_object().active_self());
+  else EXPECT_EQ(rack->launcher(0)->ShowAmmo, ammo);
+}
+
+TEST_F(FightOnScreen, GunRoundsStreakAndFlashAndMissilesLeaveSmoke) {
+  WeaponRack* rack = player->get<FlightModel>()->Weapons;
+  rack->launcher(0)->Shoot();
+  current_launcher()->Shoot();
+  g.frames(3);
+  RenderList frame;
+  RenderCollector::collect(g.w, 1280, 720, frame);
+  ASSERT_FALSE(frame.lines.empty()) << "the gun round draws a tracer";
+  const LineSegment& tracer = frame.lines.front();
+  EXPECT_GT(glm::distance(tracer.from, tracer.to), 5.0f);
+  GameObject* flash = g.w.find("MuzzleFlash");
+  ASSERT_NE(flash, nullptr);
+  GameObject* trail = g.w.find("SmokeTrail");
+  ASSERT_NE(trail, nullptr);
+  EXPECT_GT(trail->get<ParticleEmitter>()->live_count(), 0u);
+}
+
+TEST_F(FightOnScreen, ThePlayersLossIsABurningWreckTheCameraFollowsDown) {
+  auto* dm = player->get<DamageManager>();
+  const glm::vec3 at = player->transform().position();
+  dm->ApplyDamage(dm->HP + 1, nullptr, false);
+  g.frames(2);
+  FlightView* view = FlightView::instance;
+  ASSERT_NE(view, nullptr);
+  GameObject* wreck = view->Target.get();
+  ASSERT_NE(wreck, nullptr);
+  EXPECT_NE(wreck->get<Wreck>(), nullptr);
+  EXPECT_NE(wreck->get<ParticleEmitter>(), nullptr) << "the wreck burns";
+  g.seconds(1.5);
+  ASSERT_TRUE(view->Target);
+  EXPECT_LT(view->Target->transform().position().y, at.y - 3) << "and falls";
+  EXPECT_FALSE(g.flow().pnGameOver->active_self()) << "the panel waits while the wreck falls";
+  g.seconds(1);
+  EXPECT_TRUE(g.flow().pnGameOver->active_self());
+}
+
+TEST_F(FightOnScreen, EnemyHelicoptersNeverFlyThroughThePlayer) {
+  // The player flies right into a helicopter: its pilot slides it clear, and nobody is hurt.
+  GameObject* heli = nullptr;
+  for (GameObject* e : g.w.find_all_with_tag("Enemy"))
+    if (e->active_in_hierarchy() && e->get<DamageManager>()) heli = e;
+  ASSERT_NE(heli, nullptr);
+  const int hp = player->get<DamageManager>()->HP;
+  for (int i = 0; i < 60; ++i) {
+    player->transform().set_position(heli->transform().position() + glm::vec3(3, 1, 2));
+    g.frames(1);
+    EXPECT_GE(glm::distance(heli->transform().position(), player->transform().position()), 15.0f) << "frame " << i;
+  }
+  EXPECT_EQ(player->get<DamageManager>()->HP, hp);
+}
+
+}  // namespace
+}  // namespace sky
