@@ -19,8 +19,12 @@ void QuickLevelMenu::bind(Binder<QuickLevelMenu>& b) {
 }
 
 bool QuickLevelMenu::level_open(const PreferenceStore& store, int level) {
-  // The first level of each mode is open from the start, as the mode list opens them.
-  return level == 1 || level == 9 || level == 17 || store.get_int(level_key(level)) == 1;
+  if (level < 1 || level > 24) return false;
+  // A mode past the first is played only once it is open, as in the menu's mode list.
+  const int mode = (level - 1) / 8;
+  if (mode > 0 && store.get_int(mode_key(mode)) != 1) return false;
+  // The first level of each mode is open with its mode, as the mode list opens them.
+  return (level - 1) % 8 == 0 || store.get_int(level_key(level)) == 1;
 }
 
 void QuickLevelMenu::on_start() {
