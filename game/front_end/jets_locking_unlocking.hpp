@@ -32,7 +32,7 @@ class jetsLockingUnlocking : public Behaviour {
   std::string imageUnlockHelicopter, imageUnlockAeroplane;
   Ref<Image> buyButton;
   int PlayerIndexSetter = 0;
-  // The shown aircraft's name (our own label beside the design's fields).
+  // The shown aircraft's name and the roster's names in hangar order.
   Ref<Text> nameText;
   std::vector<std::string> names;
 
