@@ -1,6 +1,7 @@
 #include "app/window_loop.hpp"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -68,7 +69,16 @@ bool WindowLoop::open() {
     failure_ = error;
     return false;
   }
-  parts_->renderer = std::make_unique<GlRenderer>(*parts_->window);
+  // Show the window at once, before the renderer's start-up work (pictures, shaders): the player
+  // sees it open rather than wait on an empty desktop.
+  parts_->window->make_current();
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  parts_->window->swap();
+  GlRendererOptions ro;
+  // Frames are kept for reading back only where a picture is asked for.
+  ro.keep_frame = options_.screenshot_at.has_value();
+  parts_->renderer = std::make_unique<GlRenderer>(*parts_->window, ro);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) Log::warn(std::string("no sound: ") + SDL_GetError());
   parts_->audio = SdlAudioDevice::open();
   parts_->input = std::make_unique<SdlDesktopInput>(world_, InputSettings::load_or_create(data_dir_.empty() ? std::filesystem::path() : data_dir_ / "input.json"));
@@ -104,11 +114,12 @@ void WindowLoop::choose_quality() {
   const std::string stored = keys::graphicsQuality.get(world_.store());
   GraphicsQualityChoice choice(options_.quality, automatic, stored);
   const GraphicsQuality q = choice.current(stored);
-  const char* from = options_.quality ? "from the command line"
-                     : parse_graphics_quality(stored) ? "the player's setting"
-                                                      : "this machine's default";
-  Log::info(std::string("graphics quality ") + graphics_quality_name(q) + " (" + from + "; the default here is " +
-            graphics_quality_name(automatic) + ": " + reason + ")");
+  const char* from = options_.quality ? "from the command line" : parse_graphics_quality(stored) ? "the player's setting" : nullptr;
+  if (from)
+    Log::info(std::string("graphics quality ") + graphics_quality_name(q) + " (" + from + "; automatic would be " +
+              graphics_quality_name(automatic) + ": " + reason + ")");
+  else
+    Log::info(std::string("graphics quality ") + graphics_quality_name(q) + " (automatic: " + reason + ")");
   parts_->renderer->set_quality(q);
   parts_->driver->set_quality_choice(std::move(choice), keys::graphicsQuality.name);
 }
@@ -137,14 +148,6 @@ int WindowLoop::run(const std::function<bool()>& stop) {
     if (p.input->take("fps")) p.show_fps = !p.show_fps;
     if (p.input->take("quality"))
       keys::graphicsQuality.set(world_.store(), GraphicsQualityChoice::next_setting(p.renderer->quality()));
-    if (p.input->take("screenshot")) {
-      char name[64];
-      const std::time_t now = std::time(nullptr);
-      std::strftime(name, sizeof name, "screenshot-%Y%m%d-%H%M%S.png", std::localtime(&now));
-      const auto file = data_dir_.empty() ? std::filesystem::path(name) : data_dir_ / name;
-      if (p.renderer->screenshot(file)) Log::info("screenshot saved to " + file.string());
-    }
-
     const auto now = Clock::now();
     const double dt = std::min(0.25, std::chrono::duration<double>(now - last).count());
     last = now;
@@ -155,7 +158,18 @@ int WindowLoop::run(const std::function<bool()>& stop) {
       last = Clock::now();
       continue;
     }
+    // The next frame is kept and written once drawn.
+    const bool capture = p.input->take("screenshot");
+    if (capture) p.renderer->set_keep_frame(true);
     p.driver->run_frame(dt);
+    if (capture) {
+      char name[64];
+      const std::time_t wall = std::time(nullptr);
+      std::strftime(name, sizeof name, "screenshot-%Y%m%d-%H%M%S.png", std::localtime(&wall));
+      const auto file = data_dir_.empty() ? std::filesystem::path(name) : data_dir_ / name;
+      if (p.renderer->screenshot(file)) Log::info("screenshot saved to " + file.string());
+      p.renderer->set_keep_frame(options_.screenshot_at.has_value());
+    }
     if (dt > 0) p.fps_smoothed += (1.0f / static_cast<float>(dt) - p.fps_smoothed) * 0.05f;
 
     if (options_.screenshot_at && world_.time().real_time_since_startup() >= *options_.screenshot_at) {

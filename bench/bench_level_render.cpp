@@ -41,7 +41,9 @@ Scene& scene() {
     o.vsync = false;
     r.window = SdlGlWindow::create(o);
     if (!r.window) return r;
-    r.renderer = std::make_unique<GlRenderer>(*r.window);
+    GlRendererOptions ro;
+    ro.keep_frame = false;  // as the game draws: straight to the window
+    r.renderer = std::make_unique<GlRenderer>(*r.window, ro);
     r.world = std::make_unique<World>();
     r.world->set_physics(std::make_unique<BulletPhysicsWorld>());
     Preferences::bind_store(&r.world->store());

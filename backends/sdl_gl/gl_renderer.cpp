@@ -14,6 +14,7 @@
 #include "backends/sdl_gl/gl_mesh_cache.hpp"
 #include "backends/sdl_gl/gl_post_process.hpp"
 #include "backends/sdl_gl/gl_shaders.hpp"
+#include "backends/sdl_gl/gl_texture_upload.hpp"
 #include "backends/sdl_gl/render_target_pool.hpp"
 #include "backends/sdl_gl/sdl_gl_window.hpp"
 #include "backends/sdl_gl/ui_pass.hpp"
@@ -116,13 +117,11 @@ GlRenderer::GlRenderer(SdlGlWindow& window, GlRendererOptions options) : window_
     const std::vector<std::uint8_t> clouds = cloud_pattern(kCloudSize);
     glGenTextures(1, &cloud_tex_);
     glBindTexture(GL_TEXTURE_2D, cloud_tex_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kCloudSize, kCloudSize, 0, GL_RED, GL_UNSIGNED_BYTE, clouds.data());
+    upload_mipmapped_texture(GL_R8, GL_RED, kCloudSize, kCloudSize, clouds.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glGenerateMipmap(GL_TEXTURE_2D);
   }
 
   // Water: a grid over -1..1, warped in the vertex shader so it is dense near the camera.
@@ -247,7 +246,8 @@ int GlRenderer::height() const { return window_.drawable_size().y; }
 
 void GlRenderer::ensure_targets(glm::ivec2 size, glm::ivec2 view, bool post) {
   const int samples = std::max(1, options_.msaa_samples);
-  if (!final_ || final_->width != size.x || final_->height != size.y)
+  if (!options_.keep_frame) final_.reset();
+  else if (!final_ || final_->width != size.x || final_->height != size.y)
     final_ = std::make_unique<GlRenderTarget>(size.x, size.y, true, 1);
   auto fits = [&](const std::unique_ptr<GlRenderTarget>& t) { return t && t->width == view.x && t->height == view.y; };
   if (!fits(msaa_)) msaa_.reset();
@@ -303,8 +303,9 @@ void GlRenderer::render(const RenderList& list) {
   const bool post = list.post_effect.enabled;
   const bool scaled = view != size;
   ensure_targets(size, view, post);
-  if (!final_->valid()) return;
-  GlRenderTarget* resolved = (post || scaled) ? scene_.get() : final_.get();
+  if (final_ && !final_->valid()) return;
+  GlRenderTarget* out = final_.get();  // where the window-sized picture is made; null: the window
+  GlRenderTarget* resolved = (post || scaled) ? scene_.get() : out;
   GlRenderTarget* scene_dst = msaa_ ? msaa_.get() : resolved;
   bind_target(scene_dst, view.x, view.y);
   glDepthMask(GL_TRUE);
@@ -363,29 +364,33 @@ void GlRenderer::render(const RenderList& list) {
 
   if (msaa_) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, msaa_->fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved->fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved ? resolved->fbo : 0);
     glBlitFramebuffer(0, 0, view.x, view.y, 0, 0, view.x, view.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
   GlRenderTarget* shown = resolved;  // the 3D picture as it goes to the window's size
   if (post) {
-    GlRenderTarget* graded = scaled ? graded_.get() : final_.get();
-    bind_target(graded, graded->width, graded->height);
+    // At the 3D view's size the effect works on a quarter of the pixels at low quality; the
+    // upscale below is one cheap copy.
+    GlRenderTarget* graded = scaled ? graded_.get() : out;
+    bind_target(graded, size.x, size.y);
     stats_.draw_calls += post_->apply(list.post_effect, *scene_, q.max_blur_passes);
     shown = graded;
   }
   if (scaled) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, shown->fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, final_->fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, out ? out->fbo : 0);
     glBlitFramebuffer(0, 0, view.x, view.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
   }
-  bind_target(final_.get(), size.x, size.y);
+  bind_target(out, size.x, size.y);
   stats_.draw_calls += ui_->draw(list.ui, list.canvas_size, size);
 
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, final_->fbo);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  if (out) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, out->fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  has_frame_ = true;
+  has_frame_ = out != nullptr;
   if (options_.present) window_.swap();
 }
 
@@ -526,7 +531,7 @@ void GlRenderer::draw_water(const RenderList& list, const FrameState& fs) {
 
 bool GlRenderer::screenshot(const std::filesystem::path& png_path) {
   if (!has_frame_ || !final_ || !final_->valid()) {
-    Log::warn("screenshot " + png_path.string() + " skipped: no frame has been drawn yet");
+    Log::warn("screenshot " + png_path.string() + " skipped: no frame has been kept for it yet");
     return false;
   }
   window_.make_current();

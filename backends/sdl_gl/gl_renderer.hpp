@@ -26,6 +26,10 @@ struct GlRendererOptions {
   // where multisampling costs about as much as the rest of the frame.
   int msaa_samples = 0;
   bool present = true;   // swap the window after each frame (benchmarks may not want to)
+  // Compose each frame in a texture of its own and copy it to the window, so screenshot() can
+  // read the frame last shown. Off, frames go straight to the window: one full-screen copy
+  // less, which a software rasteriser feels; the window turns it on for frames it captures.
+  bool keep_frame = true;
 };
 
 class GlRenderer final : public Renderer {
@@ -36,6 +40,7 @@ class GlRenderer final : public Renderer {
 
   void render(const RenderList& list) override;
   bool screenshot(const std::filesystem::path& png_path) override;
+  void set_keep_frame(bool on) { options_.keep_frame = on; }
   int width() const override;
   int height() const override;
   RenderStats last_frame_stats() const override { return stats_; }
@@ -63,7 +68,7 @@ class GlRenderer final : public Renderer {
   std::unique_ptr<GlPostProcess> post_;
   std::unique_ptr<UiPass> ui_;
   // msaa_, scene_ and graded_ (the effect's output) are at the 3D view's size; final_ at the
-  // window's, where the HUD is drawn.
+  // window's, where the HUD is drawn when frames are kept (else straight on the window).
   std::unique_ptr<GlRenderTarget> msaa_, scene_, graded_, final_;
   GlProgram mesh_program_, sky_program_, water_program_, particle_program_, line_program_, shadow_program_;
   GlProgram simple_water_program_;  // per-vertex water for the lower levels, built when first asked
