@@ -264,8 +264,12 @@ Routine GameManager::waitlevelComplete() {
   PreferenceStore& store = world().store();
   const int won = stored_level();
   LevelProgression::stage1(store, won);
-  if (LevelManager* lm = level_manager(); lm && lm->jetno >= 0 && lm->jetno < static_cast<int>(lm->PlayerJets.size()))
-    if (GameObject* jet = lm->PlayerJets[static_cast<size_t>(lm->jetno)].get()) jet->set_active(false);
+  if (LevelManager* lm = level_manager()) {
+    if (lm->jetno >= 0 && lm->jetno < static_cast<int>(lm->PlayerJets.size()))
+      if (GameObject* jet = lm->PlayerJets[static_cast<size_t>(lm->jetno)].get()) jet->set_active(false);
+    // After the first-level tutorial the aircraft in play is the tutorial's: it goes too.
+    if (GameObject* flown = lm->Player.get()) flown->set_active(false);
+  }
   co_await NextFrame{};
   if (LevelProgression::stage2(store, won, level_count())) CheckForCarRewardOnLevelComplete();
   else show_level_complete_result();

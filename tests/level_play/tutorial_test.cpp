@@ -97,6 +97,12 @@ TEST_F(Tutorial, AFirstRunOfLevelOnePlaysEveryStageOnItsTimeline) {
   EXPECT_FALSE(shown(lm->cruiseSubTitle));
   EXPECT_FALSE(lm->pauseButton->interactable);
   EXPECT_FALSE(lm->camButton->interactable);
+
+  // Won, the aircraft in play leaves the screen for the result panel.
+  g.kill(lm->quota());
+  g.seconds(3.2);
+  EXPECT_TRUE(g.flow().isCompleted);
+  EXPECT_FALSE(lm->tutPlayer->active_self());
 }
 
 TEST_F(Tutorial, TheStickStageWaitsRealTimeAndTheCheckpointStageGameTime) {
