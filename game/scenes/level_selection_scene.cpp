@@ -1,7 +1,7 @@
 // "LevelSelection": a plain level picker reached from the menu's play button: the 24 levels by
 // mode, open ones lead through the loading screen into the level.
 #include "engine/ui/canvas.hpp"
-#include "game/front_end/quick_level_menu.hpp"
+#include "game/scene_flow/level_picker.hpp"
 #include "game/scene_flow/open_scene_manager.hpp"
 #include "game/scene_flow/scene_names.hpp"
 #include "game/scenes/scene_builders.hpp"
@@ -15,7 +15,7 @@ void build_level_selection_scene(World& w) {
   auto& canvas = w.create_object("LevelSelectionCanvas");
   canvas.add<Canvas>().keyboard_navigation = true;
   canvas.add<UiRect>().stretch = true;
-  auto& picker = canvas.add<QuickLevelMenu>();
+  auto& picker = canvas.add<LevelPicker>();
   auto& opener = canvas.add<OpenSceneManager>();
   ui.label("Title", &canvas, {0.5f, 0}, {0, 70}, {900, 90}, "CHOOSE A LEVEL", 60).bold = true;
   Button& back = ui.button("Back", &canvas, {0, 0}, {110, 70}, {160, 70}, "BACK", nullptr, "");

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.hpp"
-#include "game/front_end/quick_level_menu.hpp"
+#include "game/scene_flow/level_picker.hpp"
 #include "tests/scene_flow/flow_world.hpp"
 
 namespace sky::test {
@@ -20,7 +20,7 @@ TEST(LevelSelection, OffersTheOpenLevelsOfOpenModesOnly) {
   s.set_int("mode2", 1);
   s.set_int("18", 1);
   f.enter("LevelSelection");
-  auto* picker = f.w.find_object_of_type<QuickLevelMenu>();
+  auto* picker = f.w.find_object_of_type<LevelPicker>();
   ASSERT_NE(picker, nullptr);
   ASSERT_EQ(picker->levelButtons.size(), 24u);
   for (Case c : {Case{1, true}, Case{2, true}, Case{3, false}, Case{9, false}, Case{10, false}, Case{17, true},
@@ -33,7 +33,7 @@ TEST(LevelSelection, AnOpenLevelGoesThroughTheLoadingScreenAndALockedOneNowhere)
   f.w.store().set_int("mode1", 1);
   f.w.store().set_int("11", 1);
   f.enter("LevelSelection");
-  auto* picker = f.w.find_object_of_type<QuickLevelMenu>();
+  auto* picker = f.w.find_object_of_type<LevelPicker>();
   picker->PlayLevel(12);
   f.frames(1);
   EXPECT_EQ(f.scene(), "LevelSelection");

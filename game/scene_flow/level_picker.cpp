@@ -1,4 +1,4 @@
-#include "game/front_end/quick_level_menu.hpp"
+#include "game/scene_flow/level_picker.hpp"
 
 #include "engine/core/bindings.hpp"
 #include "engine/core/log.hpp"
@@ -12,13 +12,13 @@
 
 namespace sky {
 
-void QuickLevelMenu::bind(Binder<QuickLevelMenu>& b) {
-  b.op("PlayLevel", &QuickLevelMenu::PlayLevel);
-  b.field("levelButtons", &QuickLevelMenu::levelButtons);
-  b.field("coins", &QuickLevelMenu::coins);
+void LevelPicker::bind(Binder<LevelPicker>& b) {
+  b.op("PlayLevel", &LevelPicker::PlayLevel);
+  b.field("levelButtons", &LevelPicker::levelButtons);
+  b.field("coins", &LevelPicker::coins);
 }
 
-bool QuickLevelMenu::level_open(const PreferenceStore& store, int level) {
+bool LevelPicker::level_open(const PreferenceStore& store, int level) {
   if (level < 1 || level > 24) return false;
   // A mode past the first is played only once it is open, as in the menu's mode list.
   const int mode = (level - 1) / 8;
@@ -27,14 +27,14 @@ bool QuickLevelMenu::level_open(const PreferenceStore& store, int level) {
   return (level - 1) % 8 == 0 || store.get_int(level_key(level)) == 1;
 }
 
-void QuickLevelMenu::on_start() {
+void LevelPicker::on_start() {
   const PreferenceStore& store = world().store();
   if (coins) coins->text = std::to_string(keys::score.get(store));
   for (size_t i = 0; i < levelButtons.size(); ++i)
     if (levelButtons[i]) levelButtons[i]->interactable = level_open(store, static_cast<int>(i) + 1);
 }
 
-void QuickLevelMenu::PlayLevel(int level) {
+void LevelPicker::PlayLevel(int level) {
   if (level < 1 || level > 24 || !level_open(world().store(), level)) {
     Log::warn("level " + std::to_string(level) + " is not open");
     return;

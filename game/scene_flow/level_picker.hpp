@@ -1,6 +1,6 @@
 #pragma once
-// The plain level picker of the "LevelSelection" scene: the coin balance and a grid of
-// the 24 levels, open ones playable (through the loading screen), closed ones locked.
+// The "LevelSelection" picker: the coin balance and the 24 levels by mode; the open levels of
+// open modes start through the loading screen, the others are locked.
 #include <vector>
 
 #include "engine/core/behaviour.hpp"
@@ -10,13 +10,13 @@ namespace sky {
 class Button;
 class Text;
 
-class QuickLevelMenu : public Behaviour {
+class LevelPicker : public Behaviour {
  public:
-  static constexpr const char* kClassName = "QuickLevelMenu";
+  static constexpr const char* kClassName = "LevelPicker";
   std::vector<Button*> levelButtons;  // index = level number - 1
   Text* coins = nullptr;
 
-  static void bind(Binder<QuickLevelMenu>& b);
+  static void bind(Binder<LevelPicker>& b);
   // Stores the level number and its mode offset, then shows the loading screen.
   void PlayLevel(int level);
   static bool level_open(const class PreferenceStore& store, int level);
