@@ -4,6 +4,10 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "game/aircraft/aircraft_roster.hpp"
+#include <cmath>
+
+#include "engine/ui/button.hpp"
+#include "game/front_end/hangar_turntable.hpp"
 #include "game/front_end/jets_locking_unlocking.hpp"
 #include "game/front_end/main_menu_ui.hpp"
 #include "tests/front_end/menu_world.hpp"
@@ -88,6 +92,44 @@ TEST(Hangar, TheOwnedAircraftShownIsTheOneToFlyAndALockedOneLeavesTheChoiceAlone
   EXPECT_EQ(m.store().get_int("currentPlayer"), 4);
   EXPECT_FALSE(j.playButton->active_self());
   EXPECT_TRUE(j.priceTextObj->active_self());
+}
+
+}  // namespace
+}  // namespace sky::test
+
+namespace sky::test {
+namespace {
+
+TEST(Hangar, DraggingAcrossTheStandTurnsTheAircraftAndLettingGoLeavesItTurningSlowly) {
+  MenuWorld m;
+  open_hangar(m);
+  auto& turn = m.get<HangarTurntable>("HangarTurntable");
+  Button& pad = *turn.trackPad;
+  const float start = turn.heading;
+  pad.pressed = true;
+  m.w.input().set_pointer_down(true);
+  m.w.input().set_pointer_position({400, 300});
+  m.frames(1);
+  m.w.input().set_pointer_position({500, 300});
+  m.frames(1);
+  EXPECT_NEAR(turn.heading, std::fmod(start + 100 * turn.degreesPerPixel, 360.0f), 0.01f);
+  pad.pressed = false;
+  m.w.input().set_pointer_down(false);
+  const float held = turn.heading;
+  m.frames(60);
+  EXPECT_NEAR(turn.heading, std::fmod(held + turn.idleDegreesPerSecond, 360.0f), 0.5f);
+}
+
+TEST(FreeCoins, AWatchedVideoPaysFiveHundredAndClosesTheOffer) {
+  MenuWorld m;
+  m.store().set_int("avatar1", 1);
+  m.store().set_int("score", 40);
+  m.open_menu();
+  MainMenuUI::instance->freecoinBtn();
+  m.w.find("FreeCoinWatch")->get<Button>()->click();
+  m.frames(60 * 6);
+  EXPECT_EQ(m.store().get_int("score"), 540);
+  EXPECT_FALSE(MainMenuUI::instance->FreeCoinPanel->active_self());
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ struct MenuWorld {
     w.set_services(std::make_shared<PlatformServices>(services.view(&w.store())));
     Preferences::bind_store(&w.store());
     register_game_scenes(w.scenes());
+    AdsManager::network = AdsManager::Network::Main;
+    AdsManager::install(w);  // the run-long advert service, as the game sets it up
   }
   ~MenuWorld() { Preferences::bind_store(nullptr); }
 
