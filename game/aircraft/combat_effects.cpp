@@ -89,8 +89,12 @@ void impact_sparks(World& w, glm::vec3 position) {
 void blast_particles(GameObject& blast, float size) {
   // Fire first, then the smoke it leaves, debris flung out and falling, and a flash of light
   // that fills the sky around it for a moment.
+  // Fire that covers the sky behind it (light added on a bright sky washes out to white), with
+  // a small glowing core.
   auto& fire = scaled(ParticleEmitter::add_preset(blast, ParticleEmitter::Preset::Explosion), size);
-  fire.burst = 70, fire.additive = true;
+  fire.burst = 70, fire.start_colour = {1, 0.55f, 0.12f, 1}, fire.end_colour = {0.3f, 0.1f, 0.05f, 0};
+  auto& core = scaled(ParticleEmitter::add_preset(blast, ParticleEmitter::Preset::Fire), size);
+  core.emitting = false, core.burst = 24, core.speed = 6 * size, core.spread = 1, core.start_size = 3 * size;
   auto& smoke = scaled(ParticleEmitter::add_preset(blast, ParticleEmitter::Preset::Smoke), size);
   smoke.emitting = false, smoke.burst = 30, smoke.lifetime = 3.0f, smoke.speed = 4 * size, smoke.spread = 1;
   smoke.start_colour = {0.2f, 0.18f, 0.17f, 0.85f};
@@ -98,8 +102,8 @@ void blast_particles(GameObject& blast, float size) {
   debris.burst = 28, debris.lifetime = 1.4f, debris.speed = 26 * size, debris.start_colour = {0.25f, 0.2f, 0.18f, 1};
   debris.end_colour = {0.1f, 0.1f, 0.1f, 0.6f}, debris.additive = false, debris.start_size = 0.8f * size;
   auto& flash = ParticleEmitter::add_preset(blast, ParticleEmitter::Preset::MuzzleFlash);
-  flash.burst = 1, flash.lifetime = 0.22f, flash.speed = 0, flash.start_size = 26 * size, flash.end_size = 40 * size;
-  flash.start_colour = {1, 0.95f, 0.8f, 0.9f}, flash.end_colour = {1, 0.6f, 0.2f, 0};
+  flash.burst = 1, flash.lifetime = 0.15f, flash.speed = 0, flash.start_size = 9 * size, flash.end_size = 16 * size;
+  flash.start_colour = {1, 0.9f, 0.6f, 0.8f}, flash.end_colour = {1, 0.5f, 0.1f, 0};
 }
 
 void burning(GameObject& wreck, float size) {

@@ -229,7 +229,7 @@ void HudIndicator::show_sight(const CameraView& cam, glm::vec2 canvas, GameObjec
 
 void HudIndicator::show_hit(const CameraView& cam, glm::vec2 canvas) {
   if (hitFlash) {
-    const float a = since_hit_ < flashSeconds ? 0.35f * (1 - since_hit_ / flashSeconds) : 0.0f;
+    const float a = since_hit_ < flashSeconds ? 0.22f * (1 - since_hit_ / flashSeconds) : 0.0f;
     hitFlash->game_object().set_active(a > 0);
     hitFlash->color.a = a;
   }

@@ -23,7 +23,11 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "game/aircraft/effects/mobile_post_processing.hpp"
+#include "game/aircraft/explosion_effect.hpp"
+#include "game/aircraft/flight_model.hpp"
+#include "game/aircraft/weapon_rack.hpp"
 #include "game/content/register_content.hpp"
+#include "game/events/player_hit.hpp"
 #include "game/scenes/ui_builder.hpp"
 #include "tests/level_play/gameplay_world.hpp"
 
@@ -158,6 +162,20 @@ std::unique_ptr<test::GameplayWorld> level_in_play() {
 std::vector<Screen> screens() {
   return {
       {"play", [](test::GameplayWorld&) {}},
+      {"fight", [](test::GameplayWorld& g) {
+         // Guns and a missile away, a blast ahead, and a hit taken from the left.
+         GameObject* player = g.level().Player.get();
+         WeaponRack* rack = player->get<FlightModel>()->Weapons;
+         const Transform& t = player->transform();
+         spawn_explosion(g.w, t.position() + t.forward() * 120.0f + glm::vec3(25, 6, 0), 2);
+         for (int i = 0; i < 24; ++i) {
+           rack->FireGun();
+           if (i == 6) rack->FireCurrent();
+           g.frames(1);
+         }
+         player_hit(g.w).emit(PlayerHit{t.position() - glm::cross(glm::vec3(0, 1, 0), t.forward()) * 200.0f, 1});
+         g.frames(2);
+       }},
       {"briefing", [](test::GameplayWorld& g) { g.flow().btn_pause(); g.frames(2); }},
       {"pause", [](test::GameplayWorld& g) {
          if (GameObject* b = g.w.find("Briefing")) b->set_active(false);
