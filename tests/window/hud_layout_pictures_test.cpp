@@ -17,6 +17,7 @@
 #include "backends/sdl_gl/gl_renderer.hpp"
 #include "backends/sdl_gl/sdl_gl_window.hpp"
 #include "engine/audio/null_audio_device.hpp"
+#include "engine/core/bindings.hpp"
 #include "engine/core/frame_driver.hpp"
 #include "engine/render/camera_math.hpp"
 #include "engine/ui/canvas.hpp"
@@ -175,6 +176,11 @@ std::vector<Screen> screens() {
          }
          player_hit(g.w).emit(PlayerHit{t.position() - glm::cross(glm::vec3(0, 1, 0), t.forward()) * 200.0f, 1});
          g.frames(2);
+       }},
+      {"cockpit", [](test::GameplayWorld& g) {
+         // The next view: the gun sight and the marks come along.
+         if (Behaviour* pc = g.w.find_behaviour("PlayerController")) Bindings::global().call(*pc, "ChangeVieew");
+         g.seconds(0.5);
        }},
       {"briefing", [](test::GameplayWorld& g) { g.flow().btn_pause(); g.frames(2); }},
       {"pause", [](test::GameplayWorld& g) {
