@@ -28,6 +28,7 @@ namespace {
 constexpr float kBracketSize = 56;
 constexpr float kArrowSize = 34;
 constexpr float kLockSize = 84;
+constexpr float kLabelWidth = 90, kLabelHeight = 24;
 
 std::optional<CameraView> drawn_view(const World& w) {
   Camera* cam = Camera::drawn(w);
@@ -125,7 +126,7 @@ Image& HudIndicator::bracket(size_t i) {
     auto& lr = lo.add<UiRect>();
     lr.anchor = {0.5f, 1};
     lr.position = {0, 14};
-    lr.size = {120, 24};
+    lr.size = {kLabelWidth, kLabelHeight};
     auto& t = lo.add<Text>();
     t.font_size = 18;
     brackets_.push_back(&img);
@@ -173,6 +174,7 @@ void HudIndicator::on_late_update() {
 void HudIndicator::mark_enemies(const CameraView& cam, glm::vec2 canvas, GameObject* player) {
   const glm::mat4 view = view_matrix(cam);
   const glm::vec3 from = player->transform().position();
+  std::vector<glm::vec2> labelled;  // a group far off gets one distance, not a smear of digits
   for (GameObject* e : world().find_all_with_tag("Enemy")) {
     if (e->destroy_pending() || !e->active_in_hierarchy()) continue;
     const glm::vec3 pos = e->transform().position();
@@ -188,6 +190,11 @@ void HudIndicator::mark_enemies(const CameraView& cam, glm::vec2 canvas, GameObj
       put(b.game_object(), p.at);
       label.text = distance_text(glm::distance(from, pos));
       label.color = colour;
+      const bool crowded = std::any_of(labelled.begin(), labelled.end(), [&](glm::vec2 q) {
+        return std::abs(q.x - p.at.x) < kLabelWidth && std::abs(q.y - p.at.y) < kLabelHeight * 2;
+      });
+      label.game_object().set_active(!crowded);
+      if (!crowded) labelled.push_back(p.at);
     } else {
       Image& a = arrow(static_cast<size_t>(shown_arrows_++));
       a.game_object().set_active(true);
