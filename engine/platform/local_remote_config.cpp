@@ -30,7 +30,13 @@ std::string lower(std::string s) {
 LocalRemoteConfig::LocalRemoteConfig(std::filesystem::path data_dir) : file_(std::move(data_dir) / kFileName) {}
 
 LocalRemoteConfig::~LocalRemoteConfig() {
-  wait_for_fetches();
+  for (auto& f : fetches_) {
+    if (!f.worker.joinable()) continue;
+    // A remote that has not answered never holds the game's exit: its worker owns its share of
+    // the result and touches nothing of this object, so it may finish (or not) on its own.
+    if (f.result->done()) f.worker.join();
+    else f.worker.detach();
+  }
   // Whoever still waits on a handle learns that its values will never become active.
   for (auto& f : fetches_) f.handle->finish(kErrorCancelled);
 }

@@ -22,7 +22,7 @@ class LocalRemoteConfig final : public RemoteConfig {
   static constexpr const char* kErrorCancelled = "cancelled";  // the service went away first
 
   explicit LocalRemoteConfig(std::filesystem::path data_dir);
-  ~LocalRemoteConfig() override;  // waits for running fetches
+  ~LocalRemoteConfig() override;  // never waits for a fetch that has not answered
   LocalRemoteConfig(const LocalRemoteConfig&) = delete;
   LocalRemoteConfig& operator=(const LocalRemoteConfig&) = delete;
 

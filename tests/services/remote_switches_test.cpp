@@ -4,7 +4,11 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <memory>
+#include <thread>
 
 #include "engine/core/world.hpp"
 #include "engine/platform/local_services.hpp"
@@ -48,6 +52,10 @@ struct RemoteRig {
     ASSERT_EQ(w->scenes().active_scene(), "SelectHelicopter") << "the menu never waits for the fetch";
     services->remote_config().wait_for_fetches();
     frames(1);
+  }
+  void start_menu_without_waiting() {
+    w->scenes().load("SelectHelicopter");
+    frames(2);
   }
   // Pause and resume once, then pause and leave for the menu; the interstitials each showed.
   std::pair<int, int> pause_adverts() {
@@ -116,6 +124,19 @@ TEST(RemoteSwitches, ASlowRemoteNeverHoldsTheMenuOrThePauseMenu) {
   r.services->remote_config().wait_for_fetches();
   r.frames(1);
   EXPECT_TRUE(r.services->remote_config().get_bool(RemoteConfig::kResumeInterAdKey));
+}
+
+TEST(RemoteSwitches, ARemoteThatNeverAnswersDoesNotHoldTheExit) {
+  auto r = std::make_unique<RemoteRig>(nullptr);
+  ASSERT_EQ(mkfifo((r->dir.path() / LocalRemoteConfig::kFileName).c_str(), 0600), 0);
+  r->start_menu_without_waiting();
+  auto done = std::make_shared<std::atomic<bool>>(false);
+  std::thread([rig = r.release(), done] {
+    delete rig;
+    *done = true;
+  }).detach();
+  for (int i = 0; i < 200 && !*done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(*done) << "the game's exit waited for a remote that never answers";
 }
 
 TEST(RemoteSwitches, ASwitchIsOffUntilTheFetchHasBeenActivated) {
