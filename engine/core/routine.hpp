@@ -49,9 +49,15 @@ class Routine {
     const char* made_by = "";    // the function that made the routine, as the compiler spells it
     bool finished = false;
 
+#if defined(__cpp_lib_source_location)
     // A coroutine's promise is made inside the coroutine, so this is where its function is.
     explicit promise_type(std::source_location where = std::source_location::current())
         : made_by(where.function_name()) {}
+#else
+    // Compilers without std::source_location (clang 14 on libstdc++ 12, the fuzz build) give
+    // routines no maker's name.
+    promise_type() : made_by("(unnamed)") {}
+#endif
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept {
