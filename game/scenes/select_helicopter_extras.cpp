@@ -4,6 +4,8 @@
 // under the loading cover), the picture quality choice and the controls layout editor.
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "engine/render/graphics_quality.hpp"
+#include "game/player_data/player_keys.hpp"
 #include "game/scene_flow/scene_names.hpp"
 #include "game/scenes/select_helicopter_parts.hpp"
 #include "game/services/remote_config_fetch.hpp"
@@ -25,8 +27,18 @@ void add_menu_scene_extras(MenuScene& m) {
         Log::once("menu-no-quality", "no picture quality keeper in this scene");
     });
   }
-  // The controls layout editor is a scene of its own.
+  // The chosen quality is the lit button (none lit until the player picks one).
   World* w = &m.w;
+  const std::array<Button*, 3> buttons = m.qualityButtons;
+  auto mark = [w, buttons] {
+    const auto chosen = parse_graphics_quality(keys::graphicsQuality.get(w->store()));
+    for (int i = 0; i < 3; ++i)
+      if (Image* face = buttons[i]->game_object().get<Image>())
+        face->color = chosen && static_cast<int>(*chosen) == i ? kButton : glm::vec4(0.1f, 0.2f, 0.36f, 0.92f);
+  };
+  for (Button* b : buttons) b->add_listener(mark);
+  mark();
+  // The controls layout editor is a scene of its own.
   m.controlsLayoutButton->add_listener([w] { w->scenes().load(scene_names::kControlsLayout); });
 }
 

@@ -8,6 +8,7 @@
 #include "game/player_data/preferences.hpp"
 #include "game/scenes/game_scenes.hpp"
 #include "game/services/ads_manager.hpp"
+#include "game/services/run_services.hpp"
 
 namespace sky::test {
 
@@ -20,7 +21,8 @@ struct MenuWorld {
     Preferences::bind_store(&w.store());
     register_game_scenes(w.scenes());
     AdsManager::network = AdsManager::Network::Main;
-    AdsManager::install(w);  // the run-long advert service, as the game sets it up
+    AdsManager::install(w);  // the run-long advert service and services, as the game sets them up
+    install_run_services(w);
   }
   ~MenuWorld() { Preferences::bind_store(nullptr); }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/slider.hpp"
@@ -154,6 +155,26 @@ TEST(MainMenu, EscGoesBackOnePanelAndAsksBeforeQuitting) {
   menu.ExitPanelOn();
   menu.ExitYes();
   EXPECT_TRUE(m.w.quit_requested());
+}
+
+}  // namespace
+}  // namespace sky::test
+
+namespace sky::test {
+namespace {
+
+TEST(Settings, TheChosenPictureQualityIsStoredAndLit) {
+  MenuWorld m;
+  m.store().set_int("avatar1", 1);
+  m.open_menu();
+  MainMenuUI::instance->SettingOn();
+  m.frames(1);
+  Button* high = m.w.find("QualityHIGH")->get<Button>();
+  high->click();
+  EXPECT_EQ(m.store().get_string("graphicsQuality"), "high");
+  const glm::vec4 lit = high->game_object().get<Image>()->color;
+  const glm::vec4 other = m.w.find("QualityLOW")->get<Image>()->color;
+  EXPECT_NE(lit, other);
 }
 
 }  // namespace
