@@ -2,6 +2,7 @@
 // the advert start-up scene.
 #include "engine/ui/canvas.hpp"
 #include "game/scene_flow/load_level.hpp"
+#include "game/scenes/busy_arc.hpp"
 #include "game/scenes/scene_builders.hpp"
 #include "game/scenes/ui_builder.hpp"
 
@@ -16,6 +17,7 @@ void build_boot_scene(World& w) {
   ui.image("Glow", &canvas, {0.5f, 0.42f}, {0, 0}, {520, 520}, "soft_circle", {0.25f, 0.45f, 0.9f, 0.35f});
   ui.image("Emblem", &canvas, {0.5f, 0.42f}, {0, 0}, {220, 220}, "jet_icon", kWhite);
   ui.label("Title", &canvas, {0.5f, 0.68f}, {0, 0}, {900, 110}, "SKYREND", 96).bold = true;
+  add_busy_arc(ui, canvas);
   canvas.add<LoadLevel>();
 }
 

@@ -1,5 +1,6 @@
 // "LoadAds": the advert start-up scene, a quiet title card while the opening advert loads.
 #include "engine/ui/canvas.hpp"
+#include "game/scenes/busy_arc.hpp"
 #include "game/scenes/scene_builders.hpp"
 #include "game/scenes/ui_builder.hpp"
 #include "game/services/adsinitilizing.hpp"
@@ -14,6 +15,7 @@ void build_load_ads_scene(World& w) {
   canvas.add<UiRect>().stretch = true;
   ui.label("Title", &canvas, {0.5f, 0.42f}, {0, 0}, {900, 110}, "SKYREND", 96).bold = true;
   ui.label("Status", &canvas, {0.5f, 0.6f}, {0, 0}, {900, 40}, "Getting ready...", 28).color = {1, 1, 1, 0.7f};
+  add_busy_arc(ui, canvas);
   canvas.add<Adsinitilizing>();
 }
 
