@@ -108,13 +108,14 @@ void build_second_profile(MenuScene& m) {
   m.menu.popups.push_back(&panel);
   auto& p = panel.add<Profile>();
   menu_icon_button(m, box, "ProfileClose", {1, 0}, {-44, 44}, "cross", 56).add_listener([&panel] { panel.set_active(false); });
+  ui.image("DisplayAvatarBack", &box, {0, 0}, {150, 215}, {170, 170}, "circle", {0.15f, 0.35f, 0.6f, 1});
   for (int i = 0; i < 4; ++i) {
-    Image& big = ui.image("DisplayAvatar" + std::to_string(i), &box, {0, 0}, {150, 200}, {150, 150}, kEmblems[i]);
+    Image& big = ui.image("DisplayAvatar" + std::to_string(i), &box, {0, 0}, {150, 215}, {104, 104}, kEmblems[i]);
     p.DisplayAvatarImage.push_back(&big.game_object());
   }
-  p.DisplayText = &ui.label("DisplayName", &box, {0, 0}, {150, 310}, {260, 40}, "", 28);
+  p.DisplayText = &ui.label("DisplayName", &box, {0, 0}, {150, 330}, {260, 40}, "", 28);
   p.DisplayText->bold = true;
-  ui.label("UserNameLabel", &box, {0, 0}, {300, 120}, {300, 30}, "CALL SIGN", 22, TextAlign::Left);
+  ui.label("UserNameLabel", &box, {0, 0}, {450, 120}, {300, 30}, "CALL SIGN", 22, TextAlign::Left);
   auto& field = ui.node("UserNameEntry", &box, {0, 0}, {500, 164}, {400, 56}).add<InputField>();
   p.userName = &field;
   for (int i = 0; i < 4; ++i) {
