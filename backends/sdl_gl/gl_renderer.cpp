@@ -521,8 +521,11 @@ void GlRenderer::draw_water(const RenderList& list, const FrameState& fs) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glBindVertexArray(water_vao_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, open_sea ? water_ibo_ : water_coarse_ibo_);
-  const GLsizei count = open_sea ? water_indices_ : water_coarse_indices_;
+  // The lower levels light the sea per vertex and take every other grid point: the waves are
+  // long enough for it, and on a software rasteriser every vertex is the main thread's work.
+  const bool fine = open_sea && !quality_profile(quality_).simple_water;
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, fine ? water_ibo_ : water_coarse_ibo_);
+  const GLsizei count = fine ? water_indices_ : water_coarse_indices_;
   glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
   glDisable(GL_BLEND);
   ++stats_.draw_calls;
