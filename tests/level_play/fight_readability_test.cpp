@@ -21,6 +21,9 @@
 #include "game/content/register_content.hpp"
 #include "game/events/player_hit.hpp"
 #include "game/level_play/hud_indicator.hpp"
+#include "game/level_play/mission_way_point.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/ui_rect.hpp"
 #include "tests/level_play/gameplay_world.hpp"
 
 namespace sky {
@@ -210,6 +213,30 @@ TEST_F(FightOnScreen, EnemyHelicoptersNeverFlyThroughThePlayer) {
     EXPECT_GE(glm::distance(heli->transform().position(), player->transform().position()), 15.0f) << "frame " << i;
   }
   EXPECT_EQ(player->get<DamageManager>()->HP, hp);
+}
+
+TEST_F(FightOnScreen, TheWaypointMarkerTellsAheadFromBehindByTheView) {
+  MissionWayPoint* marker = g.w.find_object_of_type<MissionWayPoint>();
+  ASSERT_NE(marker, nullptr);
+  ASSERT_TRUE(marker->target);
+  Camera* cam = Camera::main(g.w);
+  ASSERT_NE(cam, nullptr);
+  const glm::vec2 screen{1280, 720};
+  g.services.device().set_screen_size(1280, 720);
+  // Put the waypoint straight ahead of the view, then behind it.
+  const Transform& view = cam->transform();
+  marker->target->transform().set_position(view.position() + view.forward() * 500.0f);
+  g.frames(1);
+  EXPECT_NEAR(marker->screenPosition.x, screen.x / 2, 40) << "ahead: on the point";
+  const glm::vec3 left = -glm::cross(glm::vec3(0, 1, 0), view.forward());
+  marker->target->transform().set_position(view.position() - view.forward() * 500.0f + glm::normalize(left) * 60.0f);
+  g.frames(1);
+  const float half_image = marker->img->game_object().get<UiRect>()->size.x / 2;
+  const float x = marker->screenPosition.x;
+  EXPECT_TRUE(std::abs(x - half_image) < 1 || std::abs(x - (screen.x - half_image)) < 1)
+      << "behind: pinned to a side edge, not over the middle of the view (x " << x << ")";
+  EXPECT_EQ(marker->Distance->text,
+            MissionWayPoint::distance_text(glm::distance(player->transform().position(), marker->target->transform().position())));
 }
 
 }  // namespace
