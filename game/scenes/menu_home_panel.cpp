@@ -43,6 +43,9 @@ void build_menu_home(MenuScene& m) {
   Button& play = ui.button("PlayButton", &home, {0, 0.5f}, {310, 70}, {340, 96}, "PLAY", &menu, "PLayMode", kGreen);
   ui.image("PlayIcon", &play.game_object(), {0, 0.5f}, {44, 0}, {44, 44}, "play").raycast_target = false;
   ui.label("PlayHint", &home, {0, 0.5f}, {310, 140}, {560, 30}, "Choose your aircraft, mode and level", 22).color = {1, 1, 1, 0.7f};
+  // Straight to a plain list of every level (the "LevelSelection" scene).
+  ui.button("QuickLevelsButton", &home, {0, 0.5f}, {310, 205}, {260, 56}, "ALL LEVELS", &menu, "btn_Play",
+            {0.2f, 0.25f, 0.35f, 0.95f});
 
   // Reward buttons down the right edge; their panels are added to `rewardPanels`.
   struct Reward {
