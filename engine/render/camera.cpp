@@ -6,6 +6,16 @@
 
 namespace sky {
 
+CameraView Camera::view() const {
+  CameraView v;
+  v.position = transform().position();
+  v.rotation = transform().rotation();
+  v.fov_y_degrees = field_of_view;
+  v.near_clip = near_clip;
+  v.far_clip = far_clip;
+  return v;
+}
+
 glm::mat4 Camera::view_matrix() const {
   const Transform& t = transform();
   const glm::vec3 eye = t.position();

@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/behaviour.hpp"
+#include "engine/render/render_list.hpp"
 
 namespace sky {
 
@@ -20,6 +21,9 @@ class Camera : public Behaviour {
   glm::mat4 projection_matrix(float aspect) const;
   // Screen pixels (origin bottom-left, as phones report them); z is the distance along the view.
   glm::vec3 world_to_screen_point(glm::vec3 world_point, glm::vec2 screen_size) const;
+
+  // What the renderer needs of this camera: where it is, where it looks, its lens.
+  CameraView view() const;
 
   static Camera* main(const World& w);
   static Camera* drawn(const World& w);

@@ -158,15 +158,7 @@ void RenderCollector::collect(World& world, int width, int height, RenderList& o
   out.environment = look_of(!settings.skybox.empty() ? settings.skybox : ground ? ground->look : std::string());
   out.environment.ground = ground ? ground->terrain : TerrainHandle{};
 
-  if (Camera* cam = Camera::drawn(world)) {
-    CameraView view;
-    view.position = cam->transform().position();
-    view.rotation = cam->transform().rotation();
-    view.fov_y_degrees = cam->field_of_view;
-    view.near_clip = cam->near_clip;
-    view.far_clip = cam->far_clip;
-    out.camera = view;
-  }
+  if (Camera* cam = Camera::drawn(world)) out.camera = cam->view();
 
   if (out.camera) {
     MatrixMemo memo;

@@ -31,15 +31,8 @@ constexpr float kLockSize = 84;
 constexpr float kLabelWidth = 90, kLabelHeight = 24;
 
 std::optional<CameraView> drawn_view(const World& w) {
-  Camera* cam = Camera::drawn(w);
-  if (!cam) return std::nullopt;
-  CameraView v;
-  v.position = cam->transform().position();
-  v.rotation = cam->transform().rotation();
-  v.fov_y_degrees = cam->field_of_view;
-  v.near_clip = cam->near_clip;
-  v.far_clip = cam->far_clip;
-  return v;
+  if (Camera* cam = Camera::drawn(w)) return cam->view();
+  return std::nullopt;
 }
 
 glm::vec2 canvas_of(GameObject* o) {
