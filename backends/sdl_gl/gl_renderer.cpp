@@ -262,7 +262,10 @@ void GlRenderer::ensure_targets(glm::ivec2 size, glm::ivec2 view, bool post) {
     }
   }
   const bool scaled = view != size;
-  if ((post || scaled) && !scene_) scene_ = std::make_unique<GlRenderTarget>(view.x, view.y, true, 1);
+  // A multisampled picture resolves only into a target of the very same format, which the
+  // window's own buffer need not be: it goes through scene_ on its way there.
+  const bool via_scene = post || scaled || (msaa_ && !final_);
+  if (via_scene && !scene_) scene_ = std::make_unique<GlRenderTarget>(view.x, view.y, true, 1);
   if (post && scaled && !graded_) graded_ = std::make_unique<GlRenderTarget>(view.x, view.y, false, 1);
 }
 
@@ -305,7 +308,7 @@ void GlRenderer::render(const RenderList& list) {
   ensure_targets(size, view, post);
   if (final_ && !final_->valid()) return;
   GlRenderTarget* out = final_.get();  // where the window-sized picture is made; null: the window
-  GlRenderTarget* resolved = (post || scaled) ? scene_.get() : out;
+  GlRenderTarget* resolved = (post || scaled || (msaa_ && !out)) ? scene_.get() : out;
   GlRenderTarget* scene_dst = msaa_ ? msaa_.get() : resolved;
   bind_target(scene_dst, view.x, view.y);
   glDepthMask(GL_TRUE);
@@ -376,10 +379,10 @@ void GlRenderer::render(const RenderList& list) {
     stats_.draw_calls += post_->apply(list.post_effect, *scene_, q.max_blur_passes);
     shown = graded;
   }
-  if (scaled) {
+  if (shown != out) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, shown->fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, out ? out->fbo : 0);
-    glBlitFramebuffer(0, 0, view.x, view.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBlitFramebuffer(0, 0, view.x, view.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, scaled ? GL_LINEAR : GL_NEAREST);
   }
   bind_target(out, size.x, size.y);
   stats_.draw_calls += ui_->draw(list.ui, list.canvas_size, size);

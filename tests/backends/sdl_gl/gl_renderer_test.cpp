@@ -255,3 +255,54 @@ TEST_F(GlRendererTest, MeshesAndPicturesRegisteredAfterTheFirstFramesAreDrawnToo
 
 }  // namespace
 }  // namespace sky
+
+namespace sky {
+namespace {
+
+// Every quality level, with and without multisampling, straight to the window or kept for a
+// screenshot: no GL error (a multisampled picture must not be resolved into the window's own
+// buffer), and a kept frame shows the scene with the HUD text at full size.
+TEST_F(GlRendererTest, EveryQualityLevelDrawsTheSceneAndAFullSizeHudWithoutGlErrors) {
+  RenderList list = green_scene();
+  list.post_effect.enabled = true;
+  list.post_effect.keywords = {"BLOOM"};
+  list.post_effect.blur_passes = 3;
+  for (int samples : {1, 4}) {
+    GlRendererOptions o;
+    o.msaa_samples = samples;
+    GlRenderer r(*window_, o);
+    for (GraphicsQuality q : {GraphicsQuality::Low, GraphicsQuality::Medium, GraphicsQuality::High})
+      for (bool post : {false, true})
+        for (bool keep : {false, true}) {
+          const std::string what = std::string(graphics_quality_name(q)) + " samples " + std::to_string(samples) +
+                                   (post ? " effect" : "") + (keep ? " kept" : "");
+          list.post_effect.enabled = post;
+          r.set_quality(q);
+          r.set_keep_frame(keep);
+          while (glGetError() != GL_NO_ERROR) {
+          }
+          r.render(list);
+          EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << what;
+          if (!keep) {
+            EXPECT_FALSE(r.screenshot(out_dir() / "not_kept.png")) << what << ": nothing was kept";
+            continue;
+          }
+          const std::filesystem::path p = out_dir() / "skyrend_quality_check.png";
+          ASSERT_TRUE(r.screenshot(p)) << what;
+          const Image img = load_png(p);
+          ASSERT_EQ(img.w, 1280) << what;
+          EXPECT_GT(img.at(640, 90).b, img.at(640, 90).r) << what << ": sky at the top";
+          EXPECT_GT(img.at(640, 700).g, img.at(640, 700).b) << what << ": green land below";
+          int text_pixels = 0;
+          for (int y = 16; y < 64; ++y)
+            for (int x = 24; x < 300; ++x) {
+              const glm::vec3 c = img.at(x, y);
+              text_pixels += c.r > 0.9f && c.g > 0.9f && c.b > 0.9f;
+            }
+          EXPECT_GT(text_pixels, 300) << what << ": HUD text as sharp as at high";
+        }
+  }
+}
+
+}  // namespace
+}  // namespace sky
