@@ -1,5 +1,6 @@
 // The grounds of the three environments, and the looks their data give them.
 #include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
@@ -38,6 +39,16 @@ TEST(GameTerrains, EachEnvironmentHasTheGroundItsScenesNeed) {
   const glm::vec3 n = terrain_normal(terrain(GameTerrain::Desert), 40, 40);
   EXPECT_NEAR(glm::length(n), 1.0f, 1e-4f);
   EXPECT_GT(n.y, 0.0f);
+}
+
+TEST(GameTerrains, FarBeyondTheMapTheGroundIsStillANumber) {
+  const float far[] = {1e12f, -3e9f, 3e38f, -2.2e9f};
+  for (GameTerrain t : {GameTerrain::Sea, GameTerrain::Green, GameTerrain::Desert})
+    for (float x : far) {
+      // The asan preset turns an overflowing cast here into a failure of its own.
+      EXPECT_TRUE(std::isfinite(terrain_height(terrain(t), x, 10.0f))) << x;
+      EXPECT_TRUE(std::isfinite(terrain_height(terrain(t), 10.0f, x))) << x;
+    }
 }
 
 TEST(EnvironmentLooks, EachEnvironmentsLookIsRegisteredUnderItsSkyAndFogMatchesTheHorizon) {

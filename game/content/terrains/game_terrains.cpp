@@ -33,6 +33,9 @@ float lattice(std::int32_t ix, std::int32_t iz, std::uint32_t seed) {
 float fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
 
 float value_noise(float x, float z, std::uint32_t seed) {
+  // Far beyond any map the lattice cast would overflow; nobody flies there, so any ground will do.
+  if (!(std::abs(x) < 1e9f)) x = 0;
+  if (!(std::abs(z) < 1e9f)) z = 0;
   const float fx = std::floor(x), fz = std::floor(z);
   const auto ix = static_cast<std::int32_t>(fx), iz = static_cast<std::int32_t>(fz);
   const float tx = fade(x - fx), tz = fade(z - fz);
