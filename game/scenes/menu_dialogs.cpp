@@ -25,7 +25,7 @@ void build_settings(MenuScene& m) {
   MainMenuUI& menu = m.menu;
   GameObject& panel = ui.fill("settingPanel", &m.canvas);
   menu.settingPanel = &panel;
-  GameObject& box = menu_modal(m, panel, {780, 570}, "SETTINGS");
+  GameObject& box = menu_modal(m, panel, {780, 520}, "SETTINGS");
   menu_icon_button(m, box, "SettingsClose", {1, 0}, {-44, 44}, "cross", 56).add_call(&menu, "SetingBack");
 
   // The volumes and sensitivity act while the slider moves; save keeps the volumes.
@@ -34,9 +34,9 @@ void build_settings(MenuScene& m) {
   auto& music = m.canvas.add<AudioSource>("music_loop", true);
   music.play_on_awake = true;
   audio.ButtonClick = &music;
-  Slider& sound = setting_row(m, box, "SoundSlider", "SOUND", 120);
-  Slider& music_slider = setting_row(m, box, "MusicSlider", "MUSIC", 180);
-  Slider& sens = setting_row(m, box, "SensitivitySlider", "STEERING", 240);
+  Slider& sound = setting_row(m, box, "SoundSlider", "SOUND", 110);
+  Slider& music_slider = setting_row(m, box, "MusicSlider", "MUSIC", 162);
+  Slider& sens = setting_row(m, box, "SensitivitySlider", "STEERING", 214);
   sens.min_value = 0.1f;
   audio.soundslider = &sound;
   audio.MusiceSlider = &music_slider;
@@ -45,21 +45,21 @@ void build_settings(MenuScene& m) {
   music_slider.on_value_changed.push_back([&audio](float) { audio.musiceSlidervolumeChange(); });
   sens.on_value_changed.push_back([&audio](float) { audio.saveSensity(); });
 
-  ui.label("QualityLabel", &box, {0, 0}, {160, 306}, {220, 40}, "GRAPHICS", 26, TextAlign::Left);
+  ui.label("QualityLabel", &box, {0, 0}, {160, 272}, {220, 40}, "GRAPHICS", 26, TextAlign::Left);
   const char* qualities[] = {"LOW", "MEDIUM", "HIGH"};
   for (int i = 0; i < 3; ++i)
-    m.qualityButtons[i] = &ui.button(std::string("Quality") + qualities[i], &box, {0, 0}, {370 + i * 130.0f, 306}, {120, 48},
+    m.qualityButtons[i] = &ui.button(std::string("Quality") + qualities[i], &box, {0, 0}, {370 + i * 130.0f, 272}, {120, 46},
                                      qualities[i], nullptr, "", {0.1f, 0.2f, 0.36f, 0.92f});
-  Button& layout = ui.button("ControlsLayoutButton", &box, {0.5f, 0}, {0, 370}, {360, 52}, "CONTROLS LAYOUT", nullptr, "",
+  Button& layout = ui.button("ControlsLayoutButton", &box, {0.5f, 0}, {0, 332}, {360, 48}, "CONTROLS LAYOUT", nullptr, "",
                              {0.1f, 0.2f, 0.36f, 0.92f});
   m.controlsLayoutButton = &layout;
 
   const char* links[][2] = {{"RateUsButton", "RATE US"}, {"MoreGamesButton", "MORE GAMES"}, {"PrivacyButton", "PRIVACY"}};
   const char* ops[] = {"btn_rate_Now", "btn_More_Fun", "privacy_button"};
   for (int i = 0; i < 3; ++i)
-    ui.button(links[i][0], &box, {0.5f, 0}, {-240 + i * 240.0f, 438}, {220, 50}, links[i][1], &menu, ops[i], {0.1f, 0.2f, 0.36f, 0.92f});
+    ui.button(links[i][0], &box, {0.5f, 0}, {-240 + i * 240.0f, 392}, {220, 46}, links[i][1], &menu, ops[i], {0.1f, 0.2f, 0.36f, 0.92f});
 
-  Button& save = ui.button("SaveButton", &box, {0.5f, 1}, {0, -48}, {260, 64}, "SAVE", nullptr, "", kGreen);
+  Button& save = ui.button("SaveButton", &box, {0.5f, 1}, {0, -40}, {260, 58}, "SAVE", nullptr, "", kGreen);
   save.add_listener([&audio, &menu] {
     audio.SaveVolumn();
     audio.saveSensity();

@@ -61,12 +61,12 @@ void build_menu_levels(MenuScene& m) {
     list.modeName.push_back(&t.game_object());
   }
   ui.label("LevelListCaption", &panel, {0.5f, 0}, {0, 104}, {600, 30}, "SELECT LEVEL", 22).color = kGold;
-  GameObject& scroll = ui.node("ScrollView", &panel, {0.5f, 0.5f}, {-170, 30}, {720, 380});
+  GameObject& scroll = ui.node("ScrollView", &panel, {0.5f, 0.5f}, {-170, 45}, {720, 356});
   scroll.add<Image>().color = kPanel;
   list.scrollView = &scroll;
   for (int n = 1; n <= 8; ++n) {
     const int col = (n - 1) % 4, row = (n - 1) / 4;
-    list.levels.push_back(&level_button(m, scroll, list, n, {-262 + col * 175.0f, -90 + row * 180.0f}));
+    list.levels.push_back(&level_button(m, scroll, list, n, {-262 + col * 175.0f, -84 + row * 168.0f}));
   }
   Button& rewarded = ui.button("RewardedButton", &scroll, {0.5f, 0.5f}, {0, 0}, {136, 40}, "", nullptr, "", kGold);
   ui.label("RewardedButtonText", &rewarded.game_object(), {0.5f, 0.5f}, {12, 0}, {110, 36}, "UNLOCK", 20).color =
@@ -78,13 +78,13 @@ void build_menu_levels(MenuScene& m) {
   rewarded.game_object().set_active(false);
   list.rewardedButton = &rewarded.game_object();
 
-  GameObject& objective = ui.node("ObjectivePanel", &panel, {0.5f, 0.5f}, {380, 30}, {300, 380});
+  GameObject& objective = ui.node("ObjectivePanel", &panel, {0.5f, 0.5f}, {380, 45}, {300, 356});
   objective.add<Image>().color = kPanel;
   ui.label("ObjectiveTitle", &objective, {0.5f, 0}, {0, 36}, {280, 40}, "OBJECTIVES", 28).bold = true;
   for (int i = 0; i < 3; ++i) {
-    ui.image("ObjectiveBullet" + std::to_string(i), &objective, {0, 0}, {28, 108 + i * 90.0f}, {20, 20}, "star", kGold);
-    list.levelObj.push_back(&ui.label("ObjectiveLine" + std::to_string(i), &objective, {0, 0}, {160, 108 + i * 90.0f},
-                                      {220, 84}, "", 21, TextAlign::Left));
+    ui.image("ObjectiveBullet" + std::to_string(i), &objective, {0, 0}, {28, 100 + i * 78.0f}, {20, 20}, "star", kGold);
+    list.levelObj.push_back(&ui.label("ObjectiveLine" + std::to_string(i), &objective, {0, 0}, {160, 100 + i * 78.0f},
+                                      {220, 74}, "", 21, TextAlign::Left));
   }
   list.objectivePanel = &objective;
   // Which mode the list belongs to, at the foot of the objectives.

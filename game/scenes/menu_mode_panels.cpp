@@ -114,14 +114,14 @@ void build_mode_page(MenuScene& m, modeSelection& sel) {
 
   // The missions on the right: a tab each, the open one with its briefing.
   auto& missions = page.add<MissionsSelect>();
-  ui.label("MissionsTitle", &page, {0.5f, 0.5f}, {250, -215}, {420, 40}, "MISSIONS", 30).bold = true;
+  ui.label("MissionsTitle", &page, {0.5f, 0.5f}, {250, -222}, {420, 40}, "MISSIONS", 30).bold = true;
   GameObject* briefs[3];
   for (int k = 0; k < 3; ++k) {
     const std::string n = "Mission" + std::to_string(k + 1);
-    Button& tab = ui.button(n + "Button", &page, {0.5f, 0.5f}, {250, -150 + k * 90.0f}, {420, 76},
+    Button& tab = ui.button(n + "Button", &page, {0.5f, 0.5f}, {250, -166 + k * 80.0f}, {420, 68},
                             "MISSION " + std::to_string(k + 1) + ": " + kModes[k].title, &missions,
                             k == 0 ? "Miss1" : k == 1 ? "Miss2" : "Miss3", {0.1f, 0.2f, 0.36f, 0.92f});
-    GameObject& open = ui.node("Missions" + std::to_string(k + 1), &page, {0.5f, 0.5f}, {250, 140}, {420, 96});
+    GameObject& open = ui.node("Missions" + std::to_string(k + 1), &page, {0.5f, 0.5f}, {250, 80}, {420, 90});
     open.add<Image>().color = kPanel;
     ui.label(n + "Brief", &open, {0.5f, 0.5f}, {0, 0}, {400, 90}, kMissionBriefs[k], 21);
     // The open mission's tab carries a gold edge.
@@ -137,18 +137,18 @@ void build_mode_page(MenuScene& m, modeSelection& sel) {
   missions.Missions1 = briefs[0];
   missions.Missions2 = briefs[1];
   missions.Missions3 = briefs[2];
-  GameObject& tut = ui.node("LevelSelectionHint", &page, {0.5f, 1}, {0, -150}, {520, 40});
+  GameObject& tut = ui.node("LevelSelectionHint", &page, {0.5f, 0.5f}, {250, 236}, {420, 38});
   tut.add<Image>().color = {1.0f, 0.82f, 0.2f, 0.95f};
-  ui.label("LevelSelectionHintText", &tut, {0.5f, 0.5f}, {0, 0}, {500, 36}, "Press START to choose your level", 22).color =
+  ui.label("LevelSelectionHintText", &tut, {0.5f, 0.5f}, {0, 0}, {500, 36}, "Press START to choose your level", 21).color =
       {0.1f, 0.1f, 0.1f, 1};
   tut.set_active(false);
   missions.lvlSelTut = &tut;
 
-  Button& start = ui.button("StartButton", &page, {0.5f, 1}, {0, -72}, {320, 84}, "START", &m.menu, "GoChallangeToLevels", kGreen);
+  Button& start = ui.button("StartButton", &page, {0.5f, 0.5f}, {250, 172}, {320, 76}, "START", &m.menu, "GoChallangeToLevels", kGreen);
   start.add_call(&sel, "PlayMode");  // the mode page's play button: its two analytics events
   sel.startBtn = &start.game_object();
   start.game_object().set_active(false);
-  Button& unlock = ui.button("UnlockWithAdsButton", &page, {0.5f, 1}, {0, -72}, {420, 84}, "UNLOCK: WATCH A VIDEO", nullptr,
+  Button& unlock = ui.button("UnlockWithAdsButton", &page, {0.5f, 0.5f}, {250, 172}, {420, 76}, "UNLOCK: WATCH A VIDEO", nullptr,
                              "", kGold);
   MenuRewardedOffer* offers = &m.offers;
   unlock.add_listener([offers, &sel] { offers->offer([&sel] { sel.unlockMode(); }); });

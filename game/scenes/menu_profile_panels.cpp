@@ -36,48 +36,48 @@ Button& picture_button(UiBuilder& ui, GameObject& parent, const std::string& nam
 void build_creation(MenuScene& m) {
   UiBuilder& ui = m.ui;
   GameObject& panel = ui.fill("AvatarPanel", &m.canvas);
-  GameObject& box = menu_modal(m, panel, {940, 580}, "CREATE YOUR PILOT");
+  GameObject& box = menu_modal(m, panel, {940, 520}, "CREATE YOUR PILOT");
   auto& a = panel.add<Avatar>();
   m.menu.popups.push_back(&panel);
 
   // Preview on the left.
-  GameObject& preview = ui.node("Preview", &box, {0, 0}, {170, 300}, {280, 420});
+  GameObject& preview = ui.node("Preview", &box, {0, 0}, {170, 282}, {280, 370});
   preview.add<Image>().color = kPanel;
-  ui.image("PreviewBack", &preview, {0.5f, 0}, {0, 100}, {150, 150}, "circle", {0.15f, 0.35f, 0.6f, 1});
-  a.CharctImg = &ui.image("PreviewEmblem", &preview, {0.5f, 0}, {0, 100}, {96, 96}, kEmblems[0]);
-  a.flagimage = &ui.image("PreviewFlag", &preview, {1, 0}, {-46, 46}, {48, 48}, kSquadrons[0].sprite);
-  a.rank = &ui.label("PreviewRank", &preview, {0.5f, 0}, {0, 208}, {260, 34}, "RANK 01", 28);
+  ui.image("PreviewBack", &preview, {0.5f, 0}, {0, 86}, {136, 136}, "circle", {0.15f, 0.35f, 0.6f, 1});
+  a.CharctImg = &ui.image("PreviewEmblem", &preview, {0.5f, 0}, {0, 86}, {88, 88}, kEmblems[0]);
+  a.flagimage = &ui.image("PreviewFlag", &preview, {1, 0}, {-40, 40}, {44, 44}, kSquadrons[0].sprite);
+  a.rank = &ui.label("PreviewRank", &preview, {0.5f, 0}, {0, 184}, {260, 34}, "RANK 01", 28);
   a.rank->color = kGold;
   a.rank->bold = true;
-  ui.label("PreviewProgressLabel", &preview, {0.5f, 0}, {0, 252}, {240, 26}, "CAMPAIGN", 18);
-  auto& progress = ui.node("PreviewProgress", &preview, {0.5f, 0}, {0, 282}, {220, 22}).add<Slider>();
+  ui.label("PreviewProgressLabel", &preview, {0.5f, 0}, {0, 222}, {240, 26}, "CAMPAIGN", 18);
+  auto& progress = ui.node("PreviewProgress", &preview, {0.5f, 0}, {0, 248}, {220, 22}).add<Slider>();
   progress.interactable = false;
   progress.show_handle = false;
   a.slider = &progress;
   for (int i = 0; i < 6; ++i) {
-    Text& g = ui.label("Greeting" + std::to_string(i), &preview, {0.5f, 0}, {0, 350}, {250, 70}, kSquadrons[i].greeting, 20);
+    Text& g = ui.label("Greeting" + std::to_string(i), &preview, {0.5f, 0}, {0, 312}, {250, 64}, kSquadrons[i].greeting, 20);
     g.game_object().set_active(i == 0);
     a.greetings.push_back(&g.game_object());
   }
 
   // Choices on the right.
-  ui.label("NameLabel", &box, {0, 0}, {532, 110}, {300, 30}, "PILOT NAME", 22, TextAlign::Left);
-  auto& field = ui.node("NameEntry", &box, {0, 0}, {600, 154}, {440, 56}).add<InputField>();
+  ui.label("NameLabel", &box, {0, 0}, {532, 100}, {300, 30}, "PILOT NAME", 22, TextAlign::Left);
+  auto& field = ui.node("NameEntry", &box, {0, 0}, {600, 140}, {440, 52}).add<InputField>();
   field.character_limit = 16;
   a.InputField_ = &field;
   field.on_end_edit.push_back([&a](const std::string&) { a.CheckState(); });
 
-  ui.label("EmblemLabel", &box, {0, 0}, {532, 212}, {300, 30}, "EMBLEM", 22, TextAlign::Left);
+  ui.label("EmblemLabel", &box, {0, 0}, {532, 190}, {300, 30}, "EMBLEM", 22, TextAlign::Left);
   for (int i = 0; i < 4; ++i) {
-    Button& b = picture_button(ui, box, "Emblem" + std::to_string(i), {435 + i * 110.0f, 270}, {96, 84}, kEmblems[i],
+    Button& b = picture_button(ui, box, "Emblem" + std::to_string(i), {435 + i * 110.0f, 242}, {96, 76}, kEmblems[i],
                                {0.15f, 0.35f, 0.6f, 1});
     b.add_listener([&a, i] { a.GetCharct(i); });
     a.CharacterImg.push_back(&b.game_object());
     a.charctersImg.push_back(kEmblems[i]);
   }
-  ui.label("FlagLabel", &box, {0, 0}, {532, 334}, {300, 30}, "SQUADRON", 22, TextAlign::Left);
+  ui.label("FlagLabel", &box, {0, 0}, {532, 298}, {300, 30}, "SQUADRON", 22, TextAlign::Left);
   for (int i = 0; i < 6; ++i) {
-    Button& b = picture_button(ui, box, "Flag" + std::to_string(i), {420 + i * 78.0f, 388}, {68, 56}, kSquadrons[i].sprite,
+    Button& b = picture_button(ui, box, "Flag" + std::to_string(i), {420 + i * 78.0f, 346}, {68, 52}, kSquadrons[i].sprite,
                                kSquadrons[i].colour * glm::vec4(0.55f, 0.55f, 0.55f, 1), kSquadrons[i].colour);
     b.add_listener([&a, i] { a.GetFlag(i); });
     a.flagimages.push_back(&b.game_object());
@@ -89,7 +89,7 @@ void build_creation(MenuScene& m) {
   Image& flag_tick = ui.image("FlagTick", a.flagimages[0].get(), {1, 0}, {-6, 6}, {22, 22}, "check", kGreen);
   flag_tick.raycast_target = false;
   a.tickflag = &flag_tick.game_object();
-  Button& cont = ui.button("ContinueButton", &box, {1, 1}, {-170, -56}, {280, 72}, "CONTINUE", &a, "ContinueAvatar", kGreen);
+  Button& cont = ui.button("ContinueButton", &box, {1, 1}, {-170, -50}, {280, 64}, "CONTINUE", &a, "ContinueAvatar", kGreen);
   a.ContinueBtn = &cont.game_object();
 
   if (m.header) {
