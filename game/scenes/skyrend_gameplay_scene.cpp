@@ -16,6 +16,7 @@
 #include "game/aircraft/flight_view.hpp"
 #include "game/content/game_content.hpp"
 #include "game/level_play/activate_with.hpp"
+#include "game/level_play/fade_near_view.hpp"
 #include "game/level_play/flight_kit_links.hpp"
 #include "game/level_play/game_manager.hpp"
 #include "game/level_play/level_manager.hpp"
@@ -116,6 +117,7 @@ Level_Data build_level(World& w, const LevelRecord& rec, GameObject& levels_root
     wp.transform().set_position(*rec.waypoint);
     wp.transform().set_local_scale(glm::vec3(6.0f));
     wp.add<MeshRenderer>(mesh(GameMesh::WaypointRing), glm::vec4(1.0f, 0.85f, 0.2f, 0.8f));
+    wp.add<FadeNearView>();  // flown through, the ring must not hide the fire buttons
     // The marker sits on the camera that looks at the waypoint (its "in front" test is about the
     // view), on an object of its own that the level switches on and off with itself.
     GameObject& sight = w.create_object(std::string("WaypointSight") + name, &camera);

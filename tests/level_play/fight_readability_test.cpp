@@ -23,6 +23,7 @@
 #include "game/level_play/hud_indicator.hpp"
 #include "game/level_play/mission_way_point.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "tests/level_play/gameplay_world.hpp"
 
@@ -215,7 +216,7 @@ TEST_F(FightOnScreen, EnemyHelicoptersNeverFlyThroughThePlayer) {
   EXPECT_EQ(player->get<DamageManager>()->HP, hp);
 }
 
-TEST_F(FightOnScreen, TheWaypointMarkerTellsAheadFromBehindByTheView) {
+TEST_F(FightOnScreen, TheWaypointMarkerTellsAheadFromBehindAndItsRingFadesUpClose) {
   MissionWayPoint* marker = g.w.find_object_of_type<MissionWayPoint>();
   ASSERT_NE(marker, nullptr);
   ASSERT_TRUE(marker->target);
@@ -235,6 +236,15 @@ TEST_F(FightOnScreen, TheWaypointMarkerTellsAheadFromBehindByTheView) {
   const float x = marker->screenPosition.x;
   EXPECT_TRUE(std::abs(x - half_image) < 1 || std::abs(x - (screen.x - half_image)) < 1)
       << "behind: pinned to a side edge, not over the middle of the view (x " << x << ")";
+  // The ring in the sky fades as the view closes in on it.
+  auto* ring = marker->target->get<MeshRenderer>();
+  ASSERT_NE(ring, nullptr);
+  marker->target->transform().set_position(view.position() + view.forward() * 20.0f);
+  g.frames(1);
+  EXPECT_LT(ring->tint.a, 0.2f) << "close up: faint";
+  marker->target->transform().set_position(view.position() + view.forward() * 400.0f);
+  g.frames(1);
+  EXPECT_NEAR(ring->tint.a, 0.8f, 0.01f) << "far off: its full colour";
   EXPECT_EQ(marker->Distance->text,
             MissionWayPoint::distance_text(glm::distance(player->transform().position(), marker->target->transform().position())));
 }
