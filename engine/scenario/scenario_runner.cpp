@@ -42,8 +42,11 @@ std::vector<std::string> ScenarioRunner::tokenize(const std::string& line, std::
       bool closed = false;
       while (i < line.size()) {
         char c = line[i++];
-        if (c == '\\' && i < line.size()) tok += line[i++];
-        else if (c == '"') {
+        // \n is a line break (texts that span two lines); a backslash keeps any other character.
+        if (c == '\\' && i < line.size()) {
+          const char e = line[i++];
+          tok += e == 'n' ? '\n' : e;
+        } else if (c == '"') {
           closed = true;
           break;
         } else tok += c;
@@ -186,6 +189,24 @@ bool ScenarioRunner::execute(const std::vector<std::string>& t, std::string& err
       error = "button " + o->name() + (b->interactable ? " is not active" : " is not interactable");
       return false;
     }
+    return true;
+  }
+  if (cmd == "show" || cmd == "hide") {
+    // What a button that opens or closes a panel does: the object the live behaviour sits on
+    // (found even while inactive), or the object a field holds.
+    if (!need(2, "show|hide Class or Class.field")) return false;
+    GameObject* o = nullptr;
+    if (t[1].find('.') == std::string::npos) {
+      Behaviour* b = w.find_behaviour(t[1]);
+      if (!b) return error = "no live " + t[1], false;
+      o = &b->game_object();
+    } else {
+      FieldLookup f = lookup_field(w, t[1]);
+      if (!f.error.empty()) return error = f.error, false;
+      o = f.value.object();
+      if (!o) return error = t[1] + " holds no object (found " + f.value.to_string() + ")", false;
+    }
+    o->set_active(cmd == "show");
     return true;
   }
   if (cmd == "call") {

@@ -15,6 +15,7 @@ namespace sky {
 void add_menu_scene_extras(MenuScene& m) {
   m.canvas.add<RemoteConfigFetch>();  // the remote switches are fetched at every menu start
   m.rewardPanels = &m.ui.fill("RewardPanels", &m.canvas);
+  build_menu_reward_panels(m);
 
   // Picture quality: each button asks the quality keeper by name, so the choice works as soon
   // as one is in the scene (and is logged once until then).

@@ -50,5 +50,7 @@ void build_menu_loading_cover(MenuScene& m);  // over everything
 void build_menu_profiles(MenuScene& m);
 // Where the scene flow, rewards, graphics and tutorial parts add what they own to the menu.
 void add_menu_scene_extras(MenuScene& m);
+// The daily calendar, the prize wheel, the lottery and the coin shop, under `rewardPanels`.
+void build_menu_reward_panels(MenuScene& m);
 
 }  // namespace sky

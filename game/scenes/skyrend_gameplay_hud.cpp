@@ -17,6 +17,7 @@
 #include "game/content/game_content.hpp"
 #include "game/aircraft/layout/control_layout_screen.hpp"
 #include "game/scenes/gameplay_control_layout.hpp"
+#include "game/scenes/gameplay_reward_parts.hpp"
 #include "game/scenes/gameplay_tutorial.hpp"
 #include "game/scenes/touch_control_looks.hpp"
 #include "game/scenes/ui_builder.hpp"
@@ -28,7 +29,6 @@
 #include "game/player_data/star_sound.hpp"
 #include "game/player_data/statistics.hpp"
 #include "game/player_data/updatecoins.hpp"
-#include "game/services/ads_manager.hpp"
 
 namespace sky {
 namespace {
@@ -318,9 +318,8 @@ void build_results(UiBuilder& ui, World& w, GameObject& canvas, GameManager& gm)
 
   Button& next = ui.button("NextButton", &cbox, {0.5f, 0}, {-140, 320}, {250, 68}, "NEXT", &gm, "btn_Next", kGreen);
   gm.nextButton = &next.game_object();
-  // Watching a rewarded advert pays the bonus; its reward is granted by the rewards dispatcher.
+  // Watching a rewarded advert pays the bonus (wired with the rewards, gameplay_reward_parts).
   Button& claim = ui.button("ClaimButton", &cbox, {0.5f, 0}, {140, 320}, {250, 68}, "CLAIM x2", nullptr, "", kButton, "");
-  if (AdsManager::Instance) claim.add_call(AdsManager::Instance, "ShowRewardedAds");
   gm.claim = &claim;
   ui.button("ReplayButton", &cbox, {0.5f, 0}, {-140, 394}, {250, 56}, "REPLAY", &gm, "btn_Replay");
   ui.button("LevelsButton", &cbox, {0.5f, 0}, {140, 394}, {250, 56}, "LEVELS", &gm, "btn_Levels");
@@ -377,6 +376,7 @@ GameplayHudSlots build_gameplay_hud(World& w, GameManager& gm, LevelManager& lm)
   ControlLayoutScreen& layout = build_control_layout_screen(ui, canvas_obj);
   layout.returnTo = gm.pnPause;
   ui.button("ControlsButton", &pause_box, {0.5f, 0}, {88, 346}, {164, 56}, "CONTROLS", &layout, "Open");
+  add_gameplay_reward_parts(ui, canvas_obj, gm, pause_box);
   return slots;
 }
 

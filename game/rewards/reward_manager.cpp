@@ -1,0 +1,69 @@
+#include "game/rewards/reward_manager.hpp"
+
+#include "engine/core/world.hpp"
+#include "engine/ui/button.hpp"
+#include "game/level_play/game_manager.hpp"
+#include "game/player_data/player_keys.hpp"
+#include "game/rewards/check_enable_status.hpp"
+#include "game/services/ads_manager.hpp"
+
+namespace sky {
+
+RewardManager* RewardManager::Instance = nullptr;
+
+void RewardManager::bind(Binder<RewardManager>& b) {
+  bind_shared(b);
+  b.field_fn("shop", [](RewardManager& r) { return r.shop.get(); });
+}
+
+void RewardManager::on_created() {
+  Instance = this;
+  // A completed advert of the fallback network pays through the dispatcher created last.
+  AdsManager::OnFallbackReward = [] {
+    if (RewardManager::Instance) RewardManager::Instance->OnEndRewardedAds();
+  };
+}
+
+void RewardManager::on_destroy() {
+  if (Instance != this) return;
+  Instance = nullptr;
+  AdsManager::OnFallbackReward = nullptr;
+}
+
+void RewardManager::ladder_step(int amount) {
+  add_coins(amount);
+  if (shop) shop->set_active(false);
+  world().store().set_int(rewarded_shop_key(amount), 1);
+  if (checkENableStatus::instance) {
+    checkENableStatus::instance->disableAll();
+    checkENableStatus::instance->enableBtns();
+  }
+}
+
+void RewardManager::OnEndRewardedAds() {
+  ++granted;
+  const int kind = _ID;
+  // A kind pays once: every watch-advert button sets its own before asking for the advert, so
+  // an advert some other offer asked for (or a second event for the same advert) grants nothing
+  // here instead of repeating the last reward.
+  _ID = kNoReward;
+  if (grant_shared(kind)) return;
+  switch (kind) {
+    case 1:
+      grant_level_bonus();
+      if (gameManger) {
+        if (gameManger->claim) gameManger->claim->interactable = false;
+        gameManger->nEXToNtWOx();
+      }
+      return;
+    case 2:
+    case 3: return;  // the second dispatcher's grants
+    case 11: ladder_step(1000); return;
+    case 12: ladder_step(1500); return;
+    case 13: ladder_step(2500); return;
+    case 14: ladder_step(10000); return;
+    default: log_unknown(kind); return;
+  }
+}
+
+}  // namespace sky

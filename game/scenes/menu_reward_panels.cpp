@@ -1,0 +1,182 @@
+// The menu's reward panels behind the home screen's DAILY, SPIN, LOTTERY and SHOP buttons: the
+// seven-day calendar and the coin shop's rewarded ladder here, the wheel and the lottery in
+// menu_spin_lottery_panels.cpp. Every watch-advert button of these panels pays through the
+// scene's RewardManager, which the open panel's RewaredAdsEvents calls when an advert was
+// watched to its end (only the open panel listens, so an advert of another offer pays nothing here).
+#include "engine/core/world.hpp"
+#include "game/front_end/main_menu_ui.hpp"
+#include "game/rewards/check_enable_status.hpp"
+#include "game/rewards/daily_reward_new.hpp"
+#include "game/rewards/id_setter.hpp"
+#include "game/rewards/particle_image.hpp"
+#include "game/rewards/reward_manager.hpp"
+#include "game/rewards/reward_managersecond.hpp"
+#include "game/rewards/rewared_ads_events.hpp"
+#include "game/rewards/rotation_animator.hpp"
+#include "game/scenes/menu_reward_parts.hpp"
+
+namespace sky {
+
+RewardPanel reward_panel(MenuScene& m, const std::string& name, glm::vec2 size, const std::string& title) {
+  GameObject& panel = m.ui.fill(name, m.rewardPanels);
+  GameObject& box = menu_modal(m, panel, size, title);
+  GameObject* p = &panel;
+  Button& close = menu_icon_button(m, box, name + "Close", {1, 0}, {-44, 44}, "cross", 56);
+  close.add_listener([p] { p->set_active(false); });
+  m.menu.popups.push_back(&panel);
+  panel.set_active(false);
+  return {panel, box, &close};
+}
+
+RewardPanel reward_popup(MenuScene& m, GameObject& parent, const std::string& name, glm::vec2 size) {
+  GameObject& cover = m.ui.fill(name, &parent);
+  cover.add<Image>().color = kDim;
+  GameObject& box = m.ui.node(name + "Box", &cover, {0.5f, 0.5f}, {0, 0}, size);
+  box.add<Image>().color = {0.07f, 0.12f, 0.21f, 1};
+  m.ui.image(name + "Band", &box, {0.5f, 0}, {0, 6}, {size.x - 60, 5}, "", kGold);
+  cover.set_active(false);
+  return {cover, box};
+}
+
+ParticleImage& picture_burst(UiBuilder& ui, const std::string& name, GameObject& parent, glm::vec2 pos, int count,
+                             std::initializer_list<const char*> sprites, std::initializer_list<glm::vec4> colours, float size) {
+  GameObject& o = ui.node(name, &parent, {0.5f, 0.5f}, pos, {10, 10});
+  auto& burst = o.add<ParticleImage>();
+  const auto* sp = sprites.begin();
+  const auto* col = colours.begin();
+  for (int i = 0; i < count; ++i) {
+    Image& piece = ui.image(name + "Piece", &o, {0.5f, 0.5f}, {0, 0}, {size, size}, sp[i % sprites.size()], col[i % colours.size()]);
+    piece.raycast_target = false;
+    piece.color.a = 0;
+  }
+  return burst;
+}
+
+void prize_rays(UiBuilder& ui, GameObject& parent, glm::vec2 pos, float size) {
+  Image& rays = ui.image("PrizeRays", &parent, {0.5f, 0}, pos, {size, size}, "prize_rays", {1, 0.85f, 0.35f, 0.35f});
+  rays.raycast_target = false;
+  rays.game_object().add<RotationAnimator>().degreesPerSecond = 25;
+}
+
+RewaredAdsEvents& panel_advert_events(GameObject& panel, RewardManager& dispatcher) {
+  auto& events = panel.add<RewaredAdsEvents>();
+  events.add_call(&dispatcher, "OnEndRewardedAds");
+  return events;
+}
+
+Button& watch_advert_button(UiBuilder& ui, const std::string& name, GameObject& parent, glm::vec2 anchor, glm::vec2 pos,
+                            glm::vec2 size, const std::string& caption, int kind, RewaredAdsEvents& events) {
+  Button& b = ui.button(name, &parent, anchor, pos, size, "", nullptr, "", kButton);
+  ui.image(name + "Icon", &b.game_object(), {0, 0.5f}, {30, 0}, {30, 30}, "play").raycast_target = false;
+  ui.label(name + "Text", &b.game_object(), {0.5f, 0.5f}, {16, 0}, {size.x - 56, size.y}, caption, 22).bold = true;
+  auto& id = b.game_object().add<IdSetter>();
+  id.ID = kind;
+  b.add_call(&id, "GetId");
+  b.add_call(&events, "ShowRewaredAd");
+  return b;
+}
+
+namespace {
+
+struct Day {
+  const char* picture;
+  const char* caption;
+};
+constexpr Day kDays[DailyRewardNew::kDays] = {{"coin", "1000"},  {"jet_icon", "27C STRYKER"}, {"coin", "5000"},
+                                              {"jet_icon", "MIRAGE"}, {"coin", "25000"}, {"jet_icon", "KR84 + 5000"},
+                                              {"trophy", "EVERYTHING"}};
+
+}  // namespace
+
+void build_menu_daily_reward(MenuScene& m) {
+  UiBuilder& ui = m.ui;
+  RewardPanel p = reward_panel(m, "DailyRewardPanel", {1080, 600}, "DAILY REWARD");
+  auto& daily = p.panel.add<DailyRewardNew>();
+
+  // Seven day cells: 0 today's glow (behind), 1 the face with the day's picture, 2 the day,
+  // 3 the prize, 4 the collected mark (over). Days not reached show the face alone.
+  GameObject& days = ui.node("DailyDays", &p.box, {0.5f, 0}, {0, 250}, {1020, 210});
+  daily.daily_rewardpannel = &days;
+  for (int i = 0; i < DailyRewardNew::kDays; ++i) {
+    const std::string n = "Day" + std::to_string(i + 1);
+    GameObject& cell = ui.node(n, &days, {0.5f, 0.5f}, {(i - 3) * 144.0f, 0}, {132, 184});
+    ui.image(n + "Today", &cell, {0.5f, 0.5f}, {0, 0}, {146, 198}, "", kGold).raycast_target = false;
+    Image& face = ui.image(n + "Face", &cell, {0.5f, 0.5f}, {0, 0}, {132, 184}, "", {0.1f, 0.17f, 0.3f, 1});
+    face.raycast_target = false;
+    ui.image(n + "Picture", &face.game_object(), {0.5f, 0.5f}, {0, -4}, {64, 64}, kDays[i].picture, kGold).raycast_target = false;
+    Text& day = ui.label(n + "Label", &cell, {0.5f, 0}, {0, 22}, {128, 30}, "DAY " + std::to_string(i + 1), 22);
+    day.bold = true;
+    ui.label(n + "Prize", &cell, {0.5f, 1}, {0, -24}, {128, 30}, kDays[i].caption, 17).color = {1, 1, 1, 0.85f};
+    GameObject& done = ui.node(n + "Collected", &cell, {0.5f, 0.5f}, {0, 0}, {132, 184});
+    done.add<Image>().color = {0.02f, 0.05f, 0.1f, 0.72f};
+    ui.image(n + "Check", &done, {0.5f, 0.5f}, {0, -4}, {70, 70}, "check", {0.35f, 0.9f, 0.45f, 1}).raycast_target = false;
+    daily.daysReward.push_back(&cell);
+    daily.rewardSprite.push_back(kDays[i].picture);
+  }
+
+  Image& target = ui.image("DailyTarget", &p.box, {0.5f, 0}, {-360, 470}, {96, 96}, "coin", kGold);
+  daily.TargetSprite = &target;
+  Text& dues = ui.label("DailyTimeDues", &p.box, {0.5f, 0}, {0, 470}, {440, 96}, "You can Claim Now", 30);
+  dues.bold = true;
+  daily.timeDues = &dues;
+  Button& claim = ui.button("DailyClaim", &p.box, {0.5f, 0}, {340, 470}, {240, 76}, "CLAIM", &daily, "onCalim", kGreen);
+  daily.claim = &claim.game_object();
+
+  // What a claim granted, over the calendar.
+  RewardPanel granted = reward_popup(m, p.panel, "DailyGranted", {600, 400});
+  prize_rays(ui, granted.box, {0, 150}, 280);
+  ui.image("DailyGrantedGift", &granted.box, {0.5f, 0}, {0, 150}, {110, 110}, "gift", kGold).raycast_target = false;
+  ui.label("DailyGrantedTitle", &granted.box, {0.5f, 0}, {0, 50}, {540, 50}, "REWARD", 36).bold = true;
+  daily.rewardText = &ui.label("DailyRewardText", &granted.box, {0.5f, 0}, {0, 262}, {560, 50}, "", 28);
+  ui.button("DailyGrantedOk", &granted.box, {0.5f, 0}, {0, 338}, {220, 64}, "OK", &daily, "CloseReward", kGreen);
+  picture_burst(ui, "DailyConfetti", granted.box, {0, -60}, 30, {"confetti", "star"},
+                {kGold, {0.4f, 0.8f, 1, 1}, {1, 0.4f, 0.5f, 1}, {0.5f, 1, 0.5f, 1}}, 20)
+      .playOnEnable = true;
+  daily.rewardPannel = &granted.panel;
+
+  GameObject* panel = &p.panel;
+  m.dailyRewardButton->add_listener([panel] { panel->set_active(true); });
+}
+
+void build_menu_coin_shop(MenuScene& m, RewardManager& dispatcher) {
+  UiBuilder& ui = m.ui;
+  RewardPanel p = reward_panel(m, "CoinShopPanel", {940, 470}, "COIN SHOP");
+  RewaredAdsEvents& events = panel_advert_events(p.panel, dispatcher);
+  ui.label("CoinShopHint", &p.box, {0.5f, 0}, {0, 104}, {840, 34}, "Watch an advert for free coins, one step after another", 22)
+      .color = {1, 1, 1, 0.75f};
+  auto& ladder = p.panel.add<checkENableStatus>();
+  for (int i = 0; i < 4; ++i) {
+    const int amount = checkENableStatus::kSteps[i];
+    const std::string n = "Ladder" + std::to_string(amount);
+    // Children: 0 the advert button (the step open now), 1 not reached yet, 2 taken.
+    GameObject& step = ui.node(n, &p.box, {0.5f, 0}, {(i - 1.5f) * 214.0f, 290}, {196, 250});
+    step.add<Image>().color = {0.1f, 0.17f, 0.3f, 1};
+    watch_advert_button(ui, n + "Watch", step, {0.5f, 1}, {0, -44}, {176, 60}, "WATCH", 11 + i, events);
+    GameObject& locked = ui.node(n + "Locked", &step, {0.5f, 1}, {0, -44}, {176, 60});
+    ui.image(n + "Lock", &locked, {0, 0.5f}, {40, 0}, {32, 32}, "lock", {1, 1, 1, 0.6f});
+    ui.label(n + "LockedText", &locked, {0.5f, 0.5f}, {18, 0}, {120, 40}, "LOCKED", 20).color = {1, 1, 1, 0.6f};
+    GameObject& taken = ui.node(n + "Taken", &step, {0.5f, 1}, {0, -44}, {176, 60});
+    ui.image(n + "Check", &taken, {0, 0.5f}, {36, 0}, {34, 34}, "check", {0.35f, 0.9f, 0.45f, 1});
+    ui.label(n + "TakenText", &taken, {0.5f, 0.5f}, {18, 0}, {130, 40}, "COLLECTED", 19).color = {0.35f, 0.9f, 0.45f, 1};
+    ui.image(n + "Coin", &step, {0.5f, 0}, {0, 74}, {80, 80}, "coin", kGold).raycast_target = false;
+    ui.label(n + "Amount", &step, {0.5f, 0}, {0, 146}, {180, 44}, std::to_string(amount), 34).bold = true;
+    ladder.buttons.push_back(&step);
+  }
+  dispatcher.shop = &p.panel;
+  GameObject* panel = &p.panel;
+  m.coinShopButton->add_listener([panel] { panel->set_active(true); });
+}
+
+void build_menu_reward_panels(MenuScene& m) {
+  // The dispatchers and the one listener every menu advert reward goes through.
+  // The dispatchers every menu advert reward goes through.
+  GameObject& root = *m.rewardPanels;
+  auto& dispatcher = root.add<RewardManager>();
+  root.add<RewardManagersecond>();
+  build_menu_daily_reward(m);
+  build_menu_spin_wheel(m, dispatcher);
+  build_menu_lottery(m, dispatcher);
+  build_menu_coin_shop(m, dispatcher);
+}
+
+}  // namespace sky
