@@ -49,8 +49,10 @@ void Statistics::CoinScore() {
 }
 
 std::string Statistics::float_text(float v) {
+  // A float's everyday text has at most seven significant digits: 145 of 150 hit points read
+  // 96.66666, not the 96.666664 that would bring the exact float back.
   char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 7);
   return std::string(buf, r.ptr);
 }
 

@@ -147,7 +147,7 @@ TEST(KillCoins, EachKillPaysOneHundredToOneHundredNinetyNine) {
   EXPECT_EQ(score->currentscore, 0);
 }
 
-TEST(LevelStatistics, HealthShowsTheShortestDecimalWithAPercentSign) {
+TEST(LevelStatistics, HealthShowsAtMostSevenSignificantDigitsWithAPercentSign) {
   World w;
   Statistics* stats = nullptr;
   w.scenes().register_scene("t", [&](World& w) {
@@ -158,7 +158,8 @@ TEST(LevelStatistics, HealthShowsTheShortestDecimalWithAPercentSign) {
   w.scenes().load("t");
   w.run_frame(1.0 / 60);
   for (auto [life, text] : {std::pair{87.5f, "87.5%"}, std::pair{100.0f, "100%"}, std::pair{0.0f, "0%"},
-                            std::pair{33.3f, "33.3%"}}) {
+                            std::pair{33.3f, "33.3%"}, std::pair{145 / 150.0f * 100, "96.66666%"},
+                            std::pair{0.1f, "0.1%"}}) {
     stats->Healthh(life);
     EXPECT_EQ(stats->HealthText->text, text);
   }
