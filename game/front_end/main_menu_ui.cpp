@@ -4,6 +4,8 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/platform_services.hpp"
+#include "game/front_end/missions_select.hpp"
+#include "game/front_end/mode_selection.hpp"
 #include "game/front_end/panel_switch.hpp"
 #include "game/player_data/player_keys.hpp"
 #include "game/scene_flow/scene_names.hpp"
@@ -88,6 +90,7 @@ void MainMenuUI::on_start() {
     show(modeselection, false);
     show(Levelselection, true);
     fromgamePlay = false;
+    modePageUnset_ = true;
   } else {
     show(MainMenuPanel, true);
   }
@@ -153,9 +156,18 @@ void MainMenuUI::LevelBack() {
   keys::Levels.set(s, 0);
   keys::Levels2.set(s, 0);
   keys::Levels3.set(s, 0);
+  if (modePageUnset_) restore_mode_page();
   show(challangeMode, true);
   show(Levelselection, false);
   clicksSound();
+}
+void MainMenuUI::restore_mode_page() {
+  modePageUnset_ = false;
+  PreferenceStore& s = world().store();
+  // The mode list was never opened either, so its controller has not started: reach it on its panel.
+  if (modeSelection* sel = modeselection ? modeselection->get<modeSelection>() : nullptr) sel->modeBtn(keys::SetMyMode.get(s));
+  if (MissionsSelect* missions = challangeMode ? challangeMode->get<MissionsSelect>() : nullptr)
+    missions->show_mission(keys::mission.get(s));
 }
 void MainMenuUI::SettingOn() {
   PlaySound();

@@ -87,6 +87,11 @@ class MainMenuUI : public Behaviour {
   Routine GotoPlay();
   void log_event(const std::string& name);
   void one_shot(const std::string& clip);
+  void restore_mode_page();
+
+  // Set when the menu opens on the level list from gameplay: the mode page under it was never
+  // opened in this visit, so going back sets it up from the stored mode and mission.
+  bool modePageUnset_ = false;
 };
 
 }  // namespace sky

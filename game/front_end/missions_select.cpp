@@ -22,9 +22,7 @@ void MissionsSelect::bind(Binder<MissionsSelect>& b) {
 void MissionsSelect::open_mission(int n) {
   static const char* const kNames[] = {"Pacific_war", "Air_combat", "Avatar_fight"};
   PreferenceStore& s = world().store();
-  show(Missions1, n == 1);
-  show(Missions2, n == 2);
-  show(Missions3, n == 3);
+  show_mission(n);
   if (n == 1 && keys::tutDone.get(s) != 1) show(lvlSelTut, true);
   s.set_int(miss_key(n), 1);
   keys::mission.set(s, n);
@@ -33,10 +31,12 @@ void MissionsSelect::open_mission(int n) {
   if (AnalyticsService* a = world().services().analytics) a->log_event("mode_selection", "home", "mode" + std::to_string(n));
 }
 
-void MissionsSelect::BacktoMission() {
-  show(Missions1, false);
-  show(Missions2, false);
-  show(Missions3, false);
+void MissionsSelect::show_mission(int n) {
+  show(Missions1, n == 1);
+  show(Missions2, n == 2);
+  show(Missions3, n == 3);
 }
+
+void MissionsSelect::BacktoMission() { show_mission(0); }
 
 }  // namespace sky

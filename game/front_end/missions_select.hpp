@@ -17,6 +17,8 @@ class MissionsSelect : public Behaviour {
   void Miss2() { open_mission(2); }
   void Miss3() { open_mission(3); }
   void BacktoMission();
+  // Shows mission n's briefing (none for a number outside 1-3) and stores nothing.
+  void show_mission(int n);
 
  private:
   void open_mission(int n);
