@@ -11,8 +11,15 @@
 
 namespace sky {
 
-std::string SavedControlPlace::flag_key() const { return customized_key(number_); }
-std::string SavedControlPlace::position_key(char axis) const { return control_position_key(name_, axis); }
+SavedControlPlace::SavedControlPlace(const char* name, int number)
+    : name_(name),
+      number_(number),
+      flag_key_(customized_key(number)),
+      position_keys_{control_position_key(name, 'X'), control_position_key(name, 'Y'), control_position_key(name, 'Z')} {}
+
+const std::string& SavedControlPlace::position_key(char axis) const {
+  return position_keys_[axis == 'Y' ? 1 : axis == 'Z' ? 2 : 0];
+}
 
 std::string SavedControlPlace::flag(const PreferenceStore& store) const { return store.get_string(flag_key(), ""); }
 

@@ -14,7 +14,7 @@ class PreferenceStore;
 
 class SavedControlPlace {
  public:
-  SavedControlPlace(const char* name, int number) : name_(name), number_(number) {}
+  SavedControlPlace(const char* name, int number);
 
   // Puts `control` at its saved place (kept whole inside its parent's rect, whatever the
   // window's shape) and returns true; with no saved place returns false and puts back a control
@@ -27,8 +27,9 @@ class SavedControlPlace {
 
   const char* name() const { return name_; }
   int number() const { return number_; }
-  std::string flag_key() const;
-  std::string position_key(char axis) const;
+  const std::string& flag_key() const { return flag_key_; }
+  // `axis` is 'X', 'Y' or 'Z'.
+  const std::string& position_key(char axis) const;
   // The flag as the store holds it; only the exact text "true" means a saved place.
   std::string flag(const PreferenceStore& store) const;
   // Removes the flag and the place (the layout screen's reset).
@@ -39,6 +40,9 @@ class SavedControlPlace {
   void go_home(GameObject& control);
   const char* name_;
   int number_;
+  // The handlers apply the place every frame: the keys are worked out once.
+  std::string flag_key_;
+  std::array<std::string, 3> position_keys_;
   glm::vec2 home_{0};
   bool home_known_ = false;
   bool moved_ = false;
