@@ -7,10 +7,11 @@
 #include "game/content/game_content.hpp"
 
 namespace sky {
+namespace {
 
-WebLinks WebLinks::load() {
+WebLinks read_links() {
   WebLinks links;
-  const auto path = GameContent::default_asset_dir() / kFileName;
+  const auto path = GameContent::default_asset_dir() / WebLinks::kFileName;
   const std::optional<std::string> text = read_text_file(path);
   if (!text) return links;
   try {
@@ -22,6 +23,13 @@ WebLinks WebLinks::load() {
     Log::error(path.string() + ": " + e.what() + " (the web links keep their defaults)");
     return WebLinks{};
   }
+  return links;
+}
+
+}  // namespace
+
+const WebLinks& WebLinks::load() {
+  static const WebLinks links = read_links();
   return links;
 }
 

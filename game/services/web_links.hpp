@@ -12,8 +12,9 @@ struct WebLinks {
   std::string privacy_policy = "https://example.org/skyrend/privacy";
 
   static constexpr const char* kFileName = "menu_links.json";
-  // The links from the asset folder's file, over the defaults.
-  static WebLinks load();
+  // The links from the asset folder's file, over the defaults. The file is read the first time
+  // they are asked for; every menu visit after that reuses them.
+  static const WebLinks& load();
 };
 
 }  // namespace sky
