@@ -51,7 +51,7 @@ void fill_stats(jetsLockingUnlocking& j, const AircraftRoster& roster) {
 
 Slider& stat_row(UiBuilder& ui, GameObject& box, const std::string& name, const char* caption, int row) {
   const float y = 62 + row * 46.0f;
-  ui.label(name + "Label", &box, {0, 0}, {84, y}, {150, 30}, caption, 20, TextAlign::Left);
+  ui.label(name + "Label", &box, {0, 0}, {74, y}, {120, 30}, caption, 20, TextAlign::Left);
   auto& bar = ui.node(name, &box, {0, 0}, {225, y}, {170, 24});
   Slider& s = bar.add<Slider>();
   s.interactable = false;
@@ -90,7 +90,7 @@ void build_menu_hangar(MenuScene& m) {
   Text& name = ui.label("AircraftName", &hangar, {0.5f, 0}, {0, 56}, {500, 60}, "", 50);
   name.bold = true;
   j.nameText = &name;
-  ui.label("HangarCaption", &hangar, {0.5f, 0}, {0, 100}, {500, 30}, "HANGAR", 22).color = kGold;
+  ui.label("HangarCaption", &hangar, {0.5f, 0}, {0, 104}, {500, 28}, "HANGAR", 22).color = kGold;
 
   GameObject& stats = ui.node("StatsPanel", &hangar, {1, 0}, {-190, 250}, {320, 240});
   stats.add<Image>().color = kPanel;

@@ -36,15 +36,15 @@ void build_menu_home(MenuScene& m) {
 
   menu_coin_pill(m, home, "HomeCoins");
 
-  Text& title = ui.label("Title", &home, {0, 0.5f}, {310, -120}, {560, 100}, "SKYREND", 92);
+  Text& title = ui.label("Title", &home, {0, 0.5f}, {310, -112}, {560, 84}, "SKYREND", 92);
   title.bold = true;
-  ui.label("Subtitle", &home, {0, 0.5f}, {310, -50}, {560, 40}, "ARCADE AIR COMBAT", 28).color = kGold;
+  ui.label("Subtitle", &home, {0, 0.5f}, {310, -52}, {560, 36}, "ARCADE AIR COMBAT", 28).color = kGold;
 
-  Button& play = ui.button("PlayButton", &home, {0, 0.5f}, {310, 70}, {340, 96}, "PLAY", &menu, "PLayMode", kGreen);
+  Button& play = ui.button("PlayButton", &home, {0, 0.5f}, {310, 24}, {340, 88}, "PLAY", &menu, "PLayMode", kGreen);
   ui.image("PlayIcon", &play.game_object(), {0, 0.5f}, {44, 0}, {44, 44}, "play").raycast_target = false;
-  ui.label("PlayHint", &home, {0, 0.5f}, {310, 140}, {560, 30}, "Choose your aircraft, mode and level", 22).color = {1, 1, 1, 0.7f};
+  ui.label("PlayHint", &home, {0, 0.5f}, {310, 82}, {560, 28}, "Choose your aircraft, mode and level", 22).color = {1, 1, 1, 0.7f};
   // Straight to a plain list of every level (the "LevelSelection" scene).
-  ui.button("QuickLevelsButton", &home, {0, 0.5f}, {310, 205}, {260, 56}, "ALL LEVELS", &menu, "btn_Play",
+  ui.button("QuickLevelsButton", &home, {0, 0.5f}, {310, 132}, {260, 52}, "ALL LEVELS", &menu, "btn_Play",
             {0.2f, 0.25f, 0.35f, 0.95f});
 
   // Reward buttons down the right edge; their panels are added to `rewardPanels`.
@@ -59,9 +59,9 @@ void build_menu_home(MenuScene& m) {
                             {"LotteryButton", "LOTTERY", "diamond", &m.lotteryButton},
                             {"CoinShopButton", "SHOP", "coin", &m.coinShopButton}};
   for (int i = 0; i < 4; ++i) {
-    Button& b = ui.button(rewards[i].name, &home, {1, 0.5f}, {-80, -135 + i * 90.0f}, {124, 80}, "", nullptr, "",
+    Button& b = ui.button(rewards[i].name, &home, {1, 0.5f}, {-80, -135 + i * 82.0f}, {124, 72}, "", nullptr, "",
                           {0.1f, 0.2f, 0.36f, 0.92f});
-    ui.image(std::string(rewards[i].name) + "Icon", &b.game_object(), {0.5f, 0}, {0, 30}, {38, 38}, rewards[i].sprite, kGold)
+    ui.image(std::string(rewards[i].name) + "Icon", &b.game_object(), {0.5f, 0}, {0, 26}, {34, 34}, rewards[i].sprite, kGold)
         .raycast_target = false;
     ui.label(std::string(rewards[i].name) + "Label", &b.game_object(), {0.5f, 1}, {0, -16}, {120, 26}, rewards[i].caption, 19)
         .bold = true;
@@ -70,7 +70,7 @@ void build_menu_home(MenuScene& m) {
   m.spinButton->add_call(&menu, "analytics_event_spin");
   m.lotteryButton->add_call(&menu, "analytics_event_Lottery");
   // The free-spin hint stays until the player closes it once.
-  GameObject& hint = ui.node("SpinTut", &home, {1, 0.5f}, {-250, -45}, {200, 64});
+  GameObject& hint = ui.node("SpinTut", &home, {1, 0.5f}, {-250, -53}, {200, 56});
   hint.add<Image>().color = {1.0f, 0.82f, 0.2f, 0.95f};
   ui.label("SpinTutText", &hint, {0.5f, 0.5f}, {-14, 0}, {150, 56}, "FREE SPIN!", 22).color = {0.1f, 0.1f, 0.1f, 1};
   Button& close = ui.button("SpinTutClose", &hint, {1, 0.5f}, {-22, 0}, {30, 30}, "x", &menu, "closeSpin", {0.1f, 0.1f, 0.1f, 0.8f});

@@ -55,12 +55,12 @@ void build_menu_levels(MenuScene& m) {
 
   // Titles in the order the list reads them: the first mode, the third (offset 16), the second.
   for (const char* title : {"PACIFIC WAR", "AVATAR FIGHT", "AIR COMBAT"}) {
-    Text& t = ui.label(std::string("ModeTitle") + title, &panel, {0.5f, 0}, {0, 60}, {600, 60}, title, 46);
+    Text& t = ui.label(std::string("ModeTitle") + title, &panel, {0.5f, 0}, {0, 60}, {460, 56}, title, 46);
     t.bold = true;
     t.game_object().set_active(false);
     list.modeName.push_back(&t.game_object());
   }
-  ui.label("LevelListCaption", &panel, {0.5f, 0}, {0, 104}, {600, 30}, "SELECT LEVEL", 22).color = kGold;
+  ui.label("LevelListCaption", &panel, {0.5f, 0}, {0, 108}, {460, 28}, "SELECT LEVEL", 22).color = kGold;
   GameObject& scroll = ui.node("ScrollView", &panel, {0.5f, 0.5f}, {-170, 45}, {720, 356});
   scroll.add<Image>().color = kPanel;
   list.scrollView = &scroll;

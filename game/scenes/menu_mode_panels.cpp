@@ -44,7 +44,7 @@ void build_mode_list(MenuScene& m, GameObject& list, modeSelection& sel) {
   sel.modeSelectionPanel = &list;
   menu_icon_button(m, list, "ModeListBack", {0, 0}, {60, 56}, "arrow_left").add_call(&m.menu, "ModeBack");
   menu_coin_pill(m, list, "ModeCoins");
-  ui.label("ModeListTitle", &list, {0.5f, 0}, {0, 60}, {600, 60}, "SELECT MODE", 48).bold = true;
+  ui.label("ModeListTitle", &list, {0.5f, 0}, {0, 60}, {460, 60}, "SELECT MODE", 48).bold = true;
   const PreferenceStore& store = m.w.store();
   for (int k = 0; k < 3; ++k) {
     const std::string n = "ModeButton" + std::to_string(k);
@@ -114,7 +114,7 @@ void build_mode_page(MenuScene& m, modeSelection& sel) {
 
   // The missions on the right: a tab each, the open one with its briefing.
   auto& missions = page.add<MissionsSelect>();
-  ui.label("MissionsTitle", &page, {0.5f, 0.5f}, {250, -222}, {420, 40}, "MISSIONS", 30).bold = true;
+  ui.label("MissionsTitle", &page, {0.5f, 0.5f}, {250, -222}, {300, 40}, "MISSIONS", 30).bold = true;
   GameObject* briefs[3];
   for (int k = 0; k < 3; ++k) {
     const std::string n = "Mission" + std::to_string(k + 1);

@@ -79,7 +79,7 @@ GameObject& menu_modal(MenuScene& m, GameObject& panel, glm::vec2 size, const st
   box.add<Image>().color = {0.06f, 0.1f, 0.17f, 0.97f};
   m.ui.image(panel.name() + "Band", &box, {0.5f, 0}, {0, 6}, {size.x - 80, 5}, "", kGold);
   if (!title.empty())
-    m.ui.label(panel.name() + "Title", &box, {0.5f, 0}, {0, 48}, {size.x - 120, 56}, title, 40).bold = true;
+    m.ui.label(panel.name() + "Title", &box, {0.5f, 0}, {0, 48}, {size.x - 160, 56}, title, 40).bold = true;
   return box;
 }
 
