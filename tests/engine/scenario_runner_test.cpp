@@ -8,26 +8,11 @@
 #include "engine/platform/local_services.hpp"
 #include "engine/scenario/scenario_runner.hpp"
 #include "tests/platform/temp_dir.hpp"
+#include "tests/support/scenario_gauge.hpp"
 #include "tests/support/spy_log.hpp"
 
 namespace sky::testing {
 namespace {
-
-class Gauge : public Behaviour {
- public:
-  static constexpr const char* kClassName = "Gauge";
-  int level = 3;
-  std::vector<int> marks{7, 8, 9};
-  static void bind(Binder<Gauge>& b) {
-    b.field("level", &Gauge::level);
-    b.field("marks", &Gauge::marks);
-    b.op("Raise", &Gauge::Raise);
-  }
-  void Raise(int by) {
-    level += by;
-    world().services().analytics->log_event("raised", {AnalyticsParam("by", by)});
-  }
-};
 
 struct RunResult {
   int code;

@@ -21,6 +21,7 @@
 #include "game/content/game_content.hpp"
 #include "game/content/level_catalog.hpp"
 #include "tests/platform/temp_dir.hpp"
+#include "tests/support/scenario_gauge.hpp"
 
 namespace sky::fuzz {
 namespace {
@@ -43,20 +44,6 @@ const fs::path& scratch() {
   static const test::TempDir dir;
   return dir.path();
 }
-
-// A behaviour with a field and an operation for scripts to reach.
-class Gauge : public Behaviour {
- public:
-  static constexpr const char* kClassName = "Gauge";
-  int level = 3;
-  std::vector<int> marks{7, 8, 9};
-  static void bind(Binder<Gauge>& b) {
-    b.field("level", &Gauge::level);
-    b.field("marks", &Gauge::marks);
-    b.op("Raise", &Gauge::Raise);
-  }
-  void Raise(int by) { level += by; }
-};
 
 }  // namespace
 
@@ -195,7 +182,7 @@ Problem store_values(const std::string& ops) {
 Problem scenario_script(const std::string& text) {
   QuietLog quiet;
   World w;
-  w.scenes().register_scene("g", [](World& world) { world.create_object("G").add<Gauge>(); });
+  w.scenes().register_scene("g", [](World& world) { world.create_object("G").add<testing::Gauge>(); });
   w.scenes().load("g");
   w.run_frame(1.0 / 60);
   std::ostringstream out;
