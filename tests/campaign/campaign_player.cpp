@@ -7,6 +7,7 @@
 #include "backends/bullet/bullet_physics_world.hpp"
 #include "engine/core/asset_directory.hpp"
 #include "engine/core/frame_driver.hpp"
+#include "engine/core/object_ref.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/local_services.hpp"
 #include "engine/scenario/scenario_values.hpp"
@@ -107,11 +108,16 @@ struct CampaignPlayer::Impl {
   }
   long coins() { return w.store().get_int("score"); }
   // Gameplay scene loaded afresh (a new level setup) after `before`.
-  bool new_level_since(const LevelManager* before, double within) {
+  bool new_level_since(const LevelManager* before_lm, double within) {
+    // Held by reference: a new level setup may take the old one's memory.
+    Ref<GameObject> before = before_lm ? &before_lm->game_object() : nullptr;
+    const bool had = before.get() != nullptr;
     return until([&] {
       const LevelManager* lm = LevelManager::Instance;
+      if (!lm) return false;
+      const bool fresh = !had || !before.get() || &lm->game_object() != before.get();
       // Started: the level setup has chosen the aircraft.
-      return in_scene("SkyrendGamePlay") && lm && lm != before && lm->Player.get() && GameManager::instance;
+      return in_scene("SkyrendGamePlay") && lm && fresh && lm->Player.get() && GameManager::instance;
     }, within) && (run(0.1), true);
   }
 };

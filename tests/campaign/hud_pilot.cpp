@@ -202,6 +202,16 @@ void HudPilot::fly(World& w) {
         const float d = std::max(metres_of(m->Distance.get()), 200.0f);
         aim = point_at_distance(cam->position, screen_ray(*cam, kCanvasReference, centre_of(m->img->game_object())), pos, d);
         aim->y = std::max(aim->y, pos.y);
+        // Pinned to a side edge it is behind, and the side it shows flips as the view turns:
+        // keep turning the way first taken until it comes onto the screen.
+        const glm::vec2 at = centre_of(m->img->game_object());
+        const bool pinned = at.x < 60 || at.x > kCanvasReference.x - 60;
+        if (!pinned) waypoint_turn_ = 0;
+        else if (waypoint_turn_ == 0) waypoint_turn_ = at.x < kCanvasReference.x * 0.5f ? -1 : 1;
+        if (waypoint_turn_ != 0) {
+          const float h = glm::radians(f->heading_degrees() + 80.0f * static_cast<float>(waypoint_turn_));
+          aim = pos + glm::vec3(std::sin(h), 0, std::cos(h)) * 500.0f;
+        }
       }
   }
 

@@ -39,6 +39,7 @@ class HudPilot {
   std::optional<glm::vec3> tracked_;
   bool tracked_ground_ = false;
   bool extending_ = false;
+  int waypoint_turn_ = 0;  // -1 left, 1 right while the waypoint marker is pinned behind
 };
 
 }  // namespace sky::test
