@@ -78,7 +78,9 @@ void Avatar::on_enable() {
     greetindex = profile_index(s, keys::greetings, greetings.size());
     show_greeting(greetindex);
   }
-  if (InName.empty()) InName = kDefaultName;
+  // Reopened after a restart, the entry starts from the saved name: pressing continue to change
+  // only the emblem must not put the default name over the player's own.
+  if (InName.empty()) InName = keys::open.get(s) != 0 && !keys::name.get(s).empty() ? keys::name.get(s) : kDefaultName;
   updateprogressbar();
   checkrank();
   if (InputField* f = InputField_.get()) f->set_text(InName);

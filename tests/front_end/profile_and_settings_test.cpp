@@ -55,6 +55,21 @@ TEST(ProfileCreation, ABlankNameFallsBackToTheDefaultName) {
   EXPECT_FALSE(a.game_object().active_self());
 }
 
+TEST(ProfileCreation, ReopenedAfterARestartTheEntryKeepsTheSavedName) {
+  MenuWorld m;
+  m.store().set_int("avatar1", 1);
+  m.store().set_int("open", 1);
+  m.store().set_string("name", "Maverick");
+  m.open_menu();
+  auto& a = m.get<Avatar>("Avatar");
+  a.game_object().set_active(true);  // from the home header, to change the emblem only
+  m.frames(1);
+  EXPECT_EQ(a.InputField_->text(), "Maverick");
+  a.GetCharct(2);
+  a.ContinueAvatar();
+  EXPECT_EQ(m.store().get_string("name"), "Maverick");
+}
+
 TEST(ProfileCreation, StoredPictureIndicesOutsideTheListsShowTheFirstPictures) {
   MenuWorld m;
   m.store().set_int("avatar1", 1);
