@@ -47,6 +47,10 @@ void spintimer::bind(Binder<spintimer>& b) {
   b.field("Timmer", &spintimer::Timmer);
   b.field("ispining", &spintimer::ispining);
   b.field_fn("CoinsToAdd", [](spintimer&) { return CoinsToAdd; });
+  b.field_fn("canSpin", [](spintimer& t) {
+    const Button* b = t.spinButton ? t.spinButton->get<Button>() : nullptr;
+    return b && b->interactable;
+  });
   b.field_fn("rewardPicture", [](spintimer& t) { return t.RewardImage ? t.RewardImage->sprite : std::string(); });
 }
 
