@@ -204,12 +204,13 @@ void RenderCollector::add_unsaved_notice(World& world, glm::vec2 canvas_size, Re
   // scene: the store keeps retrying and the notice goes once a save works again.
   if (world.store().unsaved_change_count() == 0) return;
   constexpr int kAboveEverything = 100000;
-  const glm::vec2 size{std::min(760.0f, canvas_size.x - 40.0f), 64.0f};
-  const glm::vec2 pos{(canvas_size.x - size.x) / 2, 12.0f};
-  out.ui.push_back(UiDraw::rect(pos, size, {0.45f, 0.05f, 0.05f, 0.85f}, kAboveEverything, 10.0f));
-  out.ui.push_back(UiDraw::label(pos + glm::vec2(14, 8), size - glm::vec2(28, 16),
-                                 "Progress cannot be saved right now (is the disk full?). The game keeps trying.", 22,
-                                 {1, 1, 1, 1}, UiTextAlign::MiddleCenter, kAboveEverything));
+  // Under the top strip of panels and banners, over open sky, at every screen shape.
+  const glm::vec2 size{std::min(620.0f, canvas_size.x - 40.0f), 50.0f};
+  const glm::vec2 pos{(canvas_size.x - size.x) / 2, 192.0f};
+  out.ui.push_back(UiDraw::rect(pos, size, {0.55f, 0.06f, 0.06f, 0.9f}, kAboveEverything, 10.0f));
+  out.ui.push_back(UiDraw::label(pos + glm::vec2(12, 6), size - glm::vec2(24, 12),
+                                 "Progress cannot be saved right now. The game keeps trying.", 20, {1, 1, 1, 1},
+                                 UiTextAlign::MiddleCenter, kAboveEverything));
 }
 
 }  // namespace sky
