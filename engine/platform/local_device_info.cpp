@@ -1,12 +1,11 @@
 #include "engine/platform/local_device_info.hpp"
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 
 #include "engine/core/log.hpp"
+#include "engine/core/text_file.hpp"
 
 namespace sky {
 
@@ -16,10 +15,7 @@ int64_t LocalDeviceInfo::detect_memory_mb() {
   const long pages = sysconf(_SC_PHYS_PAGES);
   const long page_size = sysconf(_SC_PAGESIZE);
   if (pages > 0 && page_size > 0) return static_cast<int64_t>(pages) * page_size / (1024 * 1024);
-  std::ifstream in("/proc/meminfo");
-  std::stringstream text;
-  text << in.rdbuf();
-  if (auto mb = parse_meminfo_total_mb(text.str())) return *mb;
+  if (auto mb = parse_meminfo_total_mb(read_text_file("/proc/meminfo").value_or(""))) return *mb;
   Log::once("device-memory", "cannot tell this machine's memory size: reporting 0 MB");
   return 0;
 }

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
 
 #include "engine/core/log.hpp"
+#include "engine/core/text_file.hpp"
 
 namespace sky {
 
@@ -42,15 +41,13 @@ LocalRemoteConfig::~LocalRemoteConfig() {
 }
 
 void LocalRemoteConfig::read_file(const std::filesystem::path& file, FetchResult& result) {
-  std::ifstream in(file);
-  if (!in) {
+  const std::optional<std::string> text = read_text_file(file);
+  if (!text) {
     result.detail = "no remote configuration at " + file.string();
     result.finish(kErrorUnavailable);
     return;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+  nlohmann::json j = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
   if (j.is_discarded() || !j.is_object()) {
     result.detail = file.string() + " is malformed (" +
                     (j.is_discarded() ? std::string("not valid JSON") : std::string("not a JSON object of switches")) + ")";
