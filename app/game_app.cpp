@@ -35,10 +35,10 @@ GameApp::~GameApp() {
 
 bool GameApp::stop_requested() const { return g_stop_signal != 0 || world_->quit_requested(); }
 
-bool GameApp::open_store() {
+void GameApp::open_store() {
   if (options_.memory_store) {
     store_ = std::make_shared<MemoryPreferenceStore>();
-    return true;
+    return;
   }
   const std::filesystem::path file = preference_file(data_dir_);
   if (options_.fresh) {
@@ -50,7 +50,6 @@ bool GameApp::open_store() {
     Log::error("cannot open or create the store at " + file.string() + ": this run keeps nothing");
     store_ = std::make_shared<MemoryPreferenceStore>();
   }
-  return true;
 }
 
 int GameApp::run() {

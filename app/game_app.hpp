@@ -26,7 +26,8 @@ class GameApp {
   static constexpr int kExitNoWindow = 2;
 
  private:
-  bool open_store();
+  // The SQLite store in the data directory, else (or with --memory-store) one in memory.
+  void open_store();
   int run_headless();
   int run_window();
   // What every mode's frame driver takes from the command line and the services.
