@@ -8,6 +8,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/ui_pointer_router.hpp"
 #include "engine/ui/ui_rect.hpp"
+#include "tests/support/ui_element.hpp"
 
 namespace sky::testing {
 namespace {
@@ -23,13 +24,7 @@ class FocusTest : public ::testing::Test {
   Canvas* canvas = nullptr;
 
   GameObject& element(GameObject& parent, const std::string& name, glm::vec2 pos, glm::vec2 size) {
-    auto& o = w.create_object(name, &parent);
-    auto& r = o.add<UiRect>();
-    r.anchor = {0, 0};
-    r.pivot = {0, 0};
-    r.position = pos;
-    r.size = size;
-    return o;
+    return ui_element(w, parent, name, pos, size);
   }
 
   void SetUp() override {

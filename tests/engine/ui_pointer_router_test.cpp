@@ -9,6 +9,7 @@
 #include "engine/ui/key_shortcut.hpp"
 #include "engine/ui/ui_pointer_router.hpp"
 #include "engine/ui/ui_rect.hpp"
+#include "tests/support/ui_element.hpp"
 #include "tests/support/spy_log.hpp"
 
 namespace sky::testing {
@@ -23,14 +24,8 @@ class PointerTest : public ::testing::Test {
   GameObject* panel = nullptr;
   int clicks = 0;
 
-  GameObject& element(GameObject& parent, const char* name, glm::vec2 pos, glm::vec2 size) {
-    auto& o = w.create_object(name, &parent);
-    auto& r = o.add<UiRect>();
-    r.anchor = {0, 0};
-    r.pivot = {0, 0};
-    r.position = pos;
-    r.size = size;
-    return o;
+  GameObject& element(GameObject& parent, const std::string& name, glm::vec2 pos, glm::vec2 size) {
+    return ui_element(w, parent, name, pos, size);
   }
 
   void SetUp() override {
