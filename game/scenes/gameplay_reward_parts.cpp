@@ -27,10 +27,10 @@ struct Goods {
 
 void build_ammo_shop(UiBuilder& ui, GameObject& canvas, GameObject& pause_box) {
   GameObject& panel = ui.panel("AmmoShop", &canvas, kDim).game_object();
-  GameObject& box = ui.node("AmmoShopBox", &panel, {0.5f, 0.5f}, {0, 0}, {780, 470});
+  GameObject& box = ui.node("AmmoShopBox", &panel, {0.5f, 0.5f}, {0, 0}, {780, 500});
   box.add<Image>().color = kPanelSolid;
   ui.label("AmmoShopTitle", &box, {0.5f, 0}, {0, 44}, {600, 56}, "AMMO SHOP", 42).bold = true;
-  Text& balance = ui.label("AmmoShopCoins", &box, {1, 0}, {-130, 44}, {160, 40}, "", 28, TextAlign::Right);
+  Text& balance = ui.label("AmmoShopCoins", &box, {1, 0}, {-140, 44}, {160, 40}, "", 28, TextAlign::Right);
   ui.image("AmmoShopCoinIcon", &box, {1, 0}, {-36, 44}, {34, 34}, "coin", kGold);
 
   const Goods goods[] = {{"Diamonds", "DIAMONDS", "diamond", &DeductionMoney::isDiamond, keys::diamond, {1, 2, 5}},
@@ -75,7 +75,7 @@ void build_ammo_shop(UiBuilder& ui, GameObject& canvas, GameObject& pause_box) {
     for (GameObject* c : row->children())
       if (Button* b = c->get<Button>()) b->add_listener(refresh);
   GameObject* p = &panel;
-  ui.button("AmmoShopClose", &box, {0.5f, 1}, {0, -50}, {220, 60}, "BACK", nullptr, "", kButton).add_listener([p] {
+  ui.button("AmmoShopClose", &box, {0.5f, 1}, {0, -46}, {220, 60}, "BACK", nullptr, "", kButton).add_listener([p] {
     p->set_active(false);
   });
   ui.button("AmmoShopOpen", &pause_box, {0.5f, 0}, {186, 428}, {150, 64}, "SHOP", nullptr, "", kButton)

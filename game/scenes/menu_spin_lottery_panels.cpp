@@ -46,16 +46,16 @@ Text& coin_balance(UiBuilder& ui, GameObject& box, const std::string& name, glm:
 
 void build_menu_spin_wheel(MenuScene& m, RewardManager& dispatcher) {
   UiBuilder& ui = m.ui;
-  RewardPanel p = reward_panel(m, "SpinPanel", {1120, 660}, "");
+  RewardPanel p = reward_panel(m, "SpinPanel", {1060, 660}, "");
   RewaredAdsEvents& events = panel_advert_events(p.panel, dispatcher);
   auto& timer = p.panel.add<spintimer>();
   timer.backbutton = p.close;
 
   // The wheel on the left: glow rings that turn while it spins, the wheel and its prizes, the
   // handle at the top.
-  const glm::vec2 centre{-250, 345};
+  const glm::vec2 centre{-236, 345};
   GameObject& rings = ui.node("CircleAnimations", &p.box, {0.5f, 0}, centre, {10, 10});
-  const float ring_size[3] = {560, 520, 486};
+  const float ring_size[3] = {540, 506, 480};
   const float ring_speed[3] = {40, -65, 90};
   const glm::vec4 ring_colour[3] = {{1, 0.85f, 0.3f, 0.25f}, {0.4f, 0.75f, 1, 0.35f}, {1, 0.85f, 0.3f, 0.6f}};
   const char* ring_sprite[3] = {"prize_rays", "ring", "ring"};
@@ -94,7 +94,7 @@ void build_menu_spin_wheel(MenuScene& m, RewardManager& dispatcher) {
   timer.spinWheelManager = &wheel;
 
   // The right-hand column: spins, the spin button, the advert spin and its countdown, coins.
-  const float x = 300;
+  const float x = 290;
   Text& spins = ui.label("SpinCounter", &p.box, {0.5f, 0}, {x, 110}, {360, 50}, "SPINS : 1", 36);
   spins.bold = true;
   timer.SpinCounter = &spins;
@@ -111,7 +111,7 @@ void build_menu_spin_wheel(MenuScene& m, RewardManager& dispatcher) {
   timer.watchadforspin = &watch.game_object();
   Text& countdown = ui.label("SpinTimeText", &p.box, {0.5f, 0}, {x, 436}, {380, 70}, "", 24);
   timer.timeText = &countdown;
-  timer.CoinsDisplayText = &coin_balance(ui, p.box, "SpinCoins", {x + 560 - 110, 540});
+  timer.CoinsDisplayText = &coin_balance(ui, p.box, "SpinCoins", {x + 530 - 110, 540});
 
   // The prize panel, then the coins flying to the balance and the confetti over everything.
   RewardPanel prize = reward_popup(m, p.panel, "SpinCongrats", {620, 450});
@@ -128,7 +128,7 @@ void build_menu_spin_wheel(MenuScene& m, RewardManager& dispatcher) {
   timer.ClaimCloseButtonText = &claim_text;
   claim.add_call(&timer, "soundmainmenu");
   timer.congratspanel = &prize.panel;
-  GameObject& attractor = ui.node("SpinCoinsAttractor", &p.box, {0, 0}, {x + 560 - 110, 540}, {10, 10});
+  GameObject& attractor = ui.node("SpinCoinsAttractor", &p.box, {0, 0}, {x + 530 - 110, 540}, {10, 10});
   picture_burst(ui, "SpinCoinBurst", attractor, {0, 0}, 14, {"coin"}, {kGold}, 30).lifetime = 1.0f;
   attractor.set_active(false);
   timer.CoinsAttractor = &attractor;
