@@ -11,7 +11,7 @@ NamedRegistry<ClipHandle, ClipDesc>& clips() {
 }  // namespace
 
 ClipHandle ClipRegistry::add(std::string name, ClipDesc clip) { return clips().add(std::move(name), std::move(clip), "sound"); }
-ClipHandle ClipRegistry::find(std::string_view name) { return name.empty() ? ClipHandle{} : clips().find(name); }
+ClipHandle ClipRegistry::find(std::string_view name) { return clips().find(name); }
 std::string_view ClipRegistry::name(ClipHandle clip) { return clips().name(clip); }
 float ClipRegistry::duration_seconds(ClipHandle clip) {
   const ClipDesc* c = clips().get(clip);

@@ -18,7 +18,7 @@ class NamedRegistry {
   // A name that is taken keeps its first entry: the handle it already has is returned (and the
   // clash logged once, since it means two pieces of content chose one name).
   Handle add(std::string name, Entry entry, std::string_view what) {
-    if (Handle h = find(name)) {
+    if (Handle h = lookup(name)) {
       Log::once(std::string(what) + " registered twice:" + name,
                 std::string(what) + " \"" + name + "\" is registered twice; the first one stays");
       return h;
@@ -31,11 +31,9 @@ class NamedRegistry {
     return Handle{static_cast<decltype(Handle::index)>(entries_.size())};
   }
 
-  Handle find(std::string_view name) const {
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-      if (entries_[i].first == name) return Handle{static_cast<decltype(Handle::index)>(i + 1)};
-    return Handle{};
-  }
+  // None for an empty name (an object that names no content draws or plays nothing) and for an
+  // unknown one.
+  Handle find(std::string_view name) const { return name.empty() ? Handle{} : lookup(name); }
 
   // Null for none and for handles this registry never gave out.
   const Entry* get(Handle h) const {
@@ -51,6 +49,12 @@ class NamedRegistry {
   int count() const { return static_cast<int>(entries_.size()); }
 
  private:
+  Handle lookup(std::string_view name) const {
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+      if (entries_[i].first == name) return Handle{static_cast<decltype(Handle::index)>(i + 1)};
+    return Handle{};
+  }
+
   std::vector<std::pair<std::string, Entry>> entries_;
 };
 

@@ -13,7 +13,7 @@ NamedRegistry<TerrainHandle, TerrainDesc>& terrains() {
 TerrainHandle TerrainRegistry::add(std::string name, TerrainDesc terrain) {
   return terrains().add(std::move(name), std::move(terrain), "terrain");
 }
-TerrainHandle TerrainRegistry::find(std::string_view name) { return name.empty() ? TerrainHandle{} : terrains().find(name); }
+TerrainHandle TerrainRegistry::find(std::string_view name) { return terrains().find(name); }
 std::string_view TerrainRegistry::name(TerrainHandle terrain) { return terrains().name(terrain); }
 const TerrainDesc* TerrainRegistry::get(TerrainHandle terrain) { return terrains().get(terrain); }
 WaterKind TerrainRegistry::water(TerrainHandle terrain) {

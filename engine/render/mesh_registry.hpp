@@ -29,7 +29,7 @@ class MeshRegistry {
 
   // A name already taken keeps its first mesh and returns that handle.
   static MeshHandle add(std::string name, MeshBounds bounds, Build build);
-  // None when no mesh has that name.
+  // None for an empty or unknown name.
   static MeshHandle find(std::string_view name);
   static std::string_view name(MeshHandle mesh);
   // A unit box about the origin for none or an unknown handle.

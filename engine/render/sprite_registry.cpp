@@ -13,7 +13,7 @@ NamedRegistry<SpriteHandle, SpriteRegistry::Paint>& sprites() {
 SpriteHandle SpriteRegistry::add(std::string name, Paint paint) {
   return sprites().add(std::move(name), std::move(paint), "picture");
 }
-SpriteHandle SpriteRegistry::find(std::string_view name) { return name.empty() ? SpriteHandle{} : sprites().find(name); }
+SpriteHandle SpriteRegistry::find(std::string_view name) { return sprites().find(name); }
 std::string_view SpriteRegistry::name(SpriteHandle sprite) { return sprites().name(sprite); }
 
 std::vector<std::uint8_t> SpriteRegistry::paint(SpriteHandle sprite, int size) {
