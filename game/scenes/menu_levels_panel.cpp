@@ -47,7 +47,7 @@ void build_menu_levels(MenuScene& m) {
   UiBuilder& ui = m.ui;
   MainMenuUI& menu = m.menu;
   GameObject& panel = ui.fill("Levelselection", &m.canvas);
-  panel.add<Image>().color = {0.03f, 0.06f, 0.11f, 0.96f};
+  panel.add<Image>().color = {0.03f, 0.06f, 0.11f, 1};  // opaque: the hangar may be up beneath
   menu.Levelselection = &panel;
   auto& list = panel.add<myLevelsSelection>();
   menu_icon_button(m, panel, "LevelListBack", {0, 0}, {60, 56}, "arrow_left").add_call(&menu, "LevelBack");

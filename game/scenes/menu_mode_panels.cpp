@@ -39,7 +39,7 @@ int open_levels(const PreferenceStore& s, int mode) {
 
 void build_mode_list(MenuScene& m, GameObject& list, modeSelection& sel) {
   UiBuilder& ui = m.ui;
-  list.add<Image>().color = {0.03f, 0.06f, 0.11f, 0.96f};  // covers the hangar left beneath
+  list.add<Image>().color = {0.03f, 0.06f, 0.11f, 1};  // covers the hangar left beneath
   m.menu.modeselection = &list;
   sel.modeSelectionPanel = &list;
   menu_icon_button(m, list, "ModeListBack", {0, 0}, {60, 56}, "arrow_left").add_call(&m.menu, "ModeBack");
@@ -81,7 +81,7 @@ void build_mode_list(MenuScene& m, GameObject& list, modeSelection& sel) {
 void build_mode_page(MenuScene& m, modeSelection& sel) {
   UiBuilder& ui = m.ui;
   GameObject& page = ui.fill("challangeMode", &m.canvas);
-  page.add<Image>().color = {0.03f, 0.06f, 0.11f, 0.96f};
+  page.add<Image>().color = {0.03f, 0.06f, 0.11f, 1};  // opaque: the hangar is still up beneath
   m.menu.challangeMode = &page;
   menu_icon_button(m, page, "ModePageBack", {0, 0}, {60, 56}, "arrow_left").add_call(&m.menu, "Challange_Screen_Back_Mode");
   menu_coin_pill(m, page, "ModePageCoins");

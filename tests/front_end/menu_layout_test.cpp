@@ -8,6 +8,7 @@
 
 #include "engine/render/camera_math.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "game/front_end/main_menu_ui.hpp"
 #include "game/front_end/mode_selection.hpp"
@@ -119,6 +120,20 @@ TEST(MenuLayout, EveryPanelFitsEveryWindowShape) {
     }
   }
   for (const std::string& f : faults) ADD_FAILURE() << f;
+}
+
+TEST(MenuLayout, PagesOverTheHangarHideIt) {
+  // The hangar stays up under the mode list, the mode page and the level list; a see-through
+  // page shows its name, bars and buttons as ghosts among the page's own.
+  MenuWorld m;
+  m.open_menu();
+  for (GameObject* page : {MainMenuUI::instance->modeselection.get(), MainMenuUI::instance->challangeMode.get(),
+                           MainMenuUI::instance->Levelselection.get()}) {
+    ASSERT_NE(page, nullptr);
+    const Image* back = page->get<Image>();
+    ASSERT_NE(back, nullptr) << page->name();
+    EXPECT_EQ(back->color.a, 1.0f) << page->name();
+  }
 }
 
 }  // namespace
