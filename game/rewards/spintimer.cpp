@@ -176,7 +176,14 @@ void spintimer::ClaimSpinRewardButton() {
 }
 
 void spintimer::panelon() { start_panel_wait(); }
-void spintimer::start_panel_wait() { start_routine(wiatforpanle()); }
+void spintimer::start_panel_wait() {
+  if (game_object().active_in_hierarchy()) {
+    start_routine(wiatforpanle());
+    return;
+  }
+  // The panel was closed while the wheel turned: the prize waits for it when it opens again.
+  show(congratspanel, true);
+}
 
 void spintimer::soundmainmenu() {
   if (spinWheelManager) spinWheelManager->sorry = false;

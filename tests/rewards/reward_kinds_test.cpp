@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "engine/ui/button.hpp"
 #include "game/front_end/mode_selection.hpp"
 #include "game/player_data/player_keys.hpp"
 #include "game/rewards/check_enable_status.hpp"
@@ -123,6 +124,22 @@ TEST_F(RewardKinds, AKindPaysOnceOnTheDispatcherButtonsAddress) {
   const int score = keys::score.get(menu.store());
   rm.OnEndRewardedAds();  // an advert no button of ours asked for
   EXPECT_EQ(keys::score.get(menu.store()), score);
+}
+
+TEST_F(RewardKinds, TheHomeButtonsOpenTheirPanels) {
+  const char* const rows[][2] = {{"DailyRewardButton", "DailyRewardNew"},
+                                 {"SpinButton", "spintimer"},
+                                 {"LotteryButton", "lottery"},
+                                 {"CoinShopButton", "checkENableStatus"}};
+  for (const auto& [button, behaviour] : rows) {
+    GameObject& panel = menu.w.find_behaviour(behaviour)->game_object();
+    panel.set_active(false);
+    ASSERT_TRUE(menu.w.find(button)) << button;
+    menu.w.find(button)->get<Button>()->click();
+    menu.frames(1);
+    EXPECT_TRUE(panel.active_in_hierarchy()) << button;
+    panel.set_active(false);
+  }
 }
 
 }  // namespace
