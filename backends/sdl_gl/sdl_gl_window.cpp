@@ -76,10 +76,9 @@ bool SdlGlWindow::set_icon(const std::string& png_file) {
   if (surface) {
     SDL_SetWindowIcon(window_, surface);  // SDL keeps its own copy
     SDL_FreeSurface(surface);
-    has_icon_ = true;
   }
   stbi_image_free(pixels);
-  return has_icon_;
+  return surface != nullptr;
 }
 
 SdlGlWindow::~SdlGlWindow() {

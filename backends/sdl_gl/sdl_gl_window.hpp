@@ -57,7 +57,6 @@ class SdlGlWindow {
 
   // Sets the window's icon from a PNG file; false (logged) when it cannot be read.
   bool set_icon(const std::string& png_file);
-  bool has_icon() const { return has_icon_; }
 
   SDL_Window* sdl_window() const { return window_; }
   const std::string& gl_renderer_name() const { return gl_renderer_; }
@@ -72,7 +71,6 @@ class SdlGlWindow {
   glm::ivec2 windowed_size_{0, 0};
   bool vsync_ = false;
   bool close_requested_ = false;
-  bool has_icon_ = false;
   std::string gl_renderer_;
   std::string video_driver_;
 };
