@@ -17,6 +17,9 @@ struct NoDisplay {
   const char* driver;  // what SDL_VIDEODRIVER says, if anything
 };
 
+// Test names and failures show the case by its name.
+void PrintTo(const NoDisplay& c, std::ostream* os) { *os << c.name; }
+
 class WindowedStart : public ::testing::TestWithParam<NoDisplay> {};
 
 TEST_P(WindowedStart, WithoutADisplayExitsTwoAndSaysWhy) {

@@ -17,6 +17,9 @@ struct Target {
   Problem (*fn)(const std::string&);
 };
 
+// Test names and failures show the case by its name.
+void PrintTo(const Target& c, std::ostream* os) { *os << c.name; }
+
 class Fuzz : public ::testing::TestWithParam<Target> {};
 
 TEST_P(Fuzz, DamagedInputIsRefusedOrReadSoundly) {

@@ -27,6 +27,9 @@ struct BadNumber {
   const char* field;    // what the message must name
 };
 
+// Test names and failures show the case by its name.
+void PrintTo(const BadNumber& c, std::ostream* os) { *os << c.name; }
+
 bool load(const std::string& file, const std::string& text, std::string& error) {
   if (file == "aircraft.json") return AircraftRoster::parse(text, file, error).has_value();
   if (file == "levels.json") return LevelCatalog::parse(text, file, error).has_value();

@@ -91,6 +91,9 @@ struct Crowd {
   std::uint32_t group, mask;
 };
 
+// Test names and failures show the case by its name.
+void PrintTo(const Crowd& c, std::ostream* os) { *os << c.name; }
+
 class CrowdFixture : public PhysicsFixture, public ::testing::WithParamInterface<Crowd> {};
 
 TEST_P(CrowdFixture, BodiesThatCannotCollideFormNoPairs) {

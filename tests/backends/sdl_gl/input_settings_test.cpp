@@ -18,6 +18,9 @@ struct BadField {
   const char* field;
 };
 
+// Test names and failures show the case by its name.
+void PrintTo(const BadField& c, std::ostream* os) { *os << c.name; }
+
 // The player's own file: every value differs from the defaults.
 constexpr const char* kPlayersFile = R"({
   "invert_pitch": true,

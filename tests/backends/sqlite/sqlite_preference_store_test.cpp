@@ -335,6 +335,9 @@ struct Damage {
   void (*apply)(std::string& bytes);
 };
 
+// Test names and failures show the case by its name.
+void PrintTo(const Damage& c, std::ostream* os) { *os << c.name; }
+
 class DamagedStore : public SqliteStoreTest, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedStore, IsMovedAsideAndAFreshWholeStoreStarts) {
