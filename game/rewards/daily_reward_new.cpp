@@ -6,15 +6,12 @@
 #include "engine/ui/text.hpp"
 #include "game/player_data/date_time_extension_new.hpp"
 #include "game/player_data/moment_text.hpp"
+#include "game/front_end/panel_switch.hpp"
 #include "game/player_data/player_keys.hpp"
 #include "game/rewards/reward_countdown.hpp"
 
 namespace sky {
 namespace {
-
-void show(const Ref<GameObject>& o, bool on) {
-  if (o) o->set_active(on);
-}
 
 std::string coin_text(int amount) { return "You Got " + std::to_string(amount) + " Coins"; }
 

@@ -5,16 +5,13 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/front_end/panel_switch.hpp"
 #include "game/player_data/player_keys.hpp"
 #include "game/rewards/particle_image.hpp"
 #include "game/rewards/reward_countdown.hpp"
 
 namespace sky {
 namespace {
-
-void show(const Ref<GameObject>& o, bool on) {
-  if (o) o->set_active(on);
-}
 
 struct SymbolPrize {
   int coins;

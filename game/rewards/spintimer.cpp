@@ -7,6 +7,7 @@
 #include "engine/ui/text.hpp"
 #include "game/player_data/date_time_extension.hpp"
 #include "game/player_data/moment_text.hpp"
+#include "game/front_end/panel_switch.hpp"
 #include "game/player_data/player_keys.hpp"
 #include "game/rewards/particle_image.hpp"
 #include "game/rewards/reward_countdown.hpp"
@@ -14,11 +15,6 @@
 #include "game/rewards/spin_wheel_manager.hpp"
 
 namespace sky {
-namespace {
-void show(const Ref<GameObject>& o, bool on) {
-  if (o) o->set_active(on);
-}
-}  // namespace
 
 spintimer* spintimer::instance = nullptr;
 int32_t spintimer::CoinsToAdd = 0;

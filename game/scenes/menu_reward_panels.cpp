@@ -17,12 +17,13 @@
 
 namespace sky {
 
-RewardPanel reward_panel(MenuScene& m, const std::string& name, glm::vec2 size, const std::string& title) {
+RewardPanel reward_panel(MenuScene& m, const std::string& name, glm::vec2 size, const std::string& title, Button* opener) {
   GameObject& panel = m.ui.fill(name, m.rewardPanels);
   GameObject& box = menu_modal(m, panel, size, title);
   GameObject* p = &panel;
   Button& close = menu_icon_button(m, box, name + "Close", {1, 0}, {-44, 44}, "cross", 56);
   close.add_listener([p] { p->set_active(false); });
+  if (opener) opener->add_listener([p] { p->set_active(true); });
   m.menu.popups.push_back(&panel);
   panel.set_active(false);
   return {panel, box, &close};
@@ -90,7 +91,7 @@ constexpr Day kDays[DailyRewardNew::kDays] = {{"coin", "1000"},  {"jet_icon", "2
 
 void build_menu_daily_reward(MenuScene& m) {
   UiBuilder& ui = m.ui;
-  RewardPanel p = reward_panel(m, "DailyRewardPanel", {1080, 600}, "DAILY REWARD");
+  RewardPanel p = reward_panel(m, "DailyRewardPanel", {1080, 600}, "DAILY REWARD", m.dailyRewardButton);
   auto& daily = p.panel.add<DailyRewardNew>();
 
   // Seven day cells: 0 today's glow (behind), 1 the face with the day's picture, 2 the day,
@@ -133,14 +134,11 @@ void build_menu_daily_reward(MenuScene& m) {
                 {kGold, {0.4f, 0.8f, 1, 1}, {1, 0.4f, 0.5f, 1}, {0.5f, 1, 0.5f, 1}}, 20)
       .playOnEnable = true;
   daily.rewardPannel = &granted.panel;
-
-  GameObject* panel = &p.panel;
-  m.dailyRewardButton->add_listener([panel] { panel->set_active(true); });
 }
 
 void build_menu_coin_shop(MenuScene& m, RewardManager& dispatcher) {
   UiBuilder& ui = m.ui;
-  RewardPanel p = reward_panel(m, "CoinShopPanel", {940, 470}, "COIN SHOP");
+  RewardPanel p = reward_panel(m, "CoinShopPanel", {940, 470}, "COIN SHOP", m.coinShopButton);
   RewaredAdsEvents& events = panel_advert_events(p.panel, dispatcher);
   ui.label("CoinShopHint", &p.box, {0.5f, 0}, {0, 104}, {840, 34}, "Watch an advert for free coins, one step after another", 22)
       .color = {1, 1, 1, 0.75f};
@@ -163,8 +161,6 @@ void build_menu_coin_shop(MenuScene& m, RewardManager& dispatcher) {
     ladder.buttons.push_back(&step);
   }
   dispatcher.shop = &p.panel;
-  GameObject* panel = &p.panel;
-  m.coinShopButton->add_listener([panel] { panel->set_active(true); });
 }
 
 void build_menu_reward_panels(MenuScene& m) {

@@ -18,8 +18,8 @@ struct RewardPanel {
   Button* close = nullptr;  // a popup's is null
 };
 
-// A closable panel over the menu; Esc closes it too.
-RewardPanel reward_panel(MenuScene& m, const std::string& name, glm::vec2 size, const std::string& title);
+// A closable panel over the menu, opened by `opener`; Esc closes it too.
+RewardPanel reward_panel(MenuScene& m, const std::string& name, glm::vec2 size, const std::string& title, Button* opener);
 // A dimmed cover with a box inside `parent` (a result shown over a panel); inactive.
 RewardPanel reward_popup(MenuScene& m, GameObject& parent, const std::string& name, glm::vec2 size);
 // `count` pictures that burst out from `pos` of `parent` when played.

@@ -46,7 +46,7 @@ Text& coin_balance(UiBuilder& ui, GameObject& box, const std::string& name, glm:
 
 void build_menu_spin_wheel(MenuScene& m, RewardManager& dispatcher) {
   UiBuilder& ui = m.ui;
-  RewardPanel p = reward_panel(m, "SpinPanel", {1060, 660}, "");
+  RewardPanel p = reward_panel(m, "SpinPanel", {1060, 660}, "", m.spinButton);
   RewaredAdsEvents& events = panel_advert_events(p.panel, dispatcher);
   auto& timer = p.panel.add<spintimer>();
   timer.backbutton = p.close;
@@ -139,14 +139,11 @@ void build_menu_spin_wheel(MenuScene& m, RewardManager& dispatcher) {
   confetti.game_object().set_active(false);
   timer.confetti = &confetti.game_object();
   timer.rewardSprites.assign(std::begin(kPrizePictures), std::end(kPrizePictures));
-
-  GameObject* panel = &p.panel;
-  m.spinButton->add_listener([panel] { panel->set_active(true); });
 }
 
 void build_menu_lottery(MenuScene& m, RewardManager& dispatcher) {
   UiBuilder& ui = m.ui;
-  RewardPanel p = reward_panel(m, "LotteryPanel", {1000, 620}, "LOTTERY");
+  RewardPanel p = reward_panel(m, "LotteryPanel", {1000, 620}, "LOTTERY", m.lotteryButton);
   RewaredAdsEvents& events = panel_advert_events(p.panel, dispatcher);
   auto& lot = p.panel.add<lottery>();
   lot.backbutton = &p.close->game_object();
@@ -214,9 +211,6 @@ void build_menu_lottery(MenuScene& m, RewardManager& dispatcher) {
   ui.button("NotEnoughClose", &poor.box, {0.5f, 0}, {170, 250}, {180, 66}, "LATER", nullptr, "", kButton)
       .add_listener([poor_panel] { poor_panel->set_active(false); });
   lot.notenoughcoinspanel = &poor.panel;
-
-  GameObject* panel = &p.panel;
-  m.lotteryButton->add_listener([panel] { panel->set_active(true); });
 }
 
 }  // namespace sky
