@@ -1,6 +1,5 @@
 #include "game/services/ads_manager.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -114,13 +113,11 @@ AdsManager& AdsManager::install(World& w) {
 
 int AdsManager::add_OnUserEarnedReward(std::function<void()> handler) {
   const int id = next_handler_id_++;
-  handlers_.push_back({id, std::move(handler)});
+  handlers_.emplace(id, handler ? earned_.connect(std::move(handler)) : Connection{});
   return id;
 }
 
-void AdsManager::remove_OnUserEarnedReward(int id) {
-  std::erase_if(handlers_, [id](const Handler& h) { return h.id == id; });
-}
+void AdsManager::remove_OnUserEarnedReward(int id) { handlers_.erase(id); }
 
 void AdsManager::LoadAd() {
   if (network == Network::None) {
@@ -197,12 +194,7 @@ Routine AdsManager::PlayAd(Kind kind) {
     else Log::warn("adverts: a fallback-network reward completed but no reward dispatcher is listening");
     co_return;
   }
-  // Handlers may add or remove handlers while they run: run those listed at the end, once each.
-  auto listed = handlers_;
-  for (auto& h : listed) {
-    const bool still_listed = std::any_of(handlers_.begin(), handlers_.end(), [&](const Handler& x) { return x.id == h.id; });
-    if (still_listed && h.fn) h.fn();
-  }
+  earned_.emit();
 }
 
 }  // namespace sky

@@ -11,12 +11,13 @@
 //   "fallback"  rewarded adverts call the fallback reward hook (the rewards dispatcher);
 //   "none"      no network: nothing is shown, granted or raised.
 #include <functional>
+#include <map>
 #include <string>
-#include <vector>
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/bindings.hpp"
 #include "engine/core/object_ref.hpp"
+#include "engine/core/signal.hpp"
 
 namespace sky {
 
@@ -74,11 +75,10 @@ class AdsManager : public Behaviour {
   Routine PlayAd(Kind kind);
   void show(Kind kind);
 
-  struct Handler {
-    int id;
-    std::function<void()> fn;
-  };
-  std::vector<Handler> handlers_;
+  // Handlers may add or remove handlers while the event runs: the signal calls those connected
+  // when it started, once each, skipping any taken out meanwhile.
+  Signal<> earned_;
+  std::map<int, Connection> handlers_;
   int next_handler_id_ = 1;
   bool closed_early_ = false;
   bool interstitialReady_ = false;
