@@ -143,6 +143,7 @@ bool SqlitePreferenceStore::commit_changes(const std::vector<PrefChange>& change
   if (ok) ok = s.commit.run() == SQLITE_DONE;
   if (!ok) {
     last_error_ = sqlite3_errmsg(db_);
+    last_error_code_ = sqlite3_extended_errcode(db_) & 0xff;
     if (!sqlite3_get_autocommit(db_)) s.rollback.run();
   }
   if (raise_sync) s.sync_normal.run();
@@ -193,7 +194,12 @@ void SqlitePreferenceStore::write_batch(const std::vector<PrefChange>& changes, 
   // Held changes go first, in a transaction of their own, so a batch that can never fit (a
   // full disk) holds no later change hostage.
   if (!retry_.empty()) retry_held(durable);
-  if (!changes.empty()) {
+  // While another program holds the file, a second attempt would only wait out the busy
+  // timeout again: the new changes join the held ones.
+  const bool locked = has_unsaved_changes() && (last_error_code_ == SQLITE_BUSY || last_error_code_ == SQLITE_LOCKED);
+  if (locked) {
+    merge_changes(retry_, changes);
+  } else if (!changes.empty()) {
     const bool ok = commit_changes(changes, false, durable);
     note_commit(ok, durable);
     if (ok) {

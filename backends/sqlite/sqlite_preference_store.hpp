@@ -67,6 +67,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
   bool retry_clear_ = false;
   bool failing_ = false;
   std::string last_error_;
+  int last_error_code_ = SQLITE_OK;  // primary result code of the last failed commit
   uint64_t commits_ = 0;
 };
 
