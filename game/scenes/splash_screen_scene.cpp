@@ -14,9 +14,10 @@ namespace sky {
 namespace {
 
 GameObject& build_privacy_panel(UiBuilder& ui, GameObject& canvas, SplashScene& splash) {
-  GameObject& dim = ui.panel("PrivacyPanel", &canvas, kDim).game_object();
+  // Solid: the splash's captions and jet run on beneath and would show through the words.
+  GameObject& dim = ui.panel("PrivacyPanel", &canvas, {0.01f, 0.02f, 0.05f, 1}).game_object();
   GameObject& box = ui.node("PrivacyBox", &dim, {0.5f, 0.5f}, {0, 0}, {760, 340});
-  box.add<Image>().color = kPanel;
+  box.add<Image>().color = kPanelSolid;
   ui.label("PrivacyTitle", &box, {0.5f, 0}, {0, 55}, {700, 60}, "Your privacy", 40).bold = true;
   ui.label("PrivacyText", &box, {0.5f, 0}, {0, 140}, {680, 110},
            "Skyrend keeps your progress on this computer and records anonymous play events "

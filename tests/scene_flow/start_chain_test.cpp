@@ -4,6 +4,8 @@
 
 #include "engine/core/bindings.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/ui_rect.hpp"
 #include "game/game_setup.hpp"
 #include "game/player_data/player_keys.hpp"
 #include "tests/scene_flow/flow_world.hpp"
@@ -132,6 +134,19 @@ TEST(SkipIntro, StillAsksAFirstRunForThePrivacyAcceptanceAndGivesTheCoins) {
   f.frames(1);
   EXPECT_EQ(f.scene(), "SelectHelicopter");
   EXPECT_TRUE(keys::tutDone.is_set(f.w.store()));
+}
+
+TEST(Splash, TheFirstRunPanelHidesTheSplashRunningBeneathIt) {
+  // The captions and the jet keep running under the privacy panel; at a short window a caption
+  // sits right behind the buttons, so nothing of them may show through.
+  FlowWorld f;
+  f.enter("SplashScene");
+  GameObject* panel = SplashScene::instance->privacyPanel;
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->active_self());
+  EXPECT_TRUE(panel->get<UiRect>()->stretch);
+  EXPECT_EQ(panel->get<Image>()->color.a, 1.0f);
+  EXPECT_EQ(panel->find_descendant("PrivacyBox")->get<Image>()->color.a, 1.0f);
 }
 
 }  // namespace
