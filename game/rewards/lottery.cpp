@@ -1,5 +1,6 @@
 #include "game/rewards/lottery.hpp"
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
@@ -88,6 +89,7 @@ void lottery::StartLottery() {
 
 void lottery::set_reel(size_t reel, int symbol) {
   if (reel < scrolercontent.size()) show(scrolercontent[reel], false);
+  if (reelStopAudio) reelStopAudio->play_one_shot("spin_tick");
   if (reel >= images.size() || !images[reel]) return;
   images[reel]->game_object().set_active(true);
   if (symbol >= 0 && symbol < static_cast<int>(imageTypes.size())) images[reel]->sprite = imageTypes[symbol];

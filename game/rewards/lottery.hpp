@@ -12,6 +12,7 @@
 
 namespace sky {
 
+class AudioSource;
 class Button;
 class Image;
 class Text;
@@ -29,6 +30,7 @@ class lottery : public Behaviour {
   Ref<Image> lastindeximage;
   Ref<GameObject> CoinsAttraction;  // child 0 carries a ParticleImage
   Ref<GameObject> BgMusic;
+  Ref<AudioSource> reelStopAudio;  // a knock as each reel stops
 
   int32_t coinsToSpin = 1000;
   int32_t counter = 1;

@@ -149,6 +149,7 @@ void build_menu_lottery(MenuScene& m, RewardManager& dispatcher) {
   lot.backbutton = &p.close->game_object();
   lot.imageTypes.assign(std::begin(kSymbols), std::end(kSymbols));
   lot.winImageTypes.assign(std::begin(kSymbols), std::end(kSymbols));
+  lot.reelStopAudio = &p.panel.add<AudioSource>("click");
 
   for (int r = 0; r < 3; ++r) {
     const std::string n = "Reel" + std::to_string(r);
