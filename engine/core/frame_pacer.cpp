@@ -17,8 +17,11 @@ FramePacer::Clock::time_point FramePacer::next_deadline(Clock::time_point now) {
     return now;
   }
   const auto step = std::chrono::round<Clock::duration>(std::chrono::duration<double>(interval_));
-  if (!deadline_ || now > *deadline_ + step) deadline_ = now;
+  if (!deadline_) deadline_ = now;
   *deadline_ += step;
+  // A frame that overran its turn goes on at once, and the rhythm starts again from it: no wait
+  // on top of a slow frame, and no burst of short frames to catch up after a stall.
+  if (*deadline_ < now) *deadline_ = now;
   return *deadline_;
 }
 

@@ -26,8 +26,8 @@ class FramePacer {
   double interval() const { return interval_; }
 
   // The moment the frame that ended at `now` should be followed by the next one. Deadlines keep
-  // a steady rhythm (a slightly late frame does not delay the next); after a stall of more than
-  // a frame the rhythm starts again from `now` rather than rushing frames to catch up.
+  // a steady rhythm (a frame that ends a little late in its turn does not delay the next); a
+  // frame that overran its turn is followed at once, and the rhythm starts again from there.
   Clock::time_point next_deadline(Clock::time_point now);
   // Sleeps until next_deadline(now()).
   void wait();

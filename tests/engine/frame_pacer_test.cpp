@@ -21,15 +21,19 @@ TEST(FramePacerTest, IntervalComesFromTheCommandLineThenTheGameThenTheDisplayWhe
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(FramePacer::frame_interval(c.in), c.expected);
 }
 
-TEST(FramePacerTest, DeadlinesKeepTheRhythmAndRestartAfterAStall) {
+TEST(FramePacerTest, DeadlinesKeepTheRhythmAndASlowFrameIsNeverMadeToWait) {
   using namespace std::chrono_literals;
   FramePacer pacer(0.010);
   const auto t0 = FramePacer::Clock::time_point(1s);
   EXPECT_EQ(pacer.next_deadline(t0), t0 + 10ms);
-  // A frame that ends 3 ms late is followed on the beat, not 10 ms after it ended.
+  // A frame that ends 3 ms into the next turn is followed on the beat, not 10 ms after it ended.
   EXPECT_EQ(pacer.next_deadline(t0 + 13ms), t0 + 20ms);
-  // After a long stall the next frame is one interval away, with no burst to catch up.
-  EXPECT_EQ(pacer.next_deadline(t0 + 500ms), t0 + 510ms);
+  // A frame that took longer than its turn is followed at once, and the beat starts from it.
+  EXPECT_EQ(pacer.next_deadline(t0 + 34ms), t0 + 34ms);
+  EXPECT_EQ(pacer.next_deadline(t0 + 36ms), t0 + 44ms);
+  // After a long stall: no wait, and no burst of short frames to catch up.
+  EXPECT_EQ(pacer.next_deadline(t0 + 500ms), t0 + 500ms);
+  EXPECT_EQ(pacer.next_deadline(t0 + 501ms), t0 + 510ms);
   pacer.set_interval(0);
   EXPECT_EQ(pacer.next_deadline(t0 + 600ms), t0 + 600ms);
 }
