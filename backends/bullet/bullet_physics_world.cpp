@@ -34,6 +34,8 @@ struct BulletPhysicsWorld::Impl {
 
   Impl() {
     world.getPairCache()->setOverlapFilterCallback(&filter);
+    // Overlaps are found once per step, tree against tree, rather than once per moved body.
+    broadphase.m_deferedcollide = true;
     world.setGravity(bt(gravity));
     // Same order of solving every run: no randomised constraint order.
     world.getSolverInfo().m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
