@@ -31,7 +31,10 @@ void build_settings(MenuScene& m) {
   // The volumes and sensitivity act while the slider moves; save keeps the volumes.
   auto& audio = m.canvas.add<AudioManager>();
   audio.audioSource = &m.canvas.add<AudioSource>("explosion");
-  auto& music = m.canvas.add<AudioSource>("music_loop", true);
+  // On an object of its own, so that a panel with its own sounds (the prize wheel) can hush it.
+  GameObject& music_obj = m.w.create_object("MenuMusic", &m.canvas);
+  auto& music = music_obj.add<AudioSource>("music_loop", true);
+  m.music = &music_obj;
   music.play_on_awake = true;
   audio.ButtonClick = &music;
   Slider& sound = setting_row(m, box, "SoundSlider", "SOUND", 110);

@@ -50,6 +50,7 @@ void build_menu_spin_wheel(MenuScene& m, RewardManager& dispatcher) {
   RewaredAdsEvents& events = panel_advert_events(p.panel, dispatcher);
   auto& timer = p.panel.add<spintimer>();
   timer.backbutton = p.close;
+  timer.bgMuscis = m.music;
 
   // The wheel on the left: glow rings that turn while it spins, the wheel and its prizes, the
   // handle at the top.
@@ -147,6 +148,7 @@ void build_menu_lottery(MenuScene& m, RewardManager& dispatcher) {
   RewaredAdsEvents& events = panel_advert_events(p.panel, dispatcher);
   auto& lot = p.panel.add<lottery>();
   lot.backbutton = &p.close->game_object();
+  lot.BgMusic = m.music;
   lot.imageTypes.assign(std::begin(kSymbols), std::end(kSymbols));
   lot.winImageTypes.assign(std::begin(kSymbols), std::end(kSymbols));
   lot.reelStopAudio = &p.panel.add<AudioSource>("click");

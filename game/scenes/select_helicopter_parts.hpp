@@ -29,6 +29,7 @@ struct MenuScene {
   Button* lotteryButton = nullptr;
   Button* coinShopButton = nullptr;
   GameObject* rewardPanels = nullptr;  // reward panels go here, drawn over home
+  GameObject* music = nullptr;         // the menu's music
   std::array<Button*, 3> qualityButtons{};  // low, medium, high
   Button* controlsLayoutButton = nullptr;
 };
