@@ -42,7 +42,9 @@ void Log::once(std::string_view key, std::string_view msg, LogLevel level) {
   {
     auto& s = state();
     std::lock_guard lock(s.mutex);
-    if (!s.once_keys.emplace(key).second) return;
+    // Most calls come from per-frame paths after the first: the lookup makes no string.
+    if (s.once_keys.find(key) != s.once_keys.end()) return;
+    s.once_keys.emplace(key);
   }
   write(level, msg);
 }
