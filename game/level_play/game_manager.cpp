@@ -372,6 +372,8 @@ Routine GameManager::enaleAtarcctionRoutine(int coins) {
   if (coinAttraction) coinAttraction->set_active(false);
   pendingAward_ -= coins;
   keys::score.set(world().store(), keys::score.get(world().store()) + coins);
+  // The result panel's balance is on screen while the coins land: it shows them.
+  if (updatecoins* balance = updatecoins::Instance) balance->Coinsset();
 }
 
 void GameManager::GiveCoin() { keys::score.set(world().store(), keys::score.get(world().store()) + 1000); }
