@@ -156,10 +156,6 @@ MeshHandle mesh(GameMesh m) {
   return i < handles().size() ? handles()[i] : MeshHandle{};
 }
 
-MeshBounds mesh_bounds(GameMesh m) {
-  for (const Row& r : kRows)
-    if (r.mesh == m) return r.bounds;
-  return {};
-}
+MeshBounds mesh_bounds(GameMesh m) { return MeshRegistry::bounds(mesh(m)); }
 
 }  // namespace sky
