@@ -35,7 +35,7 @@ void LevelPicker::on_start() {
 }
 
 void LevelPicker::PlayLevel(int level) {
-  if (level < 1 || level > 24 || !level_open(world().store(), level)) {
+  if (!level_open(world().store(), level)) {
     Log::warn("level " + std::to_string(level) + " is not open");
     return;
   }
