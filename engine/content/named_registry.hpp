@@ -4,6 +4,7 @@
 // a consumer that caches uploads (GPU buffers, mixed clips) compares count() to see what is new.
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,7 @@ class NamedRegistry {
       Log::once(std::string(what) + " registry full", std::string("too many ") + std::string(what) + "s registered");
       return Handle{};
     }
+    index_.emplace(name, entries_.size());
     entries_.push_back({std::move(name), std::move(entry)});
     return Handle{static_cast<decltype(Handle::index)>(entries_.size())};
   }
@@ -49,13 +51,20 @@ class NamedRegistry {
   int count() const { return static_cast<int>(entries_.size()); }
 
  private:
+  // The renderer and the audio look pictures and clips up by name every frame: by hash, not by
+  // comparing every name registered.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+  };
+
   Handle lookup(std::string_view name) const {
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-      if (entries_[i].first == name) return Handle{static_cast<decltype(Handle::index)>(i + 1)};
-    return Handle{};
+    const auto it = index_.find(name);
+    return it == index_.end() ? Handle{} : Handle{static_cast<decltype(Handle::index)>(it->second + 1)};
   }
 
   std::vector<std::pair<std::string, Entry>> entries_;
+  std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> index_;  // name -> entries_ index
 };
 
 }  // namespace sky
