@@ -18,7 +18,7 @@ void ReviewController::on_enable() {
   if (!instance) instance = this;
 }
 
-void ReviewController::on_start() { reviewManager_ = world().services().review; }
+ReviewService* ReviewController::reviews() const { return world().services().review; }
 
 void ReviewController::on_destroy() {
   if (instance == this) instance = nullptr;
@@ -30,10 +30,9 @@ void ReviewController::RequestReview() {
 }
 
 Routine ReviewController::RequestReviewFlow() {
-  // A request before start (the same frame the scene came alive) still finds the service.
-  if (!reviewManager_) reviewManager_ = world().services().review;
-  if (!reviewManager_) co_return;
-  std::shared_ptr<AsyncResult<ReviewInfo>> request = reviewManager_->request_review_flow();
+  ReviewService* service = reviews();
+  if (!service) co_return;
+  std::shared_ptr<AsyncResult<ReviewInfo>> request = service->request_review_flow();
   co_await WaitFor(request);
   if (request->failed() || !request->value()) {
     Log::error("Error requesting review: " + (request->error().empty() ? std::string("no review flow") : request->error()));
@@ -44,8 +43,9 @@ Routine ReviewController::RequestReviewFlow() {
 }
 
 Routine ReviewController::LaunchReviewFlow() {
-  if (!reviewInfo_) co_return;
-  AsyncHandle launch = reviewManager_->launch_review_flow(*reviewInfo_);
+  ReviewService* service = reviews();
+  if (!reviewInfo_ || !service) co_return;
+  AsyncHandle launch = service->launch_review_flow(*reviewInfo_);
   co_await WaitFor(launch);
   reviewInfo_.reset();
   if (launch->failed()) Log::error("Error launching review: " + launch->error());

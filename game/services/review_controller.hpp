@@ -19,7 +19,6 @@ class ReviewController : public Behaviour {
   void RequestReview();
 
   void on_enable() override;
-  void on_start() override;
   void on_destroy() override;
 
   int requestsStarted = 0;  // for scripts and tests
@@ -28,7 +27,8 @@ class ReviewController : public Behaviour {
   Routine RequestReviewFlow();
   Routine LaunchReviewFlow();
 
-  ReviewService* reviewManager_ = nullptr;
+  // The run's review service, or null when there is none.
+  ReviewService* reviews() const;
   std::optional<ReviewInfo> reviewInfo_;
 };
 
