@@ -2,6 +2,8 @@
 // The waypoint marker: keeps a HUD image over a world point, pinned to the screen edges when the
 // point is off screen, with the distance to it in metres.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -14,6 +16,7 @@ namespace sky {
 
 class Image;
 class Text;
+class UiRect;
 
 class MissionWayPoint : public Behaviour {
  public:
@@ -34,6 +37,13 @@ class MissionWayPoint : public Behaviour {
 
   static void bind(Binder<MissionWayPoint>& b);
   void on_update() override;
+
+ private:
+  // The marker's caption and distance hang over its edges; pinned to a side of the screen they
+  // slide inwards so their words stay whole. Their places as built, kept on first use.
+  void keep_labels_on_screen(glm::vec2 canvas);
+  std::vector<std::pair<Ref<UiRect>, glm::vec2>> labels_;
+  bool labelsKept_ = false;
 };
 
 }  // namespace sky

@@ -249,5 +249,28 @@ TEST_F(FightOnScreen, TheWaypointMarkerTellsAheadFromBehindAndItsRingFadesUpClos
             MissionWayPoint::distance_text(glm::distance(player->transform().position(), marker->target->transform().position())));
 }
 
+TEST_F(FightOnScreen, PinnedToAnEdgeTheWaypointMarkersWordsStayWhole) {
+  MissionWayPoint* marker = g.w.find_object_of_type<MissionWayPoint>();
+  ASSERT_NE(marker, nullptr);
+  Camera* cam = Camera::main(g.w);
+  ASSERT_NE(cam, nullptr);
+  g.services.device().set_screen_size(1280, 720);
+  const Transform& view = cam->transform();
+  const glm::vec3 side = glm::normalize(glm::cross(glm::vec3(0, 1, 0), view.forward()));
+  // Behind on either side (pinned to the left or the right edge), then far above the view.
+  for (glm::vec3 at : {view.position() - view.forward() * 500.0f + side * 60.0f,
+                       view.position() - view.forward() * 500.0f - side * 60.0f,
+                       view.position() + view.forward() * 50.0f + glm::vec3(0, 400, 0)}) {
+    marker->target->transform().set_position(at);
+    g.frames(1);
+    for (GameObject* label : marker->img->game_object().children()) {
+      const Rect2 r = label->get<UiRect>()->canvas_rect();
+      EXPECT_TRUE(r.min.x >= -0.5f && r.max.x <= 1280.5f && r.min.y >= -0.5f && r.max.y <= 720.5f)
+          << label->name() << " leaves the screen with the marker at " << marker->screenPosition.x << ","
+          << marker->screenPosition.y;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace sky
