@@ -57,9 +57,9 @@ std::string app_usage() {
 std::optional<std::string> parse_app_options(const std::vector<std::string>& args, AppOptions& o) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    auto value = [&](const char* name) -> std::optional<std::string> {
+    // The argument after the option, taken; none when the option ends the line.
+    auto value = [&]() -> std::optional<std::string> {
       if (i + 1 >= args.size()) return std::nullopt;
-      (void)name;
       return args[++i];
     };
     auto missing = [&] { return "option " + a + " needs a value"; };
@@ -73,44 +73,44 @@ std::optional<std::string> parse_app_options(const std::vector<std::string>& arg
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--version") o.version = true;
     else if (a == "--data-dir") {
-      auto v = value("dir");
+      auto v = value();
       if (!v || v->empty()) return missing();
       o.data_dir = *v;
     } else if (a == "--assets") {
-      auto v = value("dir");
+      auto v = value();
       if (!v || v->empty()) return missing();
       o.assets_dir = *v;
     } else if (a == "--scenario") {
-      auto v = value("file");
+      auto v = value();
       if (!v) return missing();
       o.scenario = *v;
       o.headless = true;
     } else if (a == "--scene") {
-      auto v = value("name");
+      auto v = value();
       if (!v) return missing();
       o.scene = *v;
     } else if (a == "--level") {
-      auto v = value("n");
+      auto v = value();
       int n = 0;
       if (!v || !to_number(*v, n) || n < 1 || n > 24) return "--level wants a level number from 1 to 24";
       o.level = n;
     } else if (a == "--seed") {
-      auto v = value("n");
+      auto v = value();
       unsigned n = 0;
       if (!v || !to_number(*v, n)) return "--seed wants a whole number";
       o.seed = n;
     } else if (a == "--frame-time") {
-      auto v = value("s");
+      auto v = value();
       double s = 0;
       if (!v || !to_number(*v, s) || s <= 0 || s > 1) return "--frame-time wants seconds between 0 and 1";
       o.frame_time = s;
     } else if (a == "--frames") {
-      auto v = value("n");
+      auto v = value();
       long n = 0;
       if (!v || !to_number(*v, n) || n < 0) return "--frames wants a whole number";
       o.frames = n;
     } else if (a == "--window") {
-      auto v = value("wxh");
+      auto v = value();
       const auto x = v ? v->find('x') : std::string::npos;
       int width = 0, height = 0;
       if (x == std::string::npos || !to_number(v->substr(0, x), width) || !to_number(v->substr(x + 1), height) ||
@@ -119,17 +119,17 @@ std::optional<std::string> parse_app_options(const std::vector<std::string>& arg
       o.window_width = width;
       o.window_height = height;
     } else if (a == "--frame-cap") {
-      auto v = value("n");
+      auto v = value();
       int n = 0;
       if (!v || !to_number(*v, n) || n < 0 || n > 1000) return "--frame-cap wants frames per second (0 for none)";
       o.frame_cap = n;
     } else if (a == "--quality") {
-      auto v = value("level");
+      auto v = value();
       const auto q = v ? parse_graphics_quality(*v) : std::nullopt;
       if (!q) return "--quality wants low, medium or high";
       o.quality = q;
     } else if (a == "--screenshot") {
-      auto v = value("s:file");
+      auto v = value();
       const auto colon = v ? v->find(':') : std::string::npos;
       double s = 0;
       if (colon == std::string::npos || !to_number(v->substr(0, colon), s) || s < 0 || colon + 1 == v->size())
