@@ -108,9 +108,11 @@ struct CampaignPlayer::Impl {
   }
   long coins() { return w.store().get_int("score"); }
   // Gameplay scene loaded afresh (a new level setup) after `before`.
-  bool new_level_since(const LevelManager* before_lm, double within) {
-    // Held by reference: a new level setup may take the old one's memory.
-    Ref<GameObject> before = before_lm ? &before_lm->game_object() : nullptr;
+  // The level setup in play now, held by reference: the next one may take its memory.
+  static Ref<GameObject> level_in_play() {
+    return LevelManager::Instance ? &LevelManager::Instance->game_object() : nullptr;
+  }
+  bool new_level_since(const Ref<GameObject>& before, double within) {
     const bool had = before.get() != nullptr;
     return until([&] {
       const LevelManager* lm = LevelManager::Instance;
@@ -162,7 +164,7 @@ std::vector<CampaignRow> CampaignPlayer::play(int last, int max_tries, std::ostr
     const int mode = (level - 1) / 8;
     if (!p.press("ModeButton" + std::to_string(mode)) || !p.wait_for_panel("MainMenuUI.challangeMode")) return false;
     if (!p.press("StartButton") || !p.wait_for_panel("MainMenuUI.Levelselection")) return false;
-    const LevelManager* before = LevelManager::Instance;
+    const Ref<GameObject> before = p.level_in_play();
     if (!p.press("myLevelsSelection.levels[" + std::to_string((level - 1) % 8) + "]")) return false;
     if (!p.new_level_since(before, 20)) return p.fail("level " + std::to_string(level) + " never started from the list");
     return true;
@@ -221,7 +223,7 @@ std::vector<CampaignRow> CampaignPlayer::play(int last, int max_tries, std::ostr
         break;
       }
       row.hp = 0;
-      const LevelManager* before = lm;
+      const Ref<GameObject> before = p.level_in_play();
       // Try again from the panel, or, with the level still open, from the pause panel.
       if (p.shown("GameManager.pnGameOver") ? !p.press("ReplayFailButton") : (!p.press("PauseButton") || !p.press("RestartButton")))
         return rows;
@@ -234,7 +236,7 @@ std::vector<CampaignRow> CampaignPlayer::play(int last, int max_tries, std::ostr
       return rows;
     }
     // The payout comes with the next button; it is in once the next level has loaded.
-    const LevelManager* before = LevelManager::Instance;
+    const Ref<GameObject> before = p.level_in_play();
     if (!p.press("NextButton") || !p.new_level_since(before, 20)) return p.fail("the next button led nowhere"), rows;
     row.coins_after = p.coins();
     rows.push_back(row);

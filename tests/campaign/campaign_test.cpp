@@ -11,10 +11,10 @@ namespace sky::test {
 namespace {
 
 // The levels a new player is shown to win in order, from a fresh store, each within three
-// tries, with the aircraft the coins paid for. Level 12 onwards is still being balanced (the
-// pilot loses level 12 with 7 of 8 kills, and its try again does not come back yet).
+// tries, with the aircraft the coins paid for. Level 13 onwards is still being balanced (the
+// pilot loses level 13 with 7 of 8 kills: the last helicopter sits on its pad among the mesas).
 // SKY_CAMPAIGN_LAST plays to another level while tuning.
-constexpr int kWonInOrderUpTo = 11;
+constexpr int kWonInOrderUpTo = 12;
 
 TEST(Campaign, ANewPlayerWinsEachLevelInOrderWithTheAircraftTheCoinsBuy) {
   Log::set_enabled(false);

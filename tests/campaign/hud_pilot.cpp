@@ -180,18 +180,35 @@ void HudPilot::fly(World& w) {
     for (const HudContact& c : contacts)
       if (const float d = glm::length(c.at - *tracked_); d < best) best = d, goal = &c;
   }
+  const bool was_goal_kept = goal != nullptr;
   if (!goal) {
     extending_ = false;
     tracked_ground_ = false;
+    last_seen_.reset();
+    // The nearest, counting one behind as farther than one ahead: turning round costs time.
+    auto cost = [&](const HudContact& c) {
+      const glm::vec3 to = c.at - pos;
+      const float turn = std::abs(wrap180(glm::degrees(std::atan2(to.x, to.z)) - f->heading_degrees()));
+      return c.distance * (1 + turn / 90);
+    };
     for (const HudContact& c : contacts)
-      if (!goal || c.distance < goal->distance) goal = &c;
+      if (!goal || cost(c) < cost(*goal)) goal = &c;
   }
   std::optional<glm::vec3> aim;
   bool ground = false;
   if (goal) {
     aim = goal->at;
-    // A bracket tells a ground target; a radar dot alone keeps what was known of it.
-    ground = goal->seen ? goal->ground : (tracked_ && tracked_ground_);
+    // How fast the bracket's point moves tells a helicopter sitting on its pad from one in flight.
+    // Only bracket to bracket: a radar dot gives no height to compare.
+    const float dt = w.time().delta_time();
+    if (!was_goal_kept) tracked_speed_ = 100;
+    if (goal->seen && last_seen_ && dt > 0)
+      tracked_speed_ += (glm::length(goal->at - *last_seen_) / dt - tracked_speed_) * std::min(1.0f, dt * 2);
+    last_seen_ = goal->seen ? std::optional<glm::vec3>(goal->at) : std::nullopt;
+    // A bracket tells a target on the ground, or one sitting still just above it, that is lined
+    // up on from farther out; a radar dot alone keeps what was known of it.
+    const bool sitting = goal->at.y < 60 && tracked_speed_ < 6;
+    ground = goal->seen ? goal->ground || sitting : (tracked_ && tracked_ground_);
     tracked_ = goal->at;
     tracked_ground_ = ground;
   } else {

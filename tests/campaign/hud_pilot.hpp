@@ -38,6 +38,8 @@ class HudPilot {
  private:
   std::optional<glm::vec3> tracked_;
   bool tracked_ground_ = false;
+  std::optional<glm::vec3> last_seen_;  // its bracket's point the frame before
+  float tracked_speed_ = 100;  // metres a second, smoothed, of the tracked contact
   bool extending_ = false;
   int waypoint_turn_ = 0;  // -1 left, 1 right while the waypoint marker is pinned behind
 };
