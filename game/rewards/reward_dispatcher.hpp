@@ -11,6 +11,13 @@
 
 namespace sky {
 
+// The kinds the menu's own watch-a-video offers ask for.
+namespace reward_kind {
+inline constexpr int kFreeCoins = 0;
+inline constexpr int kLevelListUnlock = 5;
+inline constexpr int kModeUnlock = 8;
+}  // namespace reward_kind
+
 class Text;
 
 class RewardDispatcher : public Behaviour {

@@ -62,6 +62,7 @@ void RewardManager::OnEndRewardedAds() {
     case 12: ladder_step(1500); return;
     case 13: ladder_step(2500); return;
     case 14: ladder_step(10000); return;
+    case kNoReward: return;  // the advert was paid already (several offers heard it)
     default: log_unknown(kind); return;
   }
 }

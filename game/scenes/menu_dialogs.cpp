@@ -6,9 +6,8 @@
 #include "engine/ui/slider.hpp"
 #include "game/front_end/audio_manager.hpp"
 #include "game/front_end/main_menu_ui.hpp"
-#include "game/front_end/menu_rewarded_offer.hpp"
 #include "game/front_end/menu_spinner.hpp"
-#include "game/player_data/player_keys.hpp"
+#include "game/rewards/reward_manager.hpp"
 #include "game/scenes/select_helicopter_parts.hpp"
 
 namespace sky {
@@ -89,18 +88,16 @@ void build_free_coins(MenuScene& m) {
   m.ui.image("FreeCoinIcon", &box, {0.5f, 0}, {0, 130}, {80, 80}, "coin", kGold);
   m.ui.label("FreeCoinText", &box, {0.5f, 0}, {0, 200}, {560, 40}, "Watch a short video and earn 500 coins.", 26);
   Button& watch = m.ui.button("FreeCoinWatch", &box, {0.5f, 1}, {-140, -62}, {240, 72}, "WATCH", nullptr, "", kGreen);
-  // The scene description lives only while the scene is built: listeners keep the pieces.
-  MenuRewardedOffer* offers = &m.offers;
-  MainMenuUI* menu = &m.menu;
-  watch.add_listener([offers, menu] {
-    offers->offer([menu] {
-      menu->freecoinCancelBtn();
-      PreferenceStore& s = menu->world().store();
-      keys::score.set(s, keys::score.get(s) + 500);
-    });
-  });
+  // The reward closes this panel and flashes the coins it paid over the menu for a moment.
+  menu_advert_offer(m, watch, panel, reward_kind::kFreeCoins);
   m.ui.button("FreeCoinCancel", &box, {0.5f, 1}, {140, -62}, {240, 72}, "NO THANKS", &m.menu, "freecoinCancelBtn", kButton);
   panel.set_active(false);
+
+  Text& paid = m.ui.label("FreeCoinPaid", &m.canvas, {0.5f, 0}, {0, 150}, {520, 64}, "+500 COINS", 44);
+  paid.bold = true;
+  paid.color = kGold;
+  paid.game_object().set_active(false);
+  m.rewards.coinText = &paid.game_object();
 }
 
 }  // namespace

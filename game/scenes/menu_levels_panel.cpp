@@ -4,8 +4,8 @@
 #include "engine/ui/canvas.hpp"
 #include "game/front_end/check_btn_lock.hpp"
 #include "game/front_end/main_menu_ui.hpp"
-#include "game/front_end/menu_rewarded_offer.hpp"
 #include "game/front_end/my_levels_selection.hpp"
+#include "game/rewards/reward_dispatcher.hpp"
 #include "game/scenes/select_helicopter_parts.hpp"
 
 namespace sky {
@@ -73,8 +73,7 @@ void build_menu_levels(MenuScene& m) {
       {0.1f, 0.1f, 0.1f, 1};
   ui.image("RewardedButtonIcon", &rewarded.game_object(), {0, 0.5f}, {20, 0}, {24, 24}, "play", {0.1f, 0.1f, 0.1f, 1})
       .raycast_target = false;
-  MenuRewardedOffer* offers = &m.offers;
-  rewarded.add_listener([offers, &list] { offers->offer([&list] { list.unlockLevl(); }); });
+  menu_advert_offer(m, rewarded, rewarded.game_object(), reward_kind::kLevelListUnlock);
   rewarded.game_object().set_active(false);
   list.rewardedButton = &rewarded.game_object();
 

@@ -5,10 +5,10 @@
 #include "engine/ui/slider.hpp"
 #include "game/front_end/change_btn_png.hpp"
 #include "game/front_end/main_menu_ui.hpp"
-#include "game/front_end/menu_rewarded_offer.hpp"
 #include "game/front_end/missions_select.hpp"
 #include "game/front_end/mode_selection.hpp"
 #include "game/player_data/player_keys.hpp"
+#include "game/rewards/reward_dispatcher.hpp"
 #include "game/scenes/select_helicopter_parts.hpp"
 
 namespace sky {
@@ -150,8 +150,7 @@ void build_mode_page(MenuScene& m, modeSelection& sel) {
   start.game_object().set_active(false);
   Button& unlock = ui.button("UnlockWithAdsButton", &page, {0.5f, 0.5f}, {250, 172}, {420, 76}, "UNLOCK: WATCH A VIDEO", nullptr,
                              "", kGold);
-  MenuRewardedOffer* offers = &m.offers;
-  unlock.add_listener([offers, &sel] { offers->offer([&sel] { sel.unlockMode(); }); });
+  menu_advert_offer(m, unlock, unlock.game_object(), reward_kind::kModeUnlock);
   sel.unlockWithAdsBtn = &unlock.game_object();
   unlock.game_object().set_active(false);
   if (GameObject* caption = unlock.game_object().find_child("UnlockWithAdsButtonLabel"))

@@ -65,15 +65,27 @@ RewaredAdsEvents& panel_advert_events(GameObject& panel, RewardManager& dispatch
   return events;
 }
 
+namespace {
+// The kind first, then the advert: the dispatcher pays the kind set last.
+void ask_for_reward(Button& b, int kind, RewaredAdsEvents& events) {
+  auto& id = b.game_object().add<IdSetter>();
+  id.ID = kind;
+  b.add_call(&id, "GetId");
+  b.add_call(&events, "ShowRewaredAd");
+}
+}  // namespace
+
+void menu_advert_offer(MenuScene& m, Button& button, GameObject& listener, int kind) {
+  RewaredAdsEvents* events = listener.get<RewaredAdsEvents>();
+  ask_for_reward(button, kind, events ? *events : panel_advert_events(listener, m.rewards));
+}
+
 Button& watch_advert_button(UiBuilder& ui, const std::string& name, GameObject& parent, glm::vec2 anchor, glm::vec2 pos,
                             glm::vec2 size, const std::string& caption, int kind, RewaredAdsEvents& events) {
   Button& b = ui.button(name, &parent, anchor, pos, size, "", nullptr, "", kButton);
   ui.image(name + "Icon", &b.game_object(), {0, 0.5f}, {30, 0}, {30, 30}, "play").raycast_target = false;
   ui.label(name + "Text", &b.game_object(), {0.5f, 0.5f}, {16, 0}, {size.x - 56, size.y}, caption, 22).bold = true;
-  auto& id = b.game_object().add<IdSetter>();
-  id.ID = kind;
-  b.add_call(&id, "GetId");
-  b.add_call(&events, "ShowRewaredAd");
+  ask_for_reward(b, kind, events);
   return b;
 }
 
@@ -164,10 +176,10 @@ void build_menu_coin_shop(MenuScene& m, RewardManager& dispatcher) {
 }
 
 void build_menu_reward_panels(MenuScene& m) {
-  // The dispatchers and the one listener every menu advert reward goes through.
-  // The dispatchers every menu advert reward goes through.
+  // The menu's dispatcher (`m.rewards`) pays every watch-advert button of the menu, these
+  // panels' and the front end's offers alike.
   GameObject& root = *m.rewardPanels;
-  auto& dispatcher = root.add<RewardManager>();
+  RewardManager& dispatcher = m.rewards;
   root.add<RewardManagersecond>();
   build_menu_daily_reward(m);
   build_menu_spin_wheel(m, dispatcher);

@@ -9,7 +9,7 @@
 namespace sky {
 
 class MainMenuUI;
-class MenuRewardedOffer;
+class RewardManager;
 
 // Lives only while the builder runs: button listeners capture the pieces, never the MenuScene.
 struct MenuScene {
@@ -17,7 +17,7 @@ struct MenuScene {
   UiBuilder& ui;
   GameObject& canvas;
   MainMenuUI& menu;
-  MenuRewardedOffer& offers;
+  RewardManager& rewards;  // the dispatcher every watch-a-video offer of the menu pays through
   GameObject* stage = nullptr;  // the 3D hangar stand the aircraft models stand on
 
   // Filled by the panels, used by the later parts and the extras below.
@@ -49,6 +49,10 @@ void build_menu_levels(MenuScene& m);
 void build_menu_dialogs(MenuScene& m);  // settings, exit, free coins
 void build_menu_loading_cover(MenuScene& m);  // over everything
 void build_menu_profiles(MenuScene& m);
+// Makes `button` a watch-a-video offer of reward kind `kind`: a press sets the kind on the
+// dispatcher and asks for a rewarded advert; while `listener` (the object shown with the offer)
+// is active, an advert watched to its end pays through the dispatcher.
+void menu_advert_offer(MenuScene& m, Button& button, GameObject& listener, int kind);
 // Where the scene flow, rewards, graphics and tutorial parts add what they own to the menu.
 void add_menu_scene_extras(MenuScene& m);
 // The daily calendar, the prize wheel, the lottery and the coin shop, under `rewardPanels`.

@@ -11,8 +11,8 @@
 #include "game/content/meshes/game_mesh.hpp"
 #include "game/front_end/audio_manager.hpp"
 #include "game/front_end/main_menu_ui.hpp"
-#include "game/front_end/menu_rewarded_offer.hpp"
 #include "game/player_data/mytextt.hpp"
+#include "game/rewards/reward_manager.hpp"
 #include "game/scenes/scene_builders.hpp"
 #include "game/scenes/select_helicopter_parts.hpp"
 #include "game/services/web_links.hpp"
@@ -89,11 +89,11 @@ void build_select_helicopter_scene(World& w) {
   canvas.add<Canvas>().keyboard_navigation = true;
   canvas.add<UiRect>().stretch = true;
   auto& menu = canvas.add<MainMenuUI>();
-  auto& offers = canvas.add<MenuRewardedOffer>();
+  auto& rewards = canvas.add<RewardManager>();
   load_links(menu);
   menu.srcBtnClick = &canvas.add<AudioSource>("click");
 
-  MenuScene m{w, ui, canvas, menu, offers};
+  MenuScene m{w, ui, canvas, menu, rewards};
   build_stage(m);
   // Stacking order, bottom to top.
   build_menu_hangar(m);
