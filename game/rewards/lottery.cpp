@@ -63,7 +63,15 @@ void lottery::on_destroy() {
   if (instance == this) instance = nullptr;
 }
 void lottery::on_start() { totalcoins = keys::score.get(world().store()); }
-void lottery::on_enable() { show(BgMusic, false); }
+void lottery::on_enable() {
+  show(BgMusic, false);
+  show_balance();
+}
+
+// The balance pill is the player's coins whenever no prize is counting up in it.
+void lottery::show_balance() {
+  if (CoinsText) CoinsText->text = std::to_string(keys::score.get(world().store()));
+}
 void lottery::on_update() { currentIndex = lastindex; }
 
 void lottery::set_buttons(bool on) {
@@ -85,6 +93,7 @@ void lottery::StartLottery() {
   keys::score.set(s, totalcoins);
   keys::lottery.set(s, 1);
   keys::coinss.set(s, 1);
+  show_balance();
 }
 
 void lottery::set_reel(size_t reel, int symbol) {

@@ -58,6 +58,7 @@ class lottery : public Behaviour {
   Routine Draw();
   void finish_draw();
   void set_buttons(bool on);
+  void show_balance();
   void set_reel(size_t reel, int symbol);
   bool drawing_ = false, picked_ = false;
   std::vector<int> picks_;
