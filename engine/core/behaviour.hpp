@@ -31,14 +31,14 @@ class Behaviour : public Lifetime {
   Transform& transform() const;
   World& world() const;
   Time& time() const;
-  // The design's class name, used for bindings and scenario lookups.
+  // The class's bound name (kClassName), used for bindings and scenario lookups.
   const std::string& class_name() const { return class_name_; }
 
   bool enabled() const { return enabled_; }
   void set_enabled(bool on);
   bool is_active_and_enabled() const { return enable_notified_; }
 
-  // Moments, in the design's words.
+  // The moments of a behaviour's life, in the order an object lives them.
   virtual void on_created() {}   // when the object is created (first time active)
   virtual void on_enable() {}    // each time it is enabled
   virtual void on_start() {}     // when it first becomes active, before its first update

@@ -1,5 +1,5 @@
 #pragma once
-// Operations and fields of behaviour classes reachable by the design's names: buttons, calls
+// Operations and fields of behaviour classes reachable by their bound names: buttons, calls
 // scheduled by name and scenario scripts use these. Each class declares them once in a static
 // `bind(Binder<T>&)`; the table is filled the first time an instance of the class is created.
 #include <charconv>
@@ -107,7 +107,7 @@ class Binder {
     b_.fields[name] = [member](Behaviour& self) { return binding_detail::to_value(static_cast<T&>(self).*member); };
   }
 
-  // A computed field (a property in the design's words).
+  // A computed field: read through `getter` each time, never stored.
   template <class F>
   void field_fn(const std::string& name, F getter) {
     b_.fields[name] = [getter](Behaviour& self) { return binding_detail::to_value(getter(static_cast<T&>(self))); };

@@ -93,7 +93,7 @@ class World {
     }
     return nullptr;
   }
-  // The live behaviour of a class by its design name: an enabled one first, else any.
+  // The live behaviour of a class by its bound name: an enabled one first, else any.
   Behaviour* find_behaviour(const std::string& class_name) const;
 
   // Calls by name after a delay of scaled seconds (cancelled when the target is destroyed).

@@ -19,7 +19,7 @@ class VideoPlayer : public Behaviour {
   float frame_rate = 30;
   float length_seconds = 0;  // 0: plays on without end
   bool looping = false;
-  // Heard once each time playback reaches the end (the design's "loop point reached").
+  // Heard once each time playback reaches the end ("loop point reached").
   std::vector<std::function<void()>> on_finished;
 
   // The frame the target holds (-1: released, nothing to show).
