@@ -1,6 +1,7 @@
 // The busiest level as a player sees it: level 24 (with its second wave released) played for a
 // few seconds, then its frames run through the frame driver and drawn at 1280x720 off-screen
-// with the image effect, beside a clear-and-swap frame on the same window. Reports draw calls.
+// with the image effect at each graphics quality level, beside a clear-and-swap frame on the
+// same window. Reports draw calls.
 #include <cstdlib>
 #include <memory>
 
@@ -81,7 +82,9 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
   state.SetLabel(graphics_quality_name(quality));
   s.renderer->set_quality(quality);
   for (auto _ : state) {
-    s.driver->run_frame(1.0 / 60);  // the world moves, so culling and particles vary as in play
+    // The world holds still (a frame of no time), so every quality level draws the very same
+    // picture: played on, the level would be won or lost by the time the last one runs.
+    s.driver->run_frame(0.0);
     glFinish();
   }
   state.counters["draw_calls"] = s.renderer->last_frame_stats().draw_calls;
