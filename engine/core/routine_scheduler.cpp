@@ -10,8 +10,15 @@ namespace sky {
 
 RoutineScheduler::~RoutineScheduler() { clear(); }
 
+// Slots are appended with rising ids and removed without reordering the rest, so they stay
+// sorted by id: a lookup (several per resumed routine, every frame) is a binary search.
+std::vector<RoutineScheduler::Slot>::iterator RoutineScheduler::slot_at(uint64_t id) {
+  auto it = std::lower_bound(slots_.begin(), slots_.end(), id, [](const Slot& s, uint64_t v) { return s.id < v; });
+  return it != slots_.end() && it->id == id ? it : slots_.end();
+}
+
 RoutineScheduler::Slot* RoutineScheduler::find(uint64_t id) {
-  auto it = std::find_if(slots_.begin(), slots_.end(), [id](const Slot& s) { return s.id == id; });
+  auto it = slot_at(id);
   return it == slots_.end() ? nullptr : &*it;
 }
 
@@ -50,7 +57,7 @@ uint64_t RoutineScheduler::start_child(uint64_t parent_id, Routine child) {
   Routine::Handle h = find(id)->handle;
   h.resume();
   --running_depth_;
-  auto it = std::find_if(slots_.begin(), slots_.end(), [id](const Slot& s) { return s.id == id; });
+  auto it = slot_at(id);
   if (it == slots_.end()) return 0;
   if (it->handle.promise().finished) {
     // Ended at its final suspend, outside any running body: free it now, so a loop of children

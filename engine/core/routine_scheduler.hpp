@@ -49,6 +49,7 @@ class RoutineScheduler {
     uint64_t parent = 0;
     bool stopped = false;
   };
+  std::vector<Slot>::iterator slot_at(uint64_t id);  // end() when there is none
   Slot* find(uint64_t id);
   const Slot* find(uint64_t id) const;
   uint64_t add(Behaviour* owner, Routine routine, uint64_t parent);
