@@ -9,6 +9,7 @@
 #include "game/front_end/hangar_turntable.hpp"
 #include "game/front_end/jets_locking_unlocking.hpp"
 #include "game/front_end/main_menu_ui.hpp"
+#include "game/level_play/activate_with.hpp"
 #include "game/player_data/player_keys.hpp"
 #include "game/scenes/select_helicopter_parts.hpp"
 
@@ -115,6 +116,11 @@ void build_menu_hangar(MenuScene& m) {
     lock.raycast_target = false;
     lock.game_object().set_active(store.get_int(jet_key(i)) != 1 && i != 0);
     j.ImageLocking.push_back(&lock.game_object());
+    // A gold bar under the aircraft on the stand: it comes and goes with that aircraft's model.
+    Image& shown = ui.image(n + "Shown", &t.game_object(), {0.5f, 1}, {0, -4}, {60, 5}, "", kGold);
+    shown.raycast_target = false;
+    shown.game_object().set_active(false);
+    j.Jets[static_cast<size_t>(i)]->add<ActivateWith>().target = &shown.game_object();
     t.add_listener([&j, i] { j.PlayerIndexSet(i); });
   }
 

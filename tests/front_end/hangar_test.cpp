@@ -40,6 +40,13 @@ TEST(Hangar, BrowsingWrapsAsItAlwaysHasAndPicksTheBuyPictureByKind) {
     EXPECT_EQ(m.store().get_int("cureentJet"), s.to) << "from " << s.from;
     EXPECT_EQ(j.buyButton->sprite, s.picture) << "from " << s.from;
     for (int i = 0; i < 8; ++i) EXPECT_EQ(j.Jets[i]->active_self(), i == s.to);
+    // The thumbnail strip marks the aircraft on the stand.
+    for (int i = 0; i < 8; ++i) {
+      const std::string thumb = "Thumb" + std::to_string(i);
+      GameObject* mark = m.w.find(thumb)->find_child(thumb + "Shown");
+      ASSERT_NE(mark, nullptr) << thumb;
+      EXPECT_EQ(mark->active_self(), i == s.to) << thumb << " with " << s.to << " on the stand";
+    }
   }
 }
 
