@@ -59,8 +59,7 @@ bool focusable(GameObject& o) {
 }
 
 glm::vec2 centre_of(GameObject& o) {
-  const Rect2 r = o.get<UiRect>()->canvas_rect();
-  return (r.min + r.max) * 0.5f;
+  return o.get<UiRect>()->canvas_rect().center();
 }
 
 bool navigable_canvas(GameObject& o) {
@@ -199,7 +198,7 @@ void UiPointerRouter::drag(GameObject& t, glm::vec2 pos) {
   for_each_drag_handler(t, [&](DragHandler& d) { d.on_drag(pos); });
   const Rect2 rect = r->canvas_rect();
   if (auto* s = t.get<TouchStick>(); s && s->is_active_and_enabled())
-    s->drag(pos - (rect.min + rect.max) * 0.5f, (rect.max.x - rect.min.x) * 0.5f);
+    s->drag(pos - rect.center(), (rect.max.x - rect.min.x) * 0.5f);
   if (auto* sl = t.get<Slider>(); sl && sl->is_active_and_enabled() && sl->interactable) {
     const float width = rect.max.x - rect.min.x;
     const float f = width > 0 ? std::clamp((pos.x - rect.min.x) / width, 0.0f, 1.0f) : 0.0f;

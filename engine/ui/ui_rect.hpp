@@ -10,6 +10,7 @@ namespace sky {
 struct Rect2 {
   glm::vec2 min{0}, max{0};
   bool contains(glm::vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  glm::vec2 center() const { return (min + max) * 0.5f; }
 };
 
 class UiRect : public Behaviour {

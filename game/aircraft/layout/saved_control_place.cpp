@@ -42,8 +42,8 @@ void SavedControlPlace::place_inside(GameObject& control, glm::vec2 centre) {
   const Rect2 parent = r->parent_rect();
   const glm::vec2 half = r->size * 0.5f;
   const glm::vec2 lo = parent.min + half, hi = parent.max - half;
-  centre.x = lo.x <= hi.x ? std::clamp(centre.x, lo.x, hi.x) : (parent.min.x + parent.max.x) * 0.5f;
-  centre.y = lo.y <= hi.y ? std::clamp(centre.y, lo.y, hi.y) : (parent.min.y + parent.max.y) * 0.5f;
+  centre.x = lo.x <= hi.x ? std::clamp(centre.x, lo.x, hi.x) : parent.center().x;
+  centre.y = lo.y <= hi.y ? std::clamp(centre.y, lo.y, hi.y) : parent.center().y;
   r->set_center(centre);
 }
 
@@ -73,8 +73,7 @@ void SavedControlPlace::save(PreferenceStore& store, GameObject* control, std::a
   store.set_string(flag_key(), "true");
   UiRect* r = control ? control->get<UiRect>() : nullptr;
   if (!r) return;
-  const Rect2 rect = r->canvas_rect();
-  const glm::vec2 c = (rect.min + rect.max) * 0.5f;
+  const glm::vec2 c = r->canvas_rect().center();
   position = {c.x, c.y, 0};
   store.set_float(position_key('X'), position[0]);
   store.set_float(position_key('Y'), position[1]);
