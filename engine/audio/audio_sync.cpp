@@ -23,6 +23,17 @@ void AudioSync::update(World& world, float real_dt) {
   device_.set_global_volume(AudioListener::volume);
   if (Camera* cam = Camera::drawn(world)) device_.set_listener(cam->transform().position(), cam->transform().rotation());
 
+  // Sources that went away (at the end of the last frame) take their played voices with them;
+  // their one-shots finish. Swept first, so a new source that takes a freed one's address
+  // starts a track of its own.
+  for (auto it = tracks_.begin(); it != tracks_.end();) {
+    if (!it->second.source) {
+      if (it->second.voice) device_.stop(it->second.voice);
+      it = tracks_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   for (auto& o : world.objects()) {
     if (o->destroy_pending()) continue;
     for (auto& b : o->behaviours()) {
@@ -30,7 +41,7 @@ void AudioSync::update(World& world, float real_dt) {
       if (!s) continue;
       auto [it, fresh] = tracks_.try_emplace(s);
       Track& t = it->second;
-      if (fresh || !t.source) t = Track{s};
+      if (fresh) t = Track{s};
       VoiceParams p;
       p.volume = s->volume;
       p.pitch = s->pitch;
@@ -59,15 +70,6 @@ void AudioSync::update(World& world, float real_dt) {
         device_.set_pitch(t.voice, p.pitch);
         if (p.position) device_.set_position(t.voice, p.position);
       }
-    }
-  }
-  // Sources that went away take their looping voices with them; their one-shots finish.
-  for (auto it = tracks_.begin(); it != tracks_.end();) {
-    if (!it->second.source) {
-      if (it->second.voice) device_.stop(it->second.voice);
-      it = tracks_.erase(it);
-    } else {
-      ++it;
     }
   }
   device_.update(real_dt);

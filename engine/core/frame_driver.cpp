@@ -38,8 +38,9 @@ FrameDriver::~FrameDriver() = default;
 //  6. render: the collector describes the frame (camera, meshes, particles, UI), the game's
 //     post-effect contributors add the full-screen effect, the renderer draws it (the null
 //     renderer of the headless mode draws nothing);
-//  7. end of frame: destroys that are due, finished scene loads activate, the store persists;
-//  8. audio: the device follows the world's sources and listener;
+//  7. audio: the device follows the world's sources and listener, before the destroys, so a
+//     sound started on an object destroyed this frame (a round that hits at once) is heard;
+//  8. end of frame: destroys that are due, finished scene loads activate, the store persists;
 //  9. window runs: wait for the frame's turn (the display's rate when the swap does not wait).
 // Objects created during a phase come alive when it ends and get their first update next frame.
 void FrameDriver::run_frame(double real_dt) {
@@ -47,8 +48,8 @@ void FrameDriver::run_frame(double real_dt) {
   world_.update_frame(real_dt);
   follow_quality_setting();
   draw();
-  world_.end_frame();
   audio_sync_->update(world_, static_cast<float>(real_dt));
+  world_.end_frame();
   pace();
 }
 

@@ -187,7 +187,7 @@ void World::destroy_scene_objects(int scene_id) {
     if (o->scene_id_ == scene_id && (!o->parent_ || o->parent_->scene_id_ != scene_id)) destroy_now(o.get());
 }
 
-// Step 7 of the frame order, after the picture.
+// Step 8 of the frame order, after the picture and the sound.
 void World::end_frame() {
   const double now = time_.time();
   for (auto& t : timed_destroys_)

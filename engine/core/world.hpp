@@ -35,7 +35,7 @@ class World {
 
   // The world's part of one frame of `real_dt` seconds of wall-clock time, in the order written
   // at the top of FrameDriver::run_frame: `update_frame` runs up to the picture, `end_frame`
-  // after it. `run_frame` is both, for a world with nothing to draw (tests).
+  // after the picture and the sound. `run_frame` is both, for a world with nothing to draw (tests).
   void update_frame(double real_dt);
   void end_frame();
   void run_frame(double real_dt) {

@@ -85,7 +85,7 @@ class FrameDriverTest : public ::testing::Test {
   }
 };
 
-TEST_F(FrameDriverTest, RunsInputWorldPictureEndOfFrameAndAudioInThatOrder) {
+TEST_F(FrameDriverTest, RunsInputWorldPictureAudioAndEndOfFrameInThatOrder) {
   SpyRenderer renderer(log);
   SpyAudio audio(log);
   SpyInput input(log);
@@ -96,9 +96,10 @@ TEST_F(FrameDriverTest, RunsInputWorldPictureEndOfFrameAndAudioInThatOrder) {
     w.destroy(w.find("Label"));
   };
   driver.run_frame(1.0 / 60);
-  // The label destroyed this frame is still drawn; the sound starts after the frame's end.
-  const std::vector<std::string> expected{"input.poll",    "Spy.update",    "Spy.late",   "renderer.render",
-                                          "Label.disable", "Label.destroy", "audio.play", "audio.update"};
+  // The label destroyed this frame is still drawn and still heard: the sound starts before the
+  // frame's end carries out the destroy.
+  const std::vector<std::string> expected{"input.poll", "Spy.update",   "Spy.late",      "renderer.render",
+                                          "audio.play", "audio.update", "Label.disable", "Label.destroy"};
   EXPECT_EQ(log.take(), expected);
   EXPECT_EQ(renderer.ui_items_seen, 1u);
 }
