@@ -155,7 +155,7 @@ std::vector<CampaignRow> CampaignPlayer::play(int last, int max_tries, std::ostr
       if (!p.press("BuyButton")) return false;
       if (p.w.store().get_int("jet" + std::to_string(owned + 1)) != 1) return p.fail("the hangar took no coins");
       ++owned;
-      bought_.push_back(owned);
+      bought_.push_back({level, owned});
       if (progress) *progress << "  bought " << AircraftRoster::current().player_aircraft(owned).name << " for " << price << ", "
                               << p.coins() << " coins left\n";
     }

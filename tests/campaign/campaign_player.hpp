@@ -35,8 +35,12 @@ class CampaignPlayer {
   std::vector<CampaignRow> play(int last = 24, int max_tries = 3, std::ostream* progress = nullptr);
   // Why the run stopped early (a button it could not reach, a level it could not win).
   const std::string& fault() const { return fault_; }
-  // The coins of the aircraft bought, by hangar index, in the order bought.
-  const std::vector<int>& bought() const { return bought_; }
+  // Each aircraft bought: the level about to be played then, and the aircraft's hangar index.
+  struct Purchase {
+    int before_level = 0;
+    int aircraft = 0;
+  };
+  const std::vector<Purchase>& bought() const { return bought_; }
 
   static void print_table(std::ostream& out, const std::vector<CampaignRow>& rows);
 
@@ -44,7 +48,7 @@ class CampaignPlayer {
   struct Impl;
   std::unique_ptr<Impl> impl_;
   std::string fault_;
-  std::vector<int> bought_;
+  std::vector<Purchase> bought_;
 };
 
 }  // namespace sky::test

@@ -11,10 +11,10 @@ namespace sky::test {
 namespace {
 
 // The levels a new player is shown to win in order, from a fresh store, each within three
-// tries, with the aircraft the coins paid for. Level 13 onwards is still being balanced (the
-// pilot loses level 13 with 7 of 8 kills: the last helicopter sits on its pad among the mesas).
+// tries, with the aircraft the coins paid for. Level 20 onwards is still being balanced (the
+// pilot runs out of time or hit points there with 10 of 13 kills).
 // SKY_CAMPAIGN_LAST plays to another level while tuning.
-constexpr int kWonInOrderUpTo = 12;
+constexpr int kWonInOrderUpTo = 19;
 
 TEST(Campaign, ANewPlayerWinsEachLevelInOrderWithTheAircraftTheCoinsBuy) {
   Log::set_enabled(false);
@@ -35,8 +35,12 @@ TEST(Campaign, ANewPlayerWinsEachLevelInOrderWithTheAircraftTheCoinsBuy) {
     // A mode's first level is won with most of the aircraft left.
     if ((r.level - 1) % 8 == 0) EXPECT_GT(r.hp * 2, r.hp_max) << "level " << r.level;
   }
-  // The first mode's coins buy a better aircraft than the first before its end.
-  EXPECT_FALSE(player.bought().empty());
+  // The coins of each mode buy a better aircraft before the next mode's first level.
+  for (int mode = 0; (mode + 1) * 8 < last; ++mode) {
+    bool bought = false;
+    for (const CampaignPlayer::Purchase& b : player.bought()) bought = bought || (b.before_level > mode * 8 + 1 && b.before_level <= mode * 8 + 9);
+    EXPECT_TRUE(bought) << "nothing bought with the coins of mode " << mode + 1;
+  }
 }
 
 }  // namespace
