@@ -98,7 +98,7 @@ int GameApp::run() {
 }
 
 int GameApp::report_unsaved(int code) {
-  store_->flush();
+  store_->flush_before_exit();
   const size_t unsaved = store_->unsaved_change_count();
   if (unsaved == 0) return code;
   std::cerr << "skyrend: " << unsaved << " changes to the progress could not be saved to "

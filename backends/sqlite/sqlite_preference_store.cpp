@@ -12,6 +12,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr std::chrono::milliseconds kFirstLockWaitInterval{500};
+constexpr std::chrono::milliseconds kLongestLockWaitInterval{8000};
+
+bool is_lock_error(int code) { return code == SQLITE_BUSY || code == SQLITE_LOCKED; }
+
 // Folds `later` into `into`: one entry per key, the latest change winning, first-write order kept.
 void merge_changes(std::vector<PrefChange>& into, const std::vector<PrefChange>& later) {
   std::map<std::string, size_t> slot;
@@ -89,7 +94,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const fs::pat
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(fs::path path, sqlite3* db, bool wal)
-    : path_(std::move(path)), db_(db), wal_(wal) {
+    : path_(std::move(path)), db_(db), wal_(wal), wait_interval_(kFirstLockWaitInterval) {
   stmts_ = std::make_unique<Statements>();
   stmts_->begin = SqliteStatement(db_, "BEGIN IMMEDIATE");
   stmts_->commit = SqliteStatement(db_, "COMMIT");
@@ -105,7 +110,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(fs::path path, sqlite3* db, bool wa
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
   if (stmts_ && stmts_->ok()) {
-    flush();
+    flush_before_exit();
     if (has_unsaved_changes())
       Log::error("preference store " + path_.string() + ": closing with " + std::to_string(unsaved_change_count()) +
                  " changes that could not be saved");
@@ -114,8 +119,25 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
   sqlite3_close_v2(db_);
 }
 
+bool SqlitePreferenceStore::may_wait_for_lock() const { return exiting() || now_() >= next_wait_; }
+
+void SqlitePreferenceStore::note_lock(bool ok, bool waited) {
+  if (ok) {
+    next_wait_ = Clock::time_point::min();
+    wait_interval_ = kFirstLockWaitInterval;
+  } else if (waited && is_lock_error(last_error_code_)) {
+    ++lock_waits_;
+    next_wait_ = now_() + wait_interval_;
+    wait_interval_ = std::min<Clock::duration>(wait_interval_ * 2, kLongestLockWaitInterval);
+  }
+}
+
 bool SqlitePreferenceStore::commit_changes(const std::vector<PrefChange>& changes, bool clear, bool durable) {
   Statements& s = *stmts_;
+  // Between waits a locked file is tried without waiting: a lock let go is noticed at the next
+  // write, and a lock still held costs the frame nothing.
+  const bool wait = may_wait_for_lock();
+  sqlite3_busy_timeout(db_, wait ? kBusyTimeoutMs : 0);
   // Without WAL every commit is a full one already.
   const bool raise_sync = durable && wal_;
   if (raise_sync) s.sync_full.run();
@@ -147,6 +169,7 @@ bool SqlitePreferenceStore::commit_changes(const std::vector<PrefChange>& change
     if (!sqlite3_get_autocommit(db_)) s.rollback.run();
   }
   if (raise_sync) s.sync_normal.run();
+  note_lock(ok, wait);
   return ok;
 }
 
@@ -196,7 +219,7 @@ void SqlitePreferenceStore::write_batch(const std::vector<PrefChange>& changes, 
   if (!retry_.empty()) retry_held(durable);
   // While another program holds the file, a second attempt would only wait out the busy
   // timeout again: the new changes join the held ones.
-  const bool locked = has_unsaved_changes() && (last_error_code_ == SQLITE_BUSY || last_error_code_ == SQLITE_LOCKED);
+  const bool locked = has_unsaved_changes() && is_lock_error(last_error_code_);
   if (locked) {
     merge_changes(retry_, changes);
   } else if (!changes.empty()) {

@@ -3,10 +3,15 @@
 // committed without waiting for the disk, which already survives a killed process; a flush
 // commits with a full sync so it also survives a power cut. A write that fails is logged, the
 // values stay in memory, and the changes are retried on their own before each later write.
+// While another program holds the file, a write waits for it at most once per interval (half a
+// second, doubling up to eight); the writes in between try without waiting, so the frame loop
+// never stalls frame after frame. The last flush of a run always waits.
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +23,8 @@ namespace sky {
 
 class SqlitePreferenceStore final : public PreferenceStore {
  public:
+  using Clock = std::chrono::steady_clock;
+
   // Opens or creates the store at `path`, creating its folder. A file that is not a store of
   // ours (not a database, damaged, another schema) is moved aside to "<name>.broken-<time>" with
   // one log line, and a fresh store starts in its place holding whatever could still be read.
@@ -36,6 +43,10 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // True while changes that failed to reach the file wait in memory for the next write.
   bool has_unsaved_changes() const { return retry_clear_ || !retry_.empty(); }
   size_t unsaved_change_count() const override { return retry_.size() + (retry_clear_ ? 1 : 0); }
+  // Writes that waited out the whole busy timeout for another program's lock.
+  uint64_t lock_waits() const { return lock_waits_; }
+  // Tests space the waits with a clock of their own.
+  void set_clock(std::function<Clock::time_point()> now) { now_ = std::move(now); }
 
  protected:
   void write_batch(const std::vector<PrefChange>& changes, bool clear_first) override;
@@ -54,6 +65,10 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // Logs once when saving starts failing and once when it works again.
   void note_state();
   void retry_held(bool durable);
+  // Whether this write may wait the busy timeout; with every wait refused, the next is pushed
+  // further out.
+  bool may_wait_for_lock() const;
+  void note_lock(bool ok, bool waited);
 
   std::filesystem::path path_;
   sqlite3* db_ = nullptr;
@@ -69,6 +84,10 @@ class SqlitePreferenceStore final : public PreferenceStore {
   std::string last_error_;
   int last_error_code_ = SQLITE_OK;  // primary result code of the last failed commit
   uint64_t commits_ = 0;
+  uint64_t lock_waits_ = 0;
+  std::function<Clock::time_point()> now_ = [] { return Clock::now(); };
+  Clock::time_point next_wait_ = Clock::time_point::min();
+  Clock::duration wait_interval_;
 };
 
 }  // namespace sky

@@ -22,8 +22,6 @@ namespace {
 // mistaken for an empty store.
 constexpr int kApplicationId = 0x534B5952;
 constexpr int kSchemaVersion = 1;
-// A second copy of the game holding the write lock gets this long before we give up.
-constexpr int kBusyTimeoutMs = 250;
 
 // On-disk type codes; fixed, independent of the in-memory enum.
 constexpr int kTypeInt = 0;

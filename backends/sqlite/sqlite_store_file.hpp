@@ -13,6 +13,9 @@
 
 namespace sky {
 
+// A second copy of the game holding the write lock gets this long before we give up.
+constexpr int kBusyTimeoutMs = 250;
+
 struct StoreFileProbe {
   enum class Verdict {
     Ready,        // `db` is open, in the store's schema, `values` holds every row

@@ -88,4 +88,10 @@ void PreferenceStore::flush() {
   make_durable();
 }
 
+void PreferenceStore::flush_before_exit() {
+  exiting_ = true;
+  flush();
+  exiting_ = false;
+}
+
 }  // namespace sky

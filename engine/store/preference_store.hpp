@@ -47,6 +47,9 @@ class PreferenceStore {
   void persist();
   // Persists pending changes and asks the backend to make them durable.
   void flush();
+  // The last flush of a run: like `flush`, but a backend that spaces out its waits for a file
+  // another program holds waits for it now, as this is the last chance to save.
+  void flush_before_exit();
   // Changes the backend could not save (a full disk, a file locked by another program); they
   // stay readable in memory and are retried. The player is told while this is above 0.
   virtual size_t unsaved_change_count() const { return 0; }
@@ -59,12 +62,15 @@ class PreferenceStore {
   // True while `flush` hands its batch over, so a backend can commit that batch durably at once
   // instead of syncing a second time in `make_durable`.
   bool flushing() const { return flushing_; }
+  // True during `flush_before_exit`.
+  bool exiting() const { return exiting_; }
 
  private:
   std::map<std::string, PrefValue> values_;
   std::vector<PrefChange> pending_;
   bool pending_clear_ = false;
   bool flushing_ = false;
+  bool exiting_ = false;
 };
 
 // The store used by tests and by `--memory-store`: nothing outlives the process.

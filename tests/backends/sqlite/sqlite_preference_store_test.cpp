@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/log.hpp"
@@ -327,6 +328,51 @@ TEST_F(SqliteStoreTest, AHeldValueIsNotWrittenOverANewerOneOfTheSameKey) {
   store->persist();
   EXPECT_EQ(store->unsaved_change_count(), 0u);
   EXPECT_EQ(Peer(file_).text("SELECT value FROM prefs WHERE key = 'score'"), "2");
+}
+
+TEST_F(SqliteStoreTest, WhileAnotherProgramHoldsTheFileAWriteWaitsForItAtMostOncePerInterval) {
+  auto store = SqlitePreferenceStore::open(file_);
+  ASSERT_TRUE(store);
+  auto now = SqlitePreferenceStore::Clock::time_point{} + std::chrono::hours(1);
+  store->set_clock([&] { return now; });
+  Peer other(file_);
+  ASSERT_EQ(other.exec("BEGIN IMMEDIATE"), SQLITE_OK);
+
+  // A second of play at 60 frames a second, every frame writing; one in ten flushes.
+  for (int frame = 0; frame < 60; ++frame) {
+    store->set_int("frame", frame);
+    if (frame % 10 == 9) store->flush();
+    else store->persist();
+    now += std::chrono::microseconds(16667);
+  }
+  EXPECT_EQ(store->get_int("frame"), 59);
+  EXPECT_TRUE(store->has_unsaved_changes());
+  EXPECT_GE(store->lock_waits(), 1u);
+  EXPECT_LE(store->lock_waits(), 2u) << "one wait at the first write, one when half a second has gone";
+
+  // The lock let go is noticed at the next write, interval or not.
+  ASSERT_EQ(other.exec("COMMIT"), SQLITE_OK);
+  store->set_int("level", 3);
+  store->persist();
+  EXPECT_FALSE(store->has_unsaved_changes());
+  EXPECT_EQ(Peer(file_).text("SELECT group_concat(key || '=' || value, ',') FROM (SELECT * FROM prefs ORDER BY key)"),
+            "frame=59,level=3");
+
+  // The last flush of a run waits even inside an interval, and saves once the lock goes.
+  ASSERT_EQ(other.exec("BEGIN IMMEDIATE"), SQLITE_OK);
+  store->set_int("score", 700);
+  store->persist();
+  const uint64_t waits = store->lock_waits();
+  store->set_int("score", 800);
+  std::thread let_go([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    other.exec("COMMIT");
+  });
+  store->flush_before_exit();
+  let_go.join();
+  EXPECT_EQ(store->lock_waits(), waits) << "the wait ended with the lock let go, not by timing out";
+  EXPECT_FALSE(store->has_unsaved_changes());
+  EXPECT_EQ(Peer(file_).text("SELECT value FROM prefs WHERE key = 'score'"), "800");
 }
 
 // Damage that opens without an error from SQLite, each made to a store holding 60 keys.
