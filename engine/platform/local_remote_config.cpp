@@ -26,7 +26,8 @@ std::string lower(std::string s) {
 
 }  // namespace
 
-LocalRemoteConfig::LocalRemoteConfig(std::filesystem::path data_dir) : file_(std::move(data_dir) / kFileName) {}
+LocalRemoteConfig::LocalRemoteConfig(std::filesystem::path data_dir)
+    : file_(data_dir.empty() ? std::filesystem::path() : std::move(data_dir) / kFileName) {}
 
 LocalRemoteConfig::~LocalRemoteConfig() {
   for (auto& f : fetches_) {
@@ -71,12 +72,17 @@ void LocalRemoteConfig::read_file(const std::filesystem::path& file, FetchResult
 
 AsyncHandle LocalRemoteConfig::fetch_and_activate() {
   Fetch fetch{{}, std::make_shared<FetchResult>(), std::make_shared<AsyncOperation>()};
-  try {
-    // The worker owns a share of its result, so it never touches this object.
-    fetch.worker = std::thread([file = file_, result = fetch.result] { read_file(file, *result); });
-  } catch (const std::system_error& e) {
-    fetch.result->detail = std::string("cannot start the remote fetch: ") + e.what();
+  if (file_.empty()) {
+    fetch.result->detail = "no data folder, so no remote configuration";
     fetch.result->finish(kErrorUnavailable);
+  } else {
+    try {
+      // The worker owns a share of its result, so it never touches this object.
+      fetch.worker = std::thread([file = file_, result = fetch.result] { read_file(file, *result); });
+    } catch (const std::system_error& e) {
+      fetch.result->detail = std::string("cannot start the remote fetch: ") + e.what();
+      fetch.result->finish(kErrorUnavailable);
+    }
   }
   AsyncHandle handle = fetch.handle;
   fetches_.push_back(std::move(fetch));

@@ -21,6 +21,8 @@ class LocalRemoteConfig final : public RemoteConfig {
   static constexpr const char* kErrorMalformed = "malformed";
   static constexpr const char* kErrorCancelled = "cancelled";  // the service went away first
 
+  // An empty `data_dir` (a run that keeps nothing) has no file: every fetch answers
+  // "unavailable" at once, without a worker.
   explicit LocalRemoteConfig(std::filesystem::path data_dir);
   ~LocalRemoteConfig() override;  // never waits for a fetch that has not answered
   LocalRemoteConfig(const LocalRemoteConfig&) = delete;

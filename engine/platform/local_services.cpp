@@ -8,7 +8,7 @@ LocalServices::LocalServices(const std::filesystem::path& data_dir, bool open_we
     : locale_(LocaleDateFormat::from_environment()),
       analytics_(std::make_unique<LocalAnalytics>(data_dir)),
       // In memory there is no configuration file: every fetch finds nothing, so all switches read off.
-      remote_config_(std::make_unique<LocalRemoteConfig>(data_dir.empty() ? std::filesystem::path("/nonexistent/skyrend") : data_dir)) {
+      remote_config_(std::make_unique<LocalRemoteConfig>(data_dir)) {
   if (open_web_addresses) {
     web_ = std::make_unique<LocalWebOpener>();
   } else {

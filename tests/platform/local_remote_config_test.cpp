@@ -50,6 +50,15 @@ TEST_F(LocalRemoteConfigTest, WithNoFileEverySwitchReadsOff) {
   EXPECT_FALSE(rc.get_bool(kResume));
 }
 
+TEST_F(LocalRemoteConfigTest, WithoutADataFolderAFetchAnswersUnavailableAtTheNextPoll) {
+  LocalRemoteConfig rc({});
+  AsyncHandle h = rc.fetch_and_activate();
+  rc.poll();  // no worker to wait for
+  ASSERT_TRUE(h->done());
+  EXPECT_EQ(h->error(), LocalRemoteConfig::kErrorUnavailable);
+  EXPECT_FALSE(rc.get_bool(kPause));
+}
+
 TEST_F(LocalRemoteConfigTest, FetchedValuesBecomeActiveOnlyWhenTheMainThreadPolls) {
   write_config(R"({"skyrend_heli_Pause_inter_ad_active": true, "skyrend_heli_resume_inter_ad_active": false})");
   LocalRemoteConfig rc(dir_.path());
