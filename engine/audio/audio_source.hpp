@@ -23,6 +23,10 @@ class AudioSource : public Behaviour {
   void play();
   void stop();
   void play_one_shot(const std::string& one_shot_clip, float volume_scale = 1);
+  // Plays the clip once from a copy of this source left at its place, on an object of its own
+  // that lasts as long as the clip: the sound rings out whatever becomes of this object (a
+  // target blown up and removed a moment later). Returns the copy.
+  AudioSource& play_detached();
   bool is_playing() const { return playing_; }
   // Grows by one for every play or one-shot; the backend starts a voice for each new one.
   int play_count() const { return play_count_; }

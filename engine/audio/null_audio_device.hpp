@@ -2,6 +2,7 @@
 // The audio device of the headless mode and of machines without sound: nothing is heard, but
 // voices start, run for their clip's length (scaled by pitch, held while the listener is paused)
 // and end, so "is it playing?" answers as it would with a real device.
+#include <algorithm>
 #include <vector>
 
 #include "engine/audio/audio_device.hpp"
@@ -30,6 +31,9 @@ class NullAudioDevice final : public AudioDevice {
   // For tests: the clip and settings of a playing voice, or null.
   const VoiceParams* voice_params(VoiceId voice) const;
   int playing_count() const { return static_cast<int>(voices_.size()); }
+  int playing_count(ClipHandle clip) const {
+    return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [clip](const Voice& v) { return v.clip == clip; }));
+  }
 
  private:
   struct Voice {

@@ -36,7 +36,8 @@ void Target::struck_by(GameObject& other) {
     if (LevelManager* lm = LevelManager::Instance) Log::info("keels" + std::to_string(lm->totalKills));
   }
   Death = true;
-  if (BlastSound) BlastSound->play();
+  // The blast outlives the target, which goes 0.1 s from now.
+  if (BlastSound) BlastSound->play_detached();
   const glm::vec3 pos = transform().position();
   const glm::quat rot = transform().rotation();
   if (!Explosion.empty()) world().destroy(&spawn_effect(world(), Explosion, pos, rot), 1.0f);
