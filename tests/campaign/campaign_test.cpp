@@ -11,10 +11,10 @@ namespace sky::test {
 namespace {
 
 // The levels a new player is shown to win in order, from a fresh store, each within three
-// tries, with the aircraft the coins paid for. Level 20 onwards is still being balanced (the
-// pilot runs out of time or hit points there with 10 of 13 kills).
+// tries, with the aircraft the coins paid for. Level 22 onwards is still being balanced (the
+// pilot is worn down there by the second flight of jets).
 // SKY_CAMPAIGN_LAST plays to another level while tuning.
-constexpr int kWonInOrderUpTo = 19;
+constexpr int kWonInOrderUpTo = 21;
 
 TEST(Campaign, ANewPlayerWinsEachLevelInOrderWithTheAircraftTheCoinsBuy) {
   Log::set_enabled(false);
