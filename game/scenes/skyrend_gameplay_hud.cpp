@@ -33,6 +33,10 @@
 namespace sky {
 namespace {
 
+// The result panels leave the touch controls in place; their darker dim puts them far enough
+// back that they no longer read as live under the panel.
+const glm::vec4 kResultDim{0.0f, 0.0f, 0.0f, 0.82f};
+
 // A cooldown dial over a touch button: the placeholder picture and the radial fill.
 void cooldown_overlay(UiBuilder& ui, GameObject& button, const std::string& prefix, Ref<Image>& placeholder, Ref<Image>& dial) {
   Image& fake = ui.image(prefix + "Placeholder", &button, {0.5f, 0.5f}, {0, 0}, {110, 110}, "circle", {0.2f, 0.2f, 0.2f, 0.85f});
@@ -264,7 +268,7 @@ GameObject& build_pause(UiBuilder& ui, GameObject& canvas, GameManager& gm) {
 
 void build_results(UiBuilder& ui, World& w, GameObject& canvas, GameManager& gm) {
   // Level failed.
-  GameObject& over = ui.panel("pnGameOver", &canvas, kDim).game_object();
+  GameObject& over = ui.panel("pnGameOver", &canvas, kResultDim).game_object();
   gm.pnGameOver = &over;
   GameObject& obox = ui.node("GameOverBox", &over, {0.5f, 0.5f}, {0, 0}, {600, 430});
   obox.add<Image>().color = kPanelSolid;
@@ -278,7 +282,7 @@ void build_results(UiBuilder& ui, World& w, GameObject& canvas, GameManager& gm)
 
   // Level complete: title, stars, the award on one row and the balance below it, then the
   // buttons; every piece inside the box and none over another.
-  GameObject& done = ui.panel("pnLevelComplete", &canvas, kDim).game_object();
+  GameObject& done = ui.panel("pnLevelComplete", &canvas, kResultDim).game_object();
   gm.pnLevelComplete = &done;
   GameObject& cbox = ui.node("LevelCompleteBox", &done, {0.5f, 0.5f}, {0, 0}, {700, 500});
   cbox.add<Image>().color = kPanelSolid;

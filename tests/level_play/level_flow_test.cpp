@@ -2,11 +2,13 @@
 // the pause-menu adverts follow their remote switches, and leaving keeps what was won.
 #include <gtest/gtest.h>
 
+#include "engine/render/render_collector.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 #include "game/aircraft/damage_manager.hpp"
 #include "game/level_play/game_manager.hpp"
 #include "game/level_play/level_manager.hpp"
+#include "game/scenes/touch_control_looks.hpp"
 #include "game/services/ads_manager.hpp"
 #include "tests/level_play/gameplay_world.hpp"
 
@@ -99,6 +101,40 @@ TEST_F(LevelFlow, PauseShowsThePausePanelAndLogsThePauseEvent) {
   EXPECT_EQ(g.events("level_no6_pause"), 1u);
   g.flow().PauseButton_clicked();
   EXPECT_EQ(g.events("level_no6_pause"), 1u);
+}
+
+// The touch controls stay on screen under a result panel (only the HUD goes), but so far back
+// that they no longer read as live: how much of the stick still shows through what is drawn
+// over it.
+TEST_F(LevelFlow, TheTouchControlsFadeFarBackUnderEitherResultPanel) {
+  for (const bool won : {false, true}) {
+    SCOPED_TRACE(won ? "level complete" : "level failed");
+    GameplayWorld fresh;
+    fresh.prepare(3);
+    fresh.start();
+    fresh.seconds(4);
+    if (won) fresh.kill(fresh.level().quota());
+    else fresh.flow().GameOver();
+    fresh.seconds(6);
+    ASSERT_TRUE((won ? fresh.flow().pnLevelComplete : fresh.flow().pnGameOver)->active_self());
+
+    RenderList frame;
+    RenderCollector::collect(fresh.w, 1280, 720, frame);
+    const glm::vec2 stick_size = touch_control_looks::kStick.size;
+    const auto stick = std::find_if(frame.ui.begin(), frame.ui.end(), [&](const UiDraw& d) {
+      return std::abs(d.size.x - stick_size.x) < 0.5f && std::abs(d.size.y - stick_size.y) < 0.5f;
+    });
+    ASSERT_NE(stick, frame.ui.end()) << "the stick is still drawn";
+    float shows = 1;
+    for (auto d = std::next(stick); d != frame.ui.end(); ++d) {
+      const bool covers = d->kind != UiKind::Text && !d->sprite && d->position.x <= stick->position.x &&
+                          d->position.y <= stick->position.y &&
+                          d->position.x + d->size.x >= stick->position.x + stick->size.x &&
+                          d->position.y + d->size.y >= stick->position.y + stick->size.y;
+      if (covers) shows *= 1 - d->colour.a;
+    }
+    EXPECT_LE(shows, 0.25f);
+  }
 }
 
 struct AdvertCase {
