@@ -38,14 +38,15 @@ GameObject& highlight(UiBuilder& ui, GameObject& control, const std::string& nam
 }
 
 // A tutorial subtitle under the enemy counter, between the radar and the health panel and clear
-// of the horizon ahead, typed in the first time it is shown.
+// of the horizon ahead, typed in the first time it is shown. Narrow enough for that gap on a 4:3
+// window, where the health panel comes within 274 units of the middle.
 GameObject& subtitle(UiBuilder& ui, GameObject& hud, const std::string& name, const std::string& line,
                      const std::string& voice) {
-  GameObject& box = ui.node(name, &hud, {0.5f, 0}, {0, 142}, {700, 80});
+  GameObject& box = ui.node(name, &hud, {0.5f, 0}, {0, 142}, {540, 80});
   Image& bg = box.add<Image>();
   bg.color = kPanel;
   bg.raycast_target = false;
-  Text& text = ui.label(name + "Text", &box, {0.5f, 0.5f}, {0, 0}, {680, 76}, "", 26);
+  Text& text = ui.label(name + "Text", &box, {0.5f, 0.5f}, {0, 0}, {524, 76}, "", 25);
   text.bold = true;
   text.game_object().add<myTextAnim>().txt = line;
   add_voice_over(box, voice, 0.3f);  // the wingman reads the line out over the radio

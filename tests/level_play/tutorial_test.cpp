@@ -2,7 +2,10 @@
 // the time kinds of its waits, fire ending it for good, and the levels after it.
 #include <gtest/gtest.h>
 
+#include "engine/render/camera_math.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/ui_rect.hpp"
 #include "engine/ui/text.hpp"
 #include "game/aircraft/flight_view.hpp"
 #include "game/level_play/detect_collision.hpp"
@@ -180,6 +183,32 @@ TEST_F(Tutorial, OnceDoneTheNextLevelStartsWithEverythingAndTheButtonsWork) {
   EXPECT_FALSE(shown(lm->tutPlayer));
   EXPECT_TRUE(lm->pauseButton->click());
   EXPECT_EQ(g.w.time().time_scale(), 0.0f);
+}
+
+TEST_F(Tutorial, TheSubtitlesStayClearOfTheRadarCoinsAndHealthAtEveryWindowShape) {
+  // On a 4:3 window a wide subtitle ran into the health panel: its words over the percentage.
+  start_first_run();
+  GameObject* root = g.w.find("GameplayCanvas");
+  ASSERT_NE(root, nullptr);
+  Canvas& canvas = *root->get<Canvas>();
+  struct Shape {
+    int w, h;
+  };
+  for (Shape shape : {Shape{1280, 720}, Shape{800, 600}, Shape{1024, 768}, Shape{2560, 1080}, Shape{1280, 400}}) {
+    const glm::vec2 size = canvas_size_for_screen(shape.w, shape.h);
+    canvas.width = size.x;
+    canvas.height = size.y;
+    for (const Ref<GameObject>* sub : {&lm->JoySticksubTitle, &lm->raceBtnsSubTitle, &lm->cruiseSubTitle}) {
+      const Rect2 a = (*sub)->get<UiRect>()->canvas_rect();
+      for (const char* other : {"Minimap", "UiPanel", "UiPanelSecond"}) {
+        GameObject* piece = root->find_descendant(other);
+        ASSERT_NE(piece, nullptr) << other;
+        const Rect2 b = piece->get<UiRect>()->canvas_rect();
+        const bool clear = a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+        EXPECT_TRUE(clear) << (*sub)->name() << " over " << other << " at " << shape.w << "x" << shape.h;
+      }
+    }
+  }
 }
 
 }  // namespace
