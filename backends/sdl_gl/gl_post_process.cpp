@@ -186,7 +186,7 @@ GLuint GlPostProcess::blur_chain(const PostEffectFrame& effect, int passes, cons
   return a->colour;
 }
 
-int GlPostProcess::apply(const PostEffectFrame& effect, const GlRenderTarget& source, int max_blur_passes) {
+int GlPostProcess::apply(const PostEffectFrame& effect, const GlRenderTarget& source, int max_blur_passes, bool light) {
   GLint dst_fbo = 0;
   GLint viewport[4] = {0, 0, source.width, source.height};
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &dst_fbo);
@@ -195,12 +195,14 @@ int GlPostProcess::apply(const PostEffectFrame& effect, const GlRenderTarget& so
   pool_.begin_frame();
   upload_lut(effect.lut_volume);
   // A lookup whose volume did not upload would grade every colour to black: leave it out.
+  // Light: sharpening (four taps) and the colour split (three) would run on every window pixel.
+  const bool drop_lut = !lut_tex_ && has(effect.keywords, "LUT");
   const std::vector<std::string>* keywords = &effect.keywords;
-  std::vector<std::string> without_lut;
-  if (!lut_tex_ && has(effect.keywords, "LUT")) {
+  std::vector<std::string> kept;
+  if (drop_lut || light) {
     for (const std::string& k : effect.keywords)
-      if (k != "LUT") without_lut.push_back(k);
-    keywords = &without_lut;
+      if (!(drop_lut && k == "LUT") && !(light && (k == "SHARPEN" || k == "CHROMA"))) kept.push_back(k);
+    keywords = &kept;
   }
   const GlProgram* p = variant(*keywords, false);
   if (!p) {
