@@ -352,6 +352,9 @@ void main() {
 )";
 
 const char* const kUiFragment = R"(
+// One program per kind of item (the renderer adds the keywords): UI_SPRITE, UI_TEXT or a
+// rectangle, ROUNDED for rounded corners, FILL for a partly filled picture. A software
+// rasteriser pays for every branch of a shader on every pixel, so each kind pays only for its own.
 in vec2 v_uv;
 in vec2 v_local;
 in vec4 v_colour;
@@ -363,6 +366,7 @@ uniform sampler2D u_font;
 uniform float u_px_per_unit;
 out vec4 o_colour;
 
+#ifdef FILL
 bool filled(vec2 p, int code, float amount) {
   int method = code & 3;
   int origin = (code >> 2) & 3;
@@ -380,30 +384,34 @@ bool filled(vec2 p, int code, float amount) {
   if (a < 0.0) a += 6.28318530718;
   return a / 6.28318530718 <= amount;
 }
+#endif
 
 void main() {
-  int mode = int(v_params.x + 0.5);
+#ifdef FILL
   if (!filled(v_local, int(v_params.y + 0.5), v_params.z)) discard;
+#endif
   vec4 c;
-  if (mode == 0) {
-    // Plain or rounded rectangle, with a one-pixel soft edge.
-    float r = min(v_params.w, 0.5 * min(v_size.x, v_size.y));
-    vec2 p = (v_local - 0.5) * v_size;
-    vec2 q = abs(p) - (0.5 * v_size - vec2(r));
-    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
-    float cover = r > 0.0 ? clamp(0.5 - d, 0.0, 1.0) : 1.0;
-    c = vec4(v_colour.rgb, v_colour.a * cover);
-  } else if (mode == 1) {
-    c = texture(u_sprites, v_uv) * v_colour;
-  } else {
-    // Signed-distance text: 0.5 is the glyph edge; the spread covers about 8 atlas pixels.
-    float dist = texture(u_font, v_uv).r;
-    float w = max(fwidth(dist), 1e-4) * 0.7;
-    float fill = smoothstep(0.5 - w, 0.5 + w, dist);
-    float edge = 0.5 - v_params.w;
-    float outline = v_params.w > 0.0 ? smoothstep(edge - w, edge + w, dist) : 0.0;
-    c = vec4(mix(v_colour2.rgb, v_colour.rgb, fill), max(v_colour.a * fill, v_colour2.a * outline));
-  }
+#if defined(UI_TEXT)
+  // Signed-distance text: 0.5 is the glyph edge; the spread covers about 8 atlas pixels.
+  float dist = texture(u_font, v_uv).r;
+  float w = max(fwidth(dist), 1e-4) * 0.7;
+  float fill = smoothstep(0.5 - w, 0.5 + w, dist);
+  float edge = 0.5 - v_params.w;
+  float outline = v_params.w > 0.0 ? smoothstep(edge - w, edge + w, dist) : 0.0;
+  c = vec4(mix(v_colour2.rgb, v_colour.rgb, fill), max(v_colour.a * fill, v_colour2.a * outline));
+#elif defined(UI_SPRITE)
+  c = texture(u_sprites, v_uv) * v_colour;
+#elif defined(ROUNDED)
+  // Rounded rectangle, with a one-pixel soft edge.
+  float r = min(v_params.w, 0.5 * min(v_size.x, v_size.y));
+  vec2 p = (v_local - 0.5) * v_size;
+  vec2 q = abs(p) - (0.5 * v_size - vec2(r));
+  float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+  float cover = r > 0.0 ? clamp(0.5 - d, 0.0, 1.0) : 1.0;
+  c = vec4(v_colour.rgb, v_colour.a * cover);
+#else
+  c = v_colour;
+#endif
   if (c.a <= 0.002) discard;
   o_colour = vec4(c.rgb * c.a, c.a);  // premultiplied
 }

@@ -36,8 +36,31 @@ GLuint make_texture(GLenum internal, GLenum format, int w, int h, const void* pi
 
 }  // namespace
 
+namespace {
+
+// Program variants: the kind of item in the low two bits, a partial fill on top.
+enum : int { kPlain = 0, kRounded = 1, kSprite = 2, kText = 3, kFilled = 4 };
+
+}  // namespace
+
+const GlProgram* UiPass::program(int variant) {
+  if (variant < 0 || variant >= static_cast<int>(programs_.size())) return nullptr;
+  if (!built_[variant]) {
+    built_[variant] = true;
+    std::vector<std::string> keywords;
+    const int kind = variant & 3;
+    if (kind == kRounded) keywords.push_back("ROUNDED");
+    if (kind == kSprite) keywords.push_back("UI_SPRITE");
+    if (kind == kText) keywords.push_back("UI_TEXT");
+    if (variant & kFilled) keywords.push_back("FILL");
+    std::string name = "ui";
+    for (const std::string& k : keywords) name += " " + k;
+    programs_[variant] = GlProgram(name, gl_shaders::kUiVertex, gl_shaders::kUiFragment, keywords);
+  }
+  return programs_[variant].valid() ? &programs_[variant] : nullptr;
+}
+
 UiPass::UiPass() {
-  program_ = GlProgram("ui", gl_shaders::kUiVertex, gl_shaders::kUiFragment);
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
@@ -104,9 +127,14 @@ void UiPass::add_quad(glm::vec2 p0, glm::vec2 p1, glm::vec2 uv0, glm::vec2 uv1, 
   for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back(v[i]);
 }
 
-void UiPass::add_item(const UiDraw& d, float px_per_unit) {
-  if (d.colour.a <= 0.0f && d.outline_colour.a <= 0.0f) return;
+int UiPass::add_item(const UiDraw& d, float px_per_unit) {
+  if (d.colour.a <= 0.0f && d.outline_colour.a <= 0.0f) return -1;
+  const std::size_t before = vertices_.size();
   const glm::vec2 size_px = d.size * px_per_unit;
+  const bool part_filled = static_cast<int>(d.fill_method) != 0 && std::isfinite(d.fill_amount) && d.fill_amount < 1.0f;
+  const int filled = part_filled ? kFilled : 0;
+  const int rect = (std::max(0.0f, d.corner_radius) * px_per_unit > 0.0f ? kRounded : kPlain) | filled;
+  int variant = rect;
   switch (d.kind) {
     case UiKind::Rect:
       add_quad(d.position, d.position + d.size, {0, 0}, {0, 0}, {0, 0}, {1, 1}, d, 0.0f,
@@ -127,6 +155,7 @@ void UiPass::add_item(const UiDraw& d, float px_per_unit) {
         p1 = p0 + glm::vec2(side);
       }
       add_quad(p0, p1, uv0, uv1, {0, 0}, {1, 1}, d, 1.0f, 0.0f, size_px, px_per_unit);
+      variant = kSprite | filled;
       break;
     }
     case UiKind::Text: {
@@ -142,13 +171,15 @@ void UiPass::add_item(const UiDraw& d, float px_per_unit) {
         const glm::vec2 l1 = (q.p1 - d.position) / glm::max(d.size, glm::vec2(1e-3f));
         add_quad(q.p0, q.p1, q.uv0, q.uv1, l0, l1, d, 2.0f, outline, size_px, px_per_unit);
       }
+      variant = kText;  // text has no fill
       break;
     }
   }
+  return vertices_.size() == before ? -1 : variant;
 }
 
 int UiPass::draw(const std::vector<UiDraw>& items, glm::vec2 canvas, glm::ivec2 viewport) {
-  if (items.empty() || !program_.valid() || canvas.x <= 0 || canvas.y <= 0) return 0;
+  if (items.empty() || canvas.x <= 0 || canvas.y <= 0) return 0;
   if (sprites_.refresh()) {
     glDeleteTextures(1, &sprite_tex_);
     sprite_tex_ = make_texture(GL_RGBA8, GL_RGBA, SpriteAtlas::kWidth, sprites_.height(), sprites_.pixels().data(), true);
@@ -159,25 +190,26 @@ int UiPass::draw(const std::vector<UiDraw>& items, glm::vec2 canvas, glm::ivec2 
                    [](const UiDraw* a, const UiDraw* b) { return a->sorting_order < b->sorting_order; });
 
   const float px_per_unit = static_cast<float>(viewport.y) / canvas.y;
-  // Batches break where the clip rectangle changes.
+  // Batches break where the clip rectangle or the kind of item changes.
   struct Batch {
     std::size_t first, count;
     const std::optional<UiClip>* clip;
+    int variant;
   };
   std::vector<Batch> batches;
   vertices_.clear();
   for (const UiDraw* d : order_) {
     const std::size_t before = vertices_.size();
-    add_item(*d, px_per_unit);
-    if (vertices_.size() == before) continue;
-    const bool same = !batches.empty() &&
+    const int variant = add_item(*d, px_per_unit);
+    if (variant < 0) continue;
+    const bool same = !batches.empty() && batches.back().variant == variant &&
                       ((!batches.back().clip->has_value() && !d->clip) ||
                        (batches.back().clip->has_value() && d->clip && (*batches.back().clip)->position == d->clip->position &&
                         (*batches.back().clip)->size == d->clip->size));
     if (same)
       batches.back().count += vertices_.size() - before;
     else
-      batches.push_back({before, vertices_.size() - before, &d->clip});
+      batches.push_back({before, vertices_.size() - before, &d->clip, variant});
   }
   if (vertices_.empty()) return 0;
 
@@ -190,11 +222,6 @@ int UiPass::draw(const std::vector<UiDraw>& items, glm::vec2 canvas, glm::ivec2 
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
-  program_.use();
-  program_.set("u_canvas", canvas);
-  program_.set("u_sprites", 0);
-  program_.set("u_font", 1);
-  program_.set("u_px_per_unit", px_per_unit);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, sprite_tex_);
   glActiveTexture(GL_TEXTURE1);
@@ -205,7 +232,19 @@ int UiPass::draw(const std::vector<UiDraw>& items, glm::vec2 canvas, glm::ivec2 
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   const float sx = static_cast<float>(viewport.x) / canvas.x;
+  int draws = 0;
+  int in_use = -1;
   for (const Batch& b : batches) {
+    const GlProgram* p = program(b.variant);
+    if (!p) continue;
+    if (b.variant != in_use) {
+      in_use = b.variant;
+      p->use();
+      p->set("u_canvas", canvas);
+      p->set("u_sprites", 0);
+      p->set("u_font", 1);
+      p->set("u_px_per_unit", px_per_unit);
+    }
     if (b.clip->has_value()) {
       const UiClip& c = **b.clip;
       glEnable(GL_SCISSOR_TEST);
@@ -218,10 +257,11 @@ int UiPass::draw(const std::vector<UiDraw>& items, glm::vec2 canvas, glm::ivec2 
       glDisable(GL_SCISSOR_TEST);
     }
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+    ++draws;
   }
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
-  return static_cast<int>(batches.size());
+  return draws;
 }
 
 }  // namespace sky

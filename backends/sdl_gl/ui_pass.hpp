@@ -2,6 +2,7 @@
 // Draws the canvas: rectangles (optionally rounded), registered pictures with their fill modes,
 // and signed-distance text, in sorting order, batched into as few draws as the clip rectangles
 // allow. Owns the sprite and font atlases and their textures.
+#include <array>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -35,9 +36,14 @@ class UiPass {
   };
   void add_quad(glm::vec2 p0, glm::vec2 p1, glm::vec2 uv0, glm::vec2 uv1, glm::vec2 l0, glm::vec2 l1,
                 const UiDraw& d, float mode, float param_w, glm::vec2 size_px, float px_per_unit);
-  void add_item(const UiDraw& d, float px_per_unit);
+  // Returns the item's program variant (see `program`), or -1 when it adds nothing.
+  int add_item(const UiDraw& d, float px_per_unit);
+  // The program for a kind of item, built on first use: 0 plain rectangle, 1 rounded, 2 picture,
+  // 3 text; plus 4 for a partly filled one. Null when it does not build.
+  const GlProgram* program(int variant);
 
-  GlProgram program_;
+  std::array<GlProgram, 8> programs_;
+  std::array<bool, 8> built_{};
   GLuint vao_ = 0, vbo_ = 0, sprite_tex_ = 0, font_tex_ = 0;
   SpriteAtlas sprites_;
   FontAtlas font_;
