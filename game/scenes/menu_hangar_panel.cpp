@@ -108,7 +108,14 @@ void build_menu_hangar(MenuScene& m) {
   const PreferenceStore& store = m.w.store();
   for (int i = 0; i < jetsLockingUnlocking::kAircraftCount; ++i) {
     const std::string n = "Thumb" + std::to_string(i);
-    Button& t = ui.button(n, &hangar, {0.5f, 1}, {-301 + i * 86.0f, -170}, {76, 64}, "", nullptr, "", kPanel);
+    const glm::vec2 at{-301 + i * 86.0f, -170};
+    // A gold frame round the aircraft on the stand, drawn under its thumbnail: it comes and
+    // goes with that aircraft's model.
+    Image& shown = ui.image(n + "Shown", &hangar, {0.5f, 1}, at, {84, 72}, "", kGold);
+    shown.raycast_target = false;
+    shown.game_object().set_active(false);
+    j.Jets[static_cast<size_t>(i)]->add<ActivateWith>().target = &shown.game_object();
+    Button& t = ui.button(n, &hangar, {0.5f, 1}, at, {76, 64}, "", nullptr, "", kPanel);
     ui.image(n + "Icon", &t.game_object(), {0.5f, 0.5f}, {0, 0}, {46, 46},
              i < jetsLockingUnlocking::kFirstAeroplane ? "helicopter_icon" : "jet_icon")
         .raycast_target = false;
@@ -116,11 +123,6 @@ void build_menu_hangar(MenuScene& m) {
     lock.raycast_target = false;
     lock.game_object().set_active(store.get_int(jet_key(i)) != 1 && i != 0);
     j.ImageLocking.push_back(&lock.game_object());
-    // A gold bar under the aircraft on the stand: it comes and goes with that aircraft's model.
-    Image& shown = ui.image(n + "Shown", &t.game_object(), {0.5f, 1}, {0, -4}, {60, 5}, "", kGold);
-    shown.raycast_target = false;
-    shown.game_object().set_active(false);
-    j.Jets[static_cast<size_t>(i)]->add<ActivateWith>().target = &shown.game_object();
     t.add_listener([&j, i] { j.PlayerIndexSet(i); });
   }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/image.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/ui_rect.hpp"
 #include "game/aircraft/aircraft_roster.hpp"
 #include <cmath>
 
@@ -43,11 +46,27 @@ TEST(Hangar, BrowsingWrapsAsItAlwaysHasAndPicksTheBuyPictureByKind) {
     // The thumbnail strip marks the aircraft on the stand.
     for (int i = 0; i < 8; ++i) {
       const std::string thumb = "Thumb" + std::to_string(i);
-      GameObject* mark = m.w.find(thumb)->find_child(thumb + "Shown");
+      GameObject* mark = m.w.find(thumb)->parent()->find_child(thumb + "Shown");
       ASSERT_NE(mark, nullptr) << thumb;
       EXPECT_EQ(mark->active_self(), i == s.to) << thumb << " with " << s.to << " on the stand";
     }
   }
+}
+
+TEST(Hangar, TheThumbnailOfTheAircraftShownIsFramedAllRoundUnderItsPicture) {
+  MenuWorld m;
+  auto& j = open_hangar(m);
+  j.PlayerIndexSet(3);
+  m.frames(1);
+  GameObject* thumb = m.w.find("Thumb3");
+  GameObject* frame = m.w.find("Thumb3Shown");
+  ASSERT_TRUE(thumb && frame && frame->active_in_hierarchy());
+  const Rect2 t = thumb->get<UiRect>()->canvas_rect(), f = frame->get<UiRect>()->canvas_rect();
+  EXPECT_TRUE(f.min.x < t.min.x && f.min.y < t.min.y && f.max.x > t.max.x && f.max.y > t.max.y)
+      << "the frame shows on every side of the thumbnail";
+  // Drawn first, so the thumbnail's face, icon and lock stay whole on top of it.
+  const auto& row = thumb->parent()->children();
+  EXPECT_LT(std::find(row.begin(), row.end(), frame), std::find(row.begin(), row.end(), thumb));
 }
 
 TEST(Hangar, PricesNamesAndBarsComeFromTheRoster) {

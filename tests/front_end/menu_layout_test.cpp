@@ -25,8 +25,12 @@ constexpr Shape kShapes[] = {{"16x9", 1280, 720}, {"4x3", 800, 600}, {"21x9", 25
 
 // Pieces drawn over others on purpose: shades, the invisible stand pad, frames and badges on
 // the picture they mark.
-const std::set<std::string> kOverlays = {"HomeShade", "TrackPad", "ModeCompleted", "BigMode0Selected", "BigMode1Selected",
-                                         "BigMode2Selected", "DisplayAvatarBack"};
+const std::set<std::string> kOverlays = [] {
+  std::set<std::string> names = {"HomeShade",        "TrackPad",         "ModeCompleted",    "BigMode0Selected",
+                                 "BigMode1Selected", "BigMode2Selected", "DisplayAvatarBack"};
+  for (int i = 0; i < 8; ++i) names.insert("Thumb" + std::to_string(i) + "Shown");
+  return names;
+}();
 
 bool shown(const GameObject& o) { return o.active_in_hierarchy() && !o.destroy_pending(); }
 
