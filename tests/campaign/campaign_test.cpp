@@ -10,16 +10,15 @@
 namespace sky::test {
 namespace {
 
-// The levels a new player is shown to win in order, from a fresh store, each within three
-// tries, with the aircraft the coins paid for. Level 22 onwards is still being balanced (the
-// pilot is worn down there by the second flight of jets).
-// SKY_CAMPAIGN_LAST plays to another level while tuning.
-constexpr int kWonInOrderUpTo = 21;
+// The whole campaign as a new player plays it, in order from a fresh store: every level won
+// within three tries with the aircraft the coins paid for. SKY_CAMPAIGN_LAST stops at an earlier
+// level while tuning.
+constexpr int kLastLevel = 24;
 
 TEST(Campaign, ANewPlayerWinsEachLevelInOrderWithTheAircraftTheCoinsBuy) {
   Log::set_enabled(false);
   const char* last_env = std::getenv("SKY_CAMPAIGN_LAST");
-  const int last = last_env ? std::atoi(last_env) : kWonInOrderUpTo;
+  const int last = last_env ? std::atoi(last_env) : kLastLevel;
   CampaignPlayer player;
   const std::vector<CampaignRow> rows = player.play(last, 3, &std::cout);
   Log::set_enabled(true);
