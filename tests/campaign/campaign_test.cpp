@@ -32,7 +32,9 @@ TEST(Campaign, ANewPlayerWinsEachLevelInOrderWithTheAircraftTheCoinsBuy) {
     EXPECT_LE(r.tries, 3) << "level " << r.level;
     EXPECT_GE(r.coins_after, r.coins_before + 500L * r.level) << "level " << r.level << ": the payout went missing";
     // A mode's first level is won with most of the aircraft left.
-    if ((r.level - 1) % 8 == 0) EXPECT_GT(r.hp * 2, r.hp_max) << "level " << r.level;
+    if ((r.level - 1) % 8 == 0) {
+      EXPECT_GT(r.hp * 2, r.hp_max) << "level " << r.level;
+    }
   }
   // The coins of each mode buy a better aircraft before the next mode's first level.
   for (int mode = 0; (mode + 1) * 8 < last; ++mode) {
