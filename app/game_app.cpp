@@ -81,7 +81,12 @@ int GameApp::run() {
     std::cerr << "skyrend: cannot start: " << *err << "\n";
     return 3;
   }
-  if (options_.level) Preferences::Instance()->setLevel(*options_.level);
+  if (options_.level) {
+    // The level list writes the mode offset beside the level; gameplay reads both (a level of
+    // the second mode with "mode" left at 0 would play the first mode's tutorial).
+    Preferences::Instance()->setLevel(*options_.level);
+    keys::mode.set(world_->store(), (*options_.level - 1) / 8 * 8);
+  }
 
   const std::string start = options_.scene   ? *options_.scene
                             : options_.level ? std::string(scene_names::kSkyrendGamePlay)

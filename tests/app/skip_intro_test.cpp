@@ -1,5 +1,5 @@
-// --skip-intro through the real executable: past the timed start-up screens, and still the
-// privacy panel on a first run.
+// --skip-intro and --level through the real executable: past the timed start-up screens, still
+// the privacy panel on a first run; a level started from the command line carries its mode.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -34,6 +34,14 @@ TEST(SkipIntro, AFirstRunAcceptsThePrivacyPanelThenAReturningRunOpensOnTheMenu) 
             0);
   EXPECT_EQ(play(temp, "--skip-intro", "frames 2\nexpect scene SelectHelicopter\nexpect event game_start\n"), 0);
   EXPECT_EQ(play(temp, "", "frames 2\nexpect scene Boot\n"), 0) << "without the option the boot scene comes first";
+}
+
+TEST(LevelOption, StartsTheLevelOfItsModeWithTheModeOffsetTheLevelListWould) {
+  const sky::test::TempDir temp;
+  EXPECT_EQ(play(temp, "--fresh --level 11",
+                 "frames 2\nexpect scene SkyrendGamePlay\nexpect store level == 11\nexpect store mode == 8\n"),
+            0);
+  EXPECT_EQ(play(temp, "--level 3", "frames 2\nexpect store level == 3\nexpect store mode == 0\n"), 0);
 }
 
 }  // namespace
