@@ -387,7 +387,7 @@ void GlRenderer::render(const RenderList& list) {
     glBlitFramebuffer(0, 0, view.x, view.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, scaled ? GL_LINEAR : GL_NEAREST);
   }
   bind_target(out, size.x, size.y);
-  stats_.draw_calls += ui_->draw(list.ui, list.canvas_size, size);
+  stats_.draw_calls += ui_->draw(list.ui, list.canvas_size, size, q.coarse_ui_mipmaps);
 
   if (out) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, out->fbo);

@@ -178,11 +178,19 @@ int UiPass::add_item(const UiDraw& d, float px_per_unit) {
   return vertices_.size() == before ? -1 : variant;
 }
 
-int UiPass::draw(const std::vector<UiDraw>& items, glm::vec2 canvas, glm::ivec2 viewport) {
+int UiPass::draw(const std::vector<UiDraw>& items, glm::vec2 canvas, glm::ivec2 viewport, bool coarse_mipmaps) {
   if (items.empty() || canvas.x <= 0 || canvas.y <= 0) return 0;
   if (sprites_.refresh()) {
     glDeleteTextures(1, &sprite_tex_);
     sprite_tex_ = make_texture(GL_RGBA8, GL_RGBA, SpriteAtlas::kWidth, sprites_.height(), sprites_.pixels().data(), true);
+    coarse_mipmaps_ = false;
+  }
+  if (coarse_mipmaps != coarse_mipmaps_) {
+    // The HUD is drawn near its pictures' own size, where the two levels differ least.
+    coarse_mipmaps_ = coarse_mipmaps;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, sprite_tex_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, coarse_mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
   }
   order_.clear();
   for (const UiDraw& d : items) order_.push_back(&d);

@@ -22,8 +22,10 @@ class UiPass {
   UiPass(const UiPass&) = delete;
   UiPass& operator=(const UiPass&) = delete;
 
-  // Draws into the bound framebuffer of `viewport_px`; returns the draw calls made.
-  int draw(const std::vector<UiDraw>& items, glm::vec2 canvas_size, glm::ivec2 viewport_px);
+  // Draws into the bound framebuffer of `viewport_px`; returns the draw calls made. With
+  // `coarse_mipmaps` pictures read one mipmap level instead of blending two.
+  int draw(const std::vector<UiDraw>& items, glm::vec2 canvas_size, glm::ivec2 viewport_px,
+           bool coarse_mipmaps = false);
 
   FontAtlas& font() { return font_; }
 
@@ -44,6 +46,7 @@ class UiPass {
 
   std::array<GlProgram, 8> programs_;
   std::array<bool, 8> built_{};
+  bool coarse_mipmaps_ = false;  // the sprite texture's filter as last set
   GLuint vao_ = 0, vbo_ = 0, sprite_tex_ = 0, font_tex_ = 0;
   SpriteAtlas sprites_;
   FontAtlas font_;

@@ -12,11 +12,11 @@ namespace {
 const std::array<QualityProfile, 3> kProfiles = {{
     // Low: a quarter of the 3D pixels, one blur copy, per-vertex water, half the particles, the
     // effect composed while upscaling.
-    {0.5f, 1, true, 0.5f, 0.6f, true, true},
+    {0.5f, 1, true, 0.5f, 0.6f, true, true, true},
     // Medium: about half the 3D pixels, a two-copy blur, per-vertex water.
-    {0.75f, 2, true, 1.0f, 0.8f, true, false},
+    {0.75f, 2, true, 1.0f, 0.8f, true, false, false},
     // High: everything as the scenes ask.
-    {1.0f, 4, false, 1.0f, 1.0f, true, false},
+    {1.0f, 4, false, 1.0f, 1.0f, true, false, false},
 }};
 
 bool contains_word(std::string_view haystack, std::string_view needle) {

@@ -29,6 +29,8 @@ struct QualityProfile {
   // view (one full-screen pass instead of two), without its costliest taps (sharpening, the
   // colour split at the edges): the grading, glow and vignette stay.
   bool effect_in_upscale = false;
+  // HUD pictures read the nearest mipmap level instead of blending two (half the texture reads).
+  bool coarse_ui_mipmaps = false;
 };
 
 const QualityProfile& quality_profile(GraphicsQuality q);
