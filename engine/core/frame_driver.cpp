@@ -62,6 +62,7 @@ void FrameDriver::set_quality_choice(GraphicsQualityChoice choice, std::string s
 void FrameDriver::follow_quality_setting() {
   if (!quality_) return;
   const GraphicsQuality q = quality_->current(world_.store().get_string(quality_key_, ""));
+  world_.set_graphics_quality_in_force(q);
   if (q == renderer_.quality()) return;
   renderer_.set_quality(q);
   Log::info(std::string("graphics quality ") + graphics_quality_name(q));

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/core/scene_manager.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/input_layer.hpp"
+#include "engine/render/graphics_quality.hpp"
 #include "engine/render/post_effect_contributors.hpp"
 #include "engine/render/render_settings.hpp"
 
@@ -71,6 +73,11 @@ class World {
   void set_physics(std::unique_ptr<PhysicsWorld> p);
   // What the game adds to each frame's full-screen effect (registered at set-up).
   PostEffectContributors& post_effect_contributors() { return post_effect_contributors_; }
+  // The graphics quality the frames are drawn at, kept up to date by the frame driver (none
+  // where nothing is drawn by a real renderer's choice): the settings light it even while the
+  // player has chosen none and the machine's automatic level is in force.
+  std::optional<GraphicsQuality> graphics_quality_in_force() const { return graphics_quality_in_force_; }
+  void set_graphics_quality_in_force(GraphicsQuality q) { graphics_quality_in_force_ = q; }
 
   // Objects. New objects come alive (created/enabled moments) at the end of the current frame
   // phase, or when a scene builder finishes; their first update is in the next frame.
@@ -119,6 +126,7 @@ class World {
   Time time_;
   InputLayer input_;
   RenderSettings render_settings_;
+  std::optional<GraphicsQuality> graphics_quality_in_force_;
   EventChannels events_;
   SceneManager scenes_;
   RoutineScheduler routines_;

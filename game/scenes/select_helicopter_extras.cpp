@@ -28,11 +28,12 @@ void add_menu_scene_extras(MenuScene& m) {
         Log::once("menu-no-quality", "no picture quality keeper in this scene");
     });
   }
-  // The chosen quality is the lit button (none lit until the player picks one).
+  // The lit button is the player's choice, or until there is one the level the machine runs at.
   World* w = &m.w;
   const std::array<Button*, 3> buttons = m.qualityButtons;
   auto mark = [w, buttons] {
-    const auto chosen = parse_graphics_quality(keys::graphicsQuality.get(w->store()));
+    auto chosen = parse_graphics_quality(keys::graphicsQuality.get(w->store()));
+    if (!chosen) chosen = w->graphics_quality_in_force();
     for (int i = 0; i < 3; ++i)
       if (Image* face = buttons[i]->game_object().get<Image>())
         face->color = chosen && static_cast<int>(*chosen) == i ? kButton : glm::vec4(0.1f, 0.2f, 0.36f, 0.92f);

@@ -192,5 +192,18 @@ TEST(Settings, TheChosenPictureQualityIsStoredAndLit) {
   EXPECT_NE(lit, other);
 }
 
+TEST(Settings, WithNoChoiceTheLevelTheMachineRunsAtIsLit) {
+  MenuWorld m;
+  m.store().set_int("avatar1", 1);
+  m.w.set_graphics_quality_in_force(GraphicsQuality::Low);
+  m.open_menu();
+  MainMenuUI::instance->SettingOn();
+  m.frames(1);
+  const glm::vec4 low = m.w.find("QualityLOW")->get<Image>()->color;
+  EXPECT_NE(low, m.w.find("QualityMEDIUM")->get<Image>()->color);
+  EXPECT_EQ(m.w.find("QualityMEDIUM")->get<Image>()->color, m.w.find("QualityHIGH")->get<Image>()->color);
+  EXPECT_EQ(m.store().get_string("graphicsQuality"), "") << "lighting it chooses nothing";
+}
+
 }  // namespace
 }  // namespace sky::test
