@@ -427,14 +427,21 @@ void GlRenderer::draw_terrain(const RenderList& list, const FrameState& fs) {
   mesh_program_.set("u_specular", 0.03f);
   glDisable(GL_BLEND);
   glEnable(GL_CULL_FACE);
-  // Only the blocks inside the view, in one call.
+  // Only the blocks inside the view, each at the detail its distance asks for, in one call.
+  const float detail = quality_profile(quality_).terrain_detail_distance;
   chunk_first_.clear();
   chunk_count_.clear();
   for (const TerrainChunk& c : meshes_->terrain_chunks()) {
     if (!fs.visible_box(c.min, c.max)) continue;
-    chunk_first_.push_back(static_cast<GLint>(c.first));
-    chunk_count_.push_back(static_cast<GLsizei>(c.count));
-    stats_.triangles += static_cast<int>(c.count / 3);
+    std::size_t level = 0;
+    if (detail > 0.0f) {
+      const float d = glm::distance(fs.eye, glm::clamp(fs.eye, c.min, c.max));
+      level = d < detail ? 0 : d < 2.0f * detail ? 1 : 2;
+    }
+    // One range per block: merging neighbours into longer ranges measured slower on llvmpipe.
+    chunk_first_.push_back(static_cast<GLint>(c.first[level]));
+    chunk_count_.push_back(static_cast<GLsizei>(c.count[level]));
+    stats_.triangles += static_cast<int>(c.count[level] / 3);
   }
   if (chunk_first_.empty()) return;
   glMultiDrawArrays(GL_TRIANGLES, chunk_first_.data(), chunk_count_.data(), static_cast<GLsizei>(chunk_first_.size()));

@@ -31,6 +31,10 @@ struct QualityProfile {
   bool effect_in_upscale = false;
   // HUD pictures read the nearest mipmap level instead of blending two (half the texture reads).
   bool coarse_ui_mipmaps = false;
+  // Ground blocks farther than this (metres, nearest point of the block) are drawn from every 2nd
+  // grid point, farther than twice it from every 4th; 0 draws every block from every point. On a
+  // software rasteriser every ground triangle costs the main thread, seen or not.
+  float terrain_detail_distance = 0.0f;
 };
 
 const QualityProfile& quality_profile(GraphicsQuality q);

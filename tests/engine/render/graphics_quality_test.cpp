@@ -44,6 +44,7 @@ TEST(GraphicsQualityTest, HighDrawsEverythingAndEachLowerLevelCostsNoMore) {
   EXPECT_FALSE(high.simple_water);
   EXPECT_EQ(high.particle_share, 1.0f);
   EXPECT_EQ(high.draw_distance, 1.0f);
+  EXPECT_EQ(high.terrain_detail_distance, 0.0f) << "high draws the whole ground grid";
   const GraphicsQuality order[] = {GraphicsQuality::High, GraphicsQuality::Medium, GraphicsQuality::Low};
   for (int i = 1; i < 3; ++i) {
     const QualityProfile& a = quality_profile(order[i - 1]);
@@ -52,6 +53,7 @@ TEST(GraphicsQualityTest, HighDrawsEverythingAndEachLowerLevelCostsNoMore) {
     EXPECT_LE(b.max_blur_passes, a.max_blur_passes);
     EXPECT_LE(b.particle_share, a.particle_share);
     EXPECT_LE(b.draw_distance, a.draw_distance);
+    if (a.terrain_detail_distance > 0.0f) EXPECT_LE(b.terrain_detail_distance, a.terrain_detail_distance);
   }
 }
 
