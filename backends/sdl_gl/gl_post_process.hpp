@@ -28,8 +28,7 @@ class GlPostProcess {
   // on return, so later passes (the UI) draw over the result untouched by the effect.
   // `max_blur_passes` shortens a longer downsampling chain (lower quality levels); a chain the
   // effect itself refuses (more than 4 passes) stays refused. `light` leaves out the costliest
-  // taps of the composition (sharpening and the colour split), for a composition drawn at a
-  // larger size than `source` (the upscale of a smaller 3D view).
+  // taps of the composition (sharpening and the colour split), for the lower quality levels.
   int apply(const PostEffectFrame& effect, const GlRenderTarget& source, int max_blur_passes = 4, bool light = false);
   // Plain copy of a texture to the bound framebuffer (no effect).
   void copy(GLuint texture);

@@ -244,7 +244,7 @@ bool GlRenderer::shaders_ok() const {
 int GlRenderer::width() const { return window_.drawable_size().x; }
 int GlRenderer::height() const { return window_.drawable_size().y; }
 
-void GlRenderer::ensure_targets(glm::ivec2 size, glm::ivec2 view, bool post, bool effect_in_upscale) {
+void GlRenderer::ensure_targets(glm::ivec2 size, glm::ivec2 view, bool post) {
   const int samples = std::max(1, options_.msaa_samples);
   if (!options_.keep_frame) final_.reset();
   else if (!final_ || final_->width != size.x || final_->height != size.y)
@@ -266,8 +266,7 @@ void GlRenderer::ensure_targets(glm::ivec2 size, glm::ivec2 view, bool post, boo
   // window's own buffer need not be: it goes through scene_ on its way there.
   const bool via_scene = post || scaled || (msaa_ && !final_);
   if (via_scene && !scene_) scene_ = std::make_unique<GlRenderTarget>(view.x, view.y, true, 1);
-  if (post && scaled && !effect_in_upscale && !graded_) graded_ = std::make_unique<GlRenderTarget>(view.x, view.y, false, 1);
-  if (effect_in_upscale) graded_.reset();
+  if (post && scaled && !graded_) graded_ = std::make_unique<GlRenderTarget>(view.x, view.y, false, 1);
 }
 
 void GlRenderer::upload_frame_uniforms(const RenderList& list, const FrameState& fs) {
@@ -306,8 +305,7 @@ void GlRenderer::render(const RenderList& list) {
   const glm::ivec2 view = glm::max(glm::ivec2(1), glm::ivec2(glm::round(glm::vec2(size) * scale)));
   const bool post = list.post_effect.enabled;
   const bool scaled = view != size;
-  const bool effect_in_upscale = post && scaled && q.effect_in_upscale;
-  ensure_targets(size, view, post, effect_in_upscale);
+  ensure_targets(size, view, post);
   if (final_ && !final_->valid()) return;
   GlRenderTarget* out = final_.get();  // where the window-sized picture is made; null: the window
   GlRenderTarget* resolved = (post || scaled || (msaa_ && !out)) ? scene_.get() : out;
@@ -374,11 +372,12 @@ void GlRenderer::render(const RenderList& list) {
   }
   GlRenderTarget* shown = resolved;  // the 3D picture as it goes to the window's size
   if (post) {
-    // At the 3D view's size the effect works on fewer pixels and one cheap copy upscales it;
-    // at low the composition itself is the upscale, a lighter one straight to the window.
-    GlRenderTarget* graded = scaled && !effect_in_upscale ? graded_.get() : out;
+    // At the 3D view's size the effect works on fewer pixels and one linear copy upscales it: on
+    // a software rasteriser that copy costs less than composing on every window pixel (the
+    // composition reads two pictures and does the grading's arithmetic).
+    GlRenderTarget* graded = scaled ? graded_.get() : out;
     bind_target(graded, size.x, size.y);
-    stats_.draw_calls += post_->apply(list.post_effect, *scene_, q.max_blur_passes, effect_in_upscale);
+    stats_.draw_calls += post_->apply(list.post_effect, *scene_, q.max_blur_passes, q.light_effect);
     shown = graded;
   }
   if (shown != out) {

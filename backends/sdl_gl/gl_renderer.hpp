@@ -51,7 +51,7 @@ class GlRenderer final : public Renderer {
  private:
   struct FrameState;
   // The window-sized target, and the 3D view's targets at `view` size (the render scale).
-  void ensure_targets(glm::ivec2 size, glm::ivec2 view, bool post, bool effect_in_upscale);
+  void ensure_targets(glm::ivec2 size, glm::ivec2 view, bool post);
   void upload_frame_uniforms(const RenderList& list, const FrameState& fs);
   void draw_sky();
   void draw_terrain(const RenderList& list, const FrameState& fs);

@@ -10,8 +10,8 @@ namespace sky {
 namespace {
 
 const std::array<QualityProfile, 3> kProfiles = {{
-    // Low: a quarter of the 3D pixels, one blur copy, per-vertex water, half the particles, the
-    // effect composed while upscaling, coarser ground from 700 m.
+    // Low: a quarter of the 3D pixels, one blur copy, per-vertex water, half the particles, a
+    // lighter composition, coarser ground from 700 m.
     {0.5f, 1, true, 0.5f, 0.6f, true, true, true, 700.0f},
     // Medium: about half the 3D pixels, a two-copy blur, per-vertex water, coarser ground from
     // 1400 m.

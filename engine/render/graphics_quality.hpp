@@ -25,10 +25,9 @@ struct QualityProfile {
   // Meshes and terrain blocks farther than this share of the camera's far clip are skipped.
   float draw_distance = 1.0f;
   bool shadows = true;
-  // The effect's composition is drawn straight into the window's picture as it upscales the 3D
-  // view (one full-screen pass instead of two), without its costliest taps (sharpening, the
-  // colour split at the edges): the grading, glow and vignette stay.
-  bool effect_in_upscale = false;
+  // The effect's composition leaves out its costliest taps (sharpening, the colour split at the
+  // edges): the grading, glow and vignette stay.
+  bool light_effect = false;
   // HUD pictures read the nearest mipmap level instead of blending two (half the texture reads).
   bool coarse_ui_mipmaps = false;
   // Ground blocks farther than this (metres, nearest point of the block) are drawn from every 2nd
