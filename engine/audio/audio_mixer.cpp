@@ -10,6 +10,17 @@ namespace sky {
 namespace {
 float clamp01(float v) { return std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f); }
 float clamp_pitch(float p) { return std::clamp(std::isfinite(p) ? p : 1.0f, 0.05f, 4.0f); }
+
+constexpr float kSampleScale = 32767.0f;
+
+std::vector<std::int16_t> to_samples(const std::vector<float>& clip) {
+  std::vector<std::int16_t> out(clip.size());
+  for (std::size_t i = 0; i < clip.size(); ++i) {
+    const float v = std::isfinite(clip[i]) ? std::clamp(clip[i], -1.0f, 1.0f) : 0.0f;
+    out[i] = static_cast<std::int16_t>(std::lround(v * kSampleScale));
+  }
+  return out;
+}
 }  // namespace
 
 AudioMixer::AudioMixer(int sample_rate) : rate_(sample_rate > 0 ? sample_rate : 44100) { synthesize_new_clips(); }
@@ -18,7 +29,7 @@ void AudioMixer::synthesize_new_clips() {
   const auto registered = static_cast<std::size_t>(ClipRegistry::count()) + 1;
   if (clips_.empty()) clips_.emplace_back();
   while (clips_.size() < registered)
-    clips_.push_back(ClipRegistry::synthesize(ClipHandle{static_cast<std::uint16_t>(clips_.size())}, rate_));
+    clips_.push_back(to_samples(ClipRegistry::synthesize(ClipHandle{static_cast<std::uint16_t>(clips_.size())}, rate_)));
 }
 
 std::size_t AudioMixer::clip_samples(ClipHandle clip) const {
@@ -124,7 +135,7 @@ void AudioMixer::mix(float* out, int frames) {
       v.gain_l = v.gain_r = 0;  // resumes with a short fade-in from silence
       continue;
     }
-    const std::vector<float>& clip = clips_[v.clip.index];
+    const std::vector<std::int16_t>& clip = clips_[v.clip.index];
     const double len = static_cast<double>(clip.size());
     const auto [tl, tr] = target_gains(v);
     if (v.fresh) {
@@ -147,7 +158,8 @@ void AudioMixer::mix(float* out, int frames) {
       const auto i0 = static_cast<std::size_t>(v.cursor);
       const std::size_t i1 = i0 + 1 < clip.size() ? i0 + 1 : (v.params.loop ? 0 : i0);
       const float frac = static_cast<float>(v.cursor - static_cast<double>(i0));
-      const float s = clip[i0] + (clip[i1] - clip[i0]) * frac;
+      const float a = clip[i0], b = clip[i1];
+      const float s = (a + (b - a) * frac) * (1.0f / kSampleScale);
       gl += dl;
       gr += dr;
       out[2 * f] += s * gl;
