@@ -10,9 +10,21 @@ namespace sky {
 // The backend's conversions, shapes and per-object records (bullet_entry.hpp).
 using namespace bullet;
 
+namespace {
+// Bullet's default pools hold 4096 contact manifolds and 4096 pair algorithms (4.4 MiB, made at
+// start). A level has a few dozen bodies and far fewer touching pairs; past the pool Bullet
+// allocates further ones one by one, so a busier scene still works.
+btDefaultCollisionConstructionInfo small_pools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return info;
+}
+}  // namespace
+
 struct BulletPhysicsWorld::Impl {
   GroupFilter filter;  // outlives the world that calls it
-  btDefaultCollisionConfiguration config;
+  btDefaultCollisionConfiguration config{small_pools()};
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
