@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <fstream>
-#include <iterator>
+#include <utility>
 
 #include <stb/stb_truetype.h>
 
@@ -45,8 +44,13 @@ bool FontAtlas::load(const std::string& regular_path, const std::string& bold_pa
   for (int i = 0; i < 2; ++i) {
     Face& f = faces_[i];
     f = Face{};
-    std::ifstream in(paths[i], std::ios::binary);
-    if (in) f.file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Read at its exact size: grown a character at a time the buffer would end up to twice it.
+    std::ifstream in(paths[i], std::ios::binary | std::ios::ate);
+    if (const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0; size > 0) {
+      f.file.resize(static_cast<std::size_t>(size));
+      in.seekg(0);
+      if (!in.read(reinterpret_cast<char*>(f.file.data()), size)) f.file.clear();
+    }
     f.info.resize(sizeof(stbtt_fontinfo));
     if (f.file.empty() ||
         !stbtt_InitFont(info_of(f.info), f.file.data(), stbtt_GetFontOffsetForIndex(f.file.data(), 0))) {
@@ -65,11 +69,7 @@ bool FontAtlas::load(const std::string& regular_path, const std::string& bold_pa
   return loaded();
 }
 
-bool FontAtlas::take_dirty() {
-  const bool d = dirty_;
-  dirty_ = false;
-  return d;
-}
+std::vector<FontAtlas::NewGlyph> FontAtlas::take_new_glyphs() { return std::exchange(new_glyphs_, {}); }
 
 bool FontAtlas::bake(Face& f, char32_t cp, Glyph& g) {
   stbtt_fontinfo* info = info_of(f.info);
@@ -94,9 +94,7 @@ bool FontAtlas::bake(Face& f, char32_t cp, Glyph& g) {
     full_logged_ = true;
     return true;
   }
-  for (int y = 0; y < h; ++y)
-    std::memcpy(&pixels_[static_cast<std::size_t>(shelf_y_ + y) * kWidth + static_cast<std::size_t>(shelf_x_)],
-                sdf + static_cast<std::size_t>(y) * static_cast<std::size_t>(w), static_cast<std::size_t>(w));
+  new_glyphs_.push_back({shelf_x_, shelf_y_, w, h, std::vector<std::uint8_t>(sdf, sdf + static_cast<std::size_t>(w) * static_cast<std::size_t>(h))});
   stbtt_FreeSDF(sdf, nullptr);
   g.uv0 = {static_cast<float>(shelf_x_) / kWidth, static_cast<float>(shelf_y_) / kHeight};
   g.uv1 = {static_cast<float>(shelf_x_ + w) / kWidth, static_cast<float>(shelf_y_ + h) / kHeight};
@@ -104,7 +102,6 @@ bool FontAtlas::bake(Face& f, char32_t cp, Glyph& g) {
   g.size = {static_cast<float>(w), static_cast<float>(h)};
   shelf_x_ += w + 1;
   shelf_h_ = std::max(shelf_h_, h);
-  dirty_ = true;
   return true;
 }
 

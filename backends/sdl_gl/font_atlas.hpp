@@ -1,7 +1,8 @@
 #pragma once
 // The UI's two fonts (DejaVu Sans and Sans Bold) as signed-distance glyphs in one 8-bit atlas,
 // baked on first use of each character, and the text layout that places them. CPU only: the
-// UI pass uploads the atlas whenever it grew.
+// UI pass copies each new glyph into its atlas texture, which starts all zero; no picture of the
+// whole atlas is kept here (1 MiB).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -39,9 +40,12 @@ class FontAtlas {
   // Width of the widest line and the height of all lines, unwrapped.
   glm::vec2 measure(std::string_view utf8, float size, bool bold, float line_spacing = 1.0f);
 
-  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
-  // True once after glyphs were added since the last call.
-  bool take_dirty();
+  struct NewGlyph {
+    int x = 0, y = 0, width = 0, height = 0;  // atlas pixels, row 0 at the top
+    std::vector<std::uint8_t> pixels;         // width * height distances
+  };
+  // The glyphs baked since the last call, to copy into the atlas texture.
+  std::vector<NewGlyph> take_new_glyphs();
 
  private:
   struct Glyph {
@@ -64,9 +68,8 @@ class FontAtlas {
   float line_height(int face, float size, float spacing) const;
 
   Face faces_[2];
-  std::vector<std::uint8_t> pixels_ = std::vector<std::uint8_t>(static_cast<std::size_t>(kWidth) * kHeight, 0);
+  std::vector<NewGlyph> new_glyphs_;
   int shelf_x_ = 1, shelf_y_ = 1, shelf_h_ = 0;
-  bool dirty_ = true;
   bool full_logged_ = false;
 };
 

@@ -5,28 +5,22 @@
 
 namespace sky {
 
-SpriteAtlas::SpriteAtlas() { refresh(); }
-
-bool SpriteAtlas::refresh() {
+std::vector<std::uint8_t> SpriteAtlas::refresh() {
   const int cells = SpriteRegistry::count() + 1;
-  if (cells == cells_) return false;
-  const int rows = (cells + kColumns - 1) / kColumns;
-  if (rows != rows_) {
-    // Rows grow at the bottom, so the cells already painted keep their place.
-    pixels_.resize(static_cast<std::size_t>(kWidth) * static_cast<std::size_t>(rows * kCell) * 4, 0);
-    rows_ = rows;
-  }
-  for (int s = cells_; s < cells; ++s) {
+  if (cells == cells_) return {};
+  rows_ = (cells + kColumns - 1) / kColumns;
+  cells_ = cells;
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kWidth) * static_cast<std::size_t>(height()) * 4, 0);
+  for (int s = 0; s < cells; ++s) {
     const int cx = (s % kColumns) * kCell, cy = (s / kColumns) * kCell;
     const std::vector<std::uint8_t> cell =
         s == 0 ? std::vector<std::uint8_t>(static_cast<std::size_t>(kCell) * kCell * 4, 255)
                : SpriteRegistry::paint(SpriteHandle{static_cast<std::uint16_t>(s)}, kCell);
     for (int y = 0; y < kCell; ++y)
-      std::memcpy(&pixels_[(static_cast<std::size_t>(cy + y) * kWidth + static_cast<std::size_t>(cx)) * 4],
+      std::memcpy(&pixels[(static_cast<std::size_t>(cy + y) * kWidth + static_cast<std::size_t>(cx)) * 4],
                   &cell[static_cast<std::size_t>(y) * kCell * 4], static_cast<std::size_t>(kCell) * 4);
   }
-  cells_ = cells;
-  return true;
+  return pixels;
 }
 
 void SpriteAtlas::uv_rect(SpriteHandle sprite, glm::vec2& uv0, glm::vec2& uv1) const {

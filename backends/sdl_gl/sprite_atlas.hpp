@@ -1,7 +1,9 @@
 #pragma once
 // The registered UI pictures packed into one RGBA atlas, a square cell each in handle order; cell 0
 // is plain white, so untextured rectangles sample the same texture. Pictures registered after the
-// atlas was made join it at the next refresh().
+// atlas was painted join it at the next refresh(), which paints the whole atlas again: the atlas
+// keeps no copy of its pixels once they are uploaded (2.6 MiB for the game's pictures), and the
+// game registers its pictures at start, so that happens about once.
 #include <cstdint>
 #include <vector>
 
@@ -17,18 +19,15 @@ class SpriteAtlas {
   static constexpr int kColumns = 8;
   static constexpr int kWidth = kCell * kColumns;
 
-  SpriteAtlas();
-
-  // Paints the pictures registered since the last call; true when the pixels changed.
-  bool refresh();
+  // Paints every picture when some were registered since the last call (always the first time):
+  // the atlas's RGBA pixels, row 0 at the top, to upload; empty when nothing changed.
+  std::vector<std::uint8_t> refresh();
 
   int height() const { return rows_ * kCell; }
   // Atlas rectangle of a picture; none and unknown handles map to a plain white texel.
   void uv_rect(SpriteHandle sprite, glm::vec2& uv0, glm::vec2& uv1) const;
-  const std::vector<std::uint8_t>& pixels() const { return pixels_; }  // RGBA, row 0 at the top
 
  private:
-  std::vector<std::uint8_t> pixels_;
   int rows_ = 0;
   int cells_ = 0;  // cells painted, the white one included
 };

@@ -78,10 +78,11 @@ UiPass::UiPass() {
   attr(5, 4, GL_FLOAT, GL_FALSE, offsetof(Vertex, params));
   attr(6, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, size));
   glBindVertexArray(0);
-  sprite_tex_ = make_texture(GL_RGBA8, GL_RGBA, SpriteAtlas::kWidth, sprites_.height(), sprites_.pixels().data(), true);
+  const std::vector<std::uint8_t> sprite_pixels = sprites_.refresh();
+  sprite_tex_ = make_texture(GL_RGBA8, GL_RGBA, SpriteAtlas::kWidth, sprites_.height(), sprite_pixels.data(), true);
   font_.load();
-  font_tex_ = make_texture(GL_R8, GL_RED, FontAtlas::kWidth, FontAtlas::kHeight, font_.pixels().data(), false);
-  font_.take_dirty();
+  const std::vector<std::uint8_t> blank(static_cast<std::size_t>(FontAtlas::kWidth) * FontAtlas::kHeight, 0);
+  font_tex_ = make_texture(GL_R8, GL_RED, FontAtlas::kWidth, FontAtlas::kHeight, blank.data(), false);
 }
 
 UiPass::~UiPass() {
@@ -180,9 +181,9 @@ int UiPass::add_item(const UiDraw& d, float px_per_unit) {
 
 int UiPass::draw(const std::vector<UiDraw>& items, glm::vec2 canvas, glm::ivec2 viewport, bool coarse_mipmaps) {
   if (items.empty() || canvas.x <= 0 || canvas.y <= 0) return 0;
-  if (sprites_.refresh()) {
+  if (const std::vector<std::uint8_t> pixels = sprites_.refresh(); !pixels.empty()) {
     glDeleteTextures(1, &sprite_tex_);
-    sprite_tex_ = make_texture(GL_RGBA8, GL_RGBA, SpriteAtlas::kWidth, sprites_.height(), sprites_.pixels().data(), true);
+    sprite_tex_ = make_texture(GL_RGBA8, GL_RGBA, SpriteAtlas::kWidth, sprites_.height(), pixels.data(), true);
     coarse_mipmaps_ = false;
   }
   if (coarse_mipmaps != coarse_mipmaps_) {
@@ -221,11 +222,11 @@ int UiPass::draw(const std::vector<UiDraw>& items, glm::vec2 canvas, glm::ivec2 
   }
   if (vertices_.empty()) return 0;
 
-  if (font_.take_dirty()) {
+  if (const std::vector<FontAtlas::NewGlyph> glyphs = font_.take_new_glyphs(); !glyphs.empty()) {
     glBindTexture(GL_TEXTURE_2D, font_tex_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, FontAtlas::kWidth, FontAtlas::kHeight, GL_RED, GL_UNSIGNED_BYTE,
-                    font_.pixels().data());
+    for (const FontAtlas::NewGlyph& g : glyphs)
+      glTexSubImage2D(GL_TEXTURE_2D, 0, g.x, g.y, g.width, g.height, GL_RED, GL_UNSIGNED_BYTE, g.pixels.data());
   }
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
