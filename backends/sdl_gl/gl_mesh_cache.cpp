@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/render/mesh_stand_in.hpp"
 
 namespace sky {
 namespace {
@@ -40,6 +41,10 @@ void GlMeshCache::refresh() {
     r.centre = (mn + mx) * 0.5f;
     r.radius = glm::length(mx - mn) * 0.5f;
     added.insert(added.end(), m.vertices.begin(), m.vertices.end());
+    const MeshData far = mesh_stand_in(m);
+    r.far_first = r.first + r.count;
+    r.far_count = static_cast<GLsizei>(far.vertices.size());
+    added.insert(added.end(), far.vertices.begin(), far.vertices.end());
     ranges_.push_back(r);
   }
   // A bigger buffer: what was uploaded is copied over on the GPU, the new meshes go after it.

@@ -1,7 +1,7 @@
 #pragma once
-// The GPU copies of the registered meshes: all of them in one vertex buffer (remade when meshes
-// were added since), and the terrain of the current environment with its height map (rebuilt
-// when the environment changes).
+// The GPU copies of the registered meshes, each with its stand-in for a speck in the distance,
+// all in one vertex buffer (remade when meshes were added since), and the terrain of the current
+// environment with its height map (rebuilt when the environment changes).
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -20,6 +20,9 @@ class GlMeshCache {
     GLsizei count = 0;
     glm::vec3 centre{0.0f};  // of the mesh's box, for culling and sorting
     float radius = 0.0f;     // of the sphere around that box
+    // The stand-in for a pixel or two (mesh_stand_in), right after the mesh in the buffer.
+    GLint far_first = 0;
+    GLsizei far_count = 0;
   };
 
   GlMeshCache();
@@ -32,7 +35,6 @@ class GlMeshCache {
   GLuint mesh_vao() const { return vao_; }
   // An empty range for none and for handles not uploaded yet.
   const Range& range(MeshHandle mesh) const;
-  int total_triangles() const { return total_vertices_ / 3; }
 
   // The mesh of `terrain` (built on first use; none has none). Returns the vertex count.
   GLsizei bind_terrain(TerrainHandle terrain);

@@ -453,15 +453,20 @@ void GlRenderer::draw_meshes(const RenderList& list, const FrameState& fs, bool 
   mesh_program_.set("u_specular", 0.3f);
   glBindVertexArray(meshes_->mesh_vao());
   glEnable(GL_CULL_FACE);
-  auto draw_one = [&](const MeshDraw& d) {
+  // Meshes a pixel or two across are drawn as their stand-in boxes, and those under a pixel not
+  // at all: on a software rasteriser every triangle costs the main thread, however small.
+  const float far_pixels = quality_profile(quality_).mesh_detail_pixels;
+  auto draw_one = [&](const MeshDraw& d, float pixels) {
     const GlMeshCache::Range& r = meshes_->range(d.mesh);
+    const bool far = pixels < far_pixels && r.far_count > 0;
+    const GLsizei count = far ? r.far_count : r.count;
     mesh_program_.set("u_model", d.model);
     mesh_program_.set("u_tint", d.tint);
     mesh_program_.set("u_add", d.add_colour);
-    glDrawArrays(GL_TRIANGLES, r.first, r.count);
+    glDrawArrays(GL_TRIANGLES, far ? r.far_first : r.first, count);
     ++stats_.draw_calls;
     ++stats_.meshes;
-    stats_.triangles += r.count / 3;
+    stats_.triangles += count / 3;
   };
   auto world_sphere = [&](const MeshDraw& d, glm::vec3& centre, float& radius) {
     const GlMeshCache::Range& r = meshes_->range(d.mesh);
@@ -469,6 +474,10 @@ void GlRenderer::draw_meshes(const RenderList& list, const FrameState& fs, bool 
     const float scale = std::max({glm::length(glm::vec3(d.model[0])), glm::length(glm::vec3(d.model[1])),
                                   glm::length(glm::vec3(d.model[2]))});
     radius = r.radius * scale;
+  };
+  // The sphere's radius in the 3D view's pixels (large when the camera is inside it).
+  auto pixels = [&](glm::vec3 centre, float radius) {
+    return radius / (std::max(glm::distance(centre, fs.eye), 1e-3f) * fs.pixel_size);
   };
   if (!transparent_pass) {
     glDisable(GL_BLEND);
@@ -481,29 +490,35 @@ void GlRenderer::draw_meshes(const RenderList& list, const FrameState& fs, bool 
       float rad;
       world_sphere(d, c, rad);
       if (!fs.visible(c, rad)) continue;
+      const float px = pixels(c, rad);
+      if (far_pixels > 0.0f && px < 0.5f) continue;
       if (d.tint.a < 0.999f) {
         transparent_.push_back(static_cast<int>(i));
         continue;
       }
-      draw_one(d);
+      draw_one(d, px);
     }
     return;
   }
   if (transparent_.empty()) return;
   // See-through meshes from far to near, without writing depth.
-  std::vector<std::pair<float, int>> order;
+  struct Seen {
+    float distance_sq, pixels;
+    int index;
+  };
+  std::vector<Seen> order;
   order.reserve(transparent_.size());
   for (int i : transparent_) {
     glm::vec3 c;
     float rad;
     world_sphere(list.meshes[static_cast<std::size_t>(i)], c, rad);
-    order.emplace_back(glm::dot(c - fs.eye, c - fs.eye), i);
+    order.push_back({glm::dot(c - fs.eye, c - fs.eye), pixels(c, rad), i});
   }
-  std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::sort(order.begin(), order.end(), [](const Seen& a, const Seen& b) { return a.distance_sq > b.distance_sq; });
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  for (const auto& [dist, i] : order) draw_one(list.meshes[static_cast<std::size_t>(i)]);
+  for (const Seen& f : order) draw_one(list.meshes[static_cast<std::size_t>(f.index)], f.pixels);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }

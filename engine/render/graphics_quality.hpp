@@ -34,6 +34,9 @@ struct QualityProfile {
   // grid point, farther than twice it from every 4th; 0 draws every block from every point. On a
   // software rasteriser every ground triangle costs the main thread, seen or not.
   float terrain_detail_distance = 0.0f;
+  // Meshes whose bounding sphere is under this radius in the 3D view's pixels are drawn as their
+  // box in their average colour, and under half a pixel not at all; 0 draws every mesh whole.
+  float mesh_detail_pixels = 0.0f;
 };
 
 const QualityProfile& quality_profile(GraphicsQuality q);

@@ -45,6 +45,7 @@ TEST(GraphicsQualityTest, HighDrawsEverythingAndEachLowerLevelCostsNoMore) {
   EXPECT_EQ(high.particle_share, 1.0f);
   EXPECT_EQ(high.draw_distance, 1.0f);
   EXPECT_EQ(high.terrain_detail_distance, 0.0f) << "high draws the whole ground grid";
+  EXPECT_EQ(high.mesh_detail_pixels, 0.0f) << "and every mesh whole";
   const GraphicsQuality order[] = {GraphicsQuality::High, GraphicsQuality::Medium, GraphicsQuality::Low};
   for (int i = 1; i < 3; ++i) {
     const QualityProfile& a = quality_profile(order[i - 1]);
@@ -53,7 +54,10 @@ TEST(GraphicsQualityTest, HighDrawsEverythingAndEachLowerLevelCostsNoMore) {
     EXPECT_LE(b.max_blur_passes, a.max_blur_passes);
     EXPECT_LE(b.particle_share, a.particle_share);
     EXPECT_LE(b.draw_distance, a.draw_distance);
-    if (a.terrain_detail_distance > 0.0f) EXPECT_LE(b.terrain_detail_distance, a.terrain_detail_distance);
+    if (a.terrain_detail_distance > 0.0f) {
+      EXPECT_LE(b.terrain_detail_distance, a.terrain_detail_distance);
+    }
+    EXPECT_GE(b.mesh_detail_pixels, a.mesh_detail_pixels);
   }
 }
 
