@@ -48,6 +48,11 @@ GlProgram::GlProgram(std::string_view name, std::string_view vertex_src, std::st
   glLinkProgram(id_);
   glDeleteShader(vs);
   glDeleteShader(fs);
+  // The driver may free its compiler now (Mesa's built-in functions take 6-7 MiB) and build it
+  // again for the next program (about 2 ms). Most programs are made in the first frames, when the
+  // driver also compiles its own code for each new kind of drawing: without this both would be
+  // held at once, the highest the game's memory ever gets.
+  glReleaseShaderCompiler();
   GLint ok = 0;
   glGetProgramiv(id_, GL_LINK_STATUS, &ok);
   if (!ok) {
