@@ -79,6 +79,7 @@ UiPass::UiPass() {
   attr(6, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, size));
   glBindVertexArray(0);
   const std::vector<std::uint8_t> sprite_pixels = sprites_.refresh();
+  cover_.learn(sprite_pixels, sprites_.height());
   sprite_tex_ = make_texture(GL_RGBA8, GL_RGBA, SpriteAtlas::kWidth, sprites_.height(), sprite_pixels.data(), true);
   font_.load();
   const std::vector<std::uint8_t> blank(static_cast<std::size_t>(FontAtlas::kWidth) * FontAtlas::kHeight, 0);
@@ -155,7 +156,15 @@ int UiPass::add_item(const UiDraw& d, float px_per_unit) {
         p0 = d.position + (d.size - glm::vec2(side)) * 0.5f;
         p1 = p0 + glm::vec2(side);
       }
-      add_quad(p0, p1, uv0, uv1, {0, 0}, {1, 1}, d, 1.0f, 0.0f, size_px, px_per_unit);
+      // Drawn small, a picture reads coarse mipmap levels whose filtering reaches past the
+      // margin the cover was worked out with: it is drawn whole.
+      const glm::vec2 drawn_px = (p1 - p0) * px_per_unit;
+      const bool whole = std::min(drawn_px.x, drawn_px.y) < SpriteCover::kMinSidePx;
+      for (const glm::vec4& part : whole ? SpriteCover::whole() : cover_.parts(d.sprite.index)) {
+        const glm::vec2 f0(part.x, part.y), f1(part.z, part.w);
+        add_quad(p0 + (p1 - p0) * f0, p0 + (p1 - p0) * f1, uv0 + (uv1 - uv0) * f0, uv0 + (uv1 - uv0) * f1, f0, f1, d,
+                 1.0f, 0.0f, size_px, px_per_unit);
+      }
       variant = kSprite | filled;
       break;
     }
@@ -182,6 +191,7 @@ int UiPass::add_item(const UiDraw& d, float px_per_unit) {
 int UiPass::draw(const std::vector<UiDraw>& items, glm::vec2 canvas, glm::ivec2 viewport, bool coarse_mipmaps) {
   if (items.empty() || canvas.x <= 0 || canvas.y <= 0) return 0;
   if (const std::vector<std::uint8_t> pixels = sprites_.refresh(); !pixels.empty()) {
+    cover_.learn(pixels, sprites_.height());
     glDeleteTextures(1, &sprite_tex_);
     sprite_tex_ = make_texture(GL_RGBA8, GL_RGBA, SpriteAtlas::kWidth, sprites_.height(), pixels.data(), true);
     coarse_mipmaps_ = false;

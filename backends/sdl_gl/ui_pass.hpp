@@ -11,6 +11,7 @@
 #include "backends/sdl_gl/font_atlas.hpp"
 #include "backends/sdl_gl/gl_program.hpp"
 #include "backends/sdl_gl/sprite_atlas.hpp"
+#include "backends/sdl_gl/sprite_cover.hpp"
 #include "engine/render/render_list.hpp"
 
 namespace sky {
@@ -49,6 +50,7 @@ class UiPass {
   bool coarse_mipmaps_ = false;  // the sprite texture's filter as last set
   GLuint vao_ = 0, vbo_ = 0, sprite_tex_ = 0, font_tex_ = 0;
   SpriteAtlas sprites_;
+  SpriteCover cover_;
   FontAtlas font_;
   std::vector<Vertex> vertices_;
   std::vector<const UiDraw*> order_;
