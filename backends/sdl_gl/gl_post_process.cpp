@@ -37,7 +37,6 @@ glm::vec4 texel_size(const GlRenderTarget& t) {
 
 GlPostProcess::GlPostProcess(std::string shader_dir) {
   glGenVertexArrays(1, &vao_);
-  copy_program_ = GlProgram("copy", gl_shaders::kBlitVertex, gl_shaders::kCompositeFragment);
   if (shader_dir.empty()) shader_dir = (AssetDirectory::get() / "shaders").string();
   vertex_src_ = read_text(shader_dir + "/mobile_post_processing.vert");
   fragment_src_ = read_text(shader_dir + "/mobile_post_processing.frag");
@@ -125,6 +124,12 @@ void GlPostProcess::draw_triangle() {
 }
 
 void GlPostProcess::copy(GLuint texture) {
+  // Only wanted when the effect's own shaders do not build: made then, not at start (a program
+  // held by the driver costs about 1 MiB).
+  if (!copy_tried_) {
+    copy_tried_ = true;
+    copy_program_ = GlProgram("copy", gl_shaders::kBlitVertex, gl_shaders::kCompositeFragment);
+  }
   if (!copy_program_.valid()) return;
   copy_program_.use();
   copy_program_.set("_MainTex", 0);

@@ -53,6 +53,7 @@ class GlPostProcess {
 
   GLuint vao_ = 0;
   GlProgram copy_program_;
+  bool copy_tried_ = false;
   std::string vertex_src_, fragment_src_;
   std::map<std::string, GlProgram> variants_;
   RenderTargetPool pool_;

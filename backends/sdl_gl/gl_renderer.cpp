@@ -99,12 +99,11 @@ GlRenderer::GlRenderer(SdlGlWindow& window, GlRendererOptions options) : window_
   ui_ = std::make_unique<UiPass>();
   mesh_program_ = world_program("mesh", gl_shaders::kMeshVertex, gl_shaders::kMeshFragment);
   sky_program_ = world_program("sky", gl_shaders::kSkyVertex, gl_shaders::kSkyFragment);
-  water_program_ = world_program("water", gl_shaders::kWaterVertex, gl_shaders::kWaterFragment);
   particle_program_ = world_program("particles", gl_shaders::kParticleVertex, gl_shaders::kParticleFragment);
   line_program_ = world_program("lines", gl_shaders::kLineVertex, gl_shaders::kLineFragment);
   shadow_program_ = world_program("shadows", gl_shaders::kShadowVertex, gl_shaders::kShadowFragment);
   for (const GlProgram* p :
-       {&mesh_program_, &sky_program_, &water_program_, &particle_program_, &line_program_, &shadow_program_})
+       {&mesh_program_, &sky_program_, &particle_program_, &line_program_, &shadow_program_})
     if (p->valid()) bind_frame_block(*p);
 
   glGenBuffers(1, &frame_ubo_);
@@ -208,6 +207,15 @@ GlRenderer::GlRenderer(SdlGlWindow& window, GlRendererOptions options) : window_
   if (!shaders_ok()) Log::error("some shaders failed to build: the picture will be incomplete");
 }
 
+const GlProgram& GlRenderer::full_water() {
+  if (!water_tried_) {
+    water_tried_ = true;
+    water_program_ = world_program("water", gl_shaders::kWaterVertex, gl_shaders::kWaterFragment);
+    if (water_program_.valid()) bind_frame_block(water_program_);
+  }
+  return water_program_;
+}
+
 const GlProgram& GlRenderer::simple_water() {
   if (!simple_water_tried_) {
     simple_water_tried_ = true;
@@ -215,7 +223,7 @@ const GlProgram& GlRenderer::simple_water() {
         world_program("water (vertex lit)", gl_shaders::kWaterVertex, gl_shaders::kWaterFragment, {"VERTEX_LIT"});
     if (simple_water_program_.valid()) bind_frame_block(simple_water_program_);
   }
-  return simple_water_program_.valid() ? simple_water_program_ : water_program_;
+  return simple_water_program_.valid() ? simple_water_program_ : full_water();
 }
 
 GlRenderer::~GlRenderer() {
@@ -237,8 +245,8 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::shaders_ok() const {
-  return mesh_program_.valid() && sky_program_.valid() && water_program_.valid() && particle_program_.valid() &&
-         line_program_.valid() && shadow_program_.valid();
+  return mesh_program_.valid() && sky_program_.valid() && (!water_tried_ || water_program_.valid()) &&
+         particle_program_.valid() && line_program_.valid() && shadow_program_.valid();
 }
 
 int GlRenderer::width() const { return window_.drawable_size().x; }
@@ -525,7 +533,7 @@ void GlRenderer::draw_meshes(const RenderList& list, const FrameState& fs, bool 
 
 void GlRenderer::draw_water(const RenderList& list, const FrameState& fs) {
   const WaterKind water = TerrainRegistry::water(list.environment.ground);
-  if (water == WaterKind::None || !water_program_.valid()) return;
+  if (water == WaterKind::None) return;
   // The open sea reaches the horizon; lakes end inside the terrain grid.
   const bool open_sea = water == WaterKind::OpenSea;
   const float radius = open_sea ? std::max(list.camera->far_clip, 1000.0f) : kTerrainGrid.half_extent;
@@ -533,7 +541,7 @@ void GlRenderer::draw_water(const RenderList& list, const FrameState& fs) {
   const glm::vec2 origin = open_sea
                                ? glm::vec2(std::floor(fs.eye.x / step) * step, std::floor(fs.eye.z / step) * step)
                                : glm::vec2(0.0f);
-  const GlProgram& program = quality_profile(quality_).simple_water ? simple_water() : water_program_;
+  const GlProgram& program = quality_profile(quality_).simple_water ? simple_water() : full_water();
   if (!program.valid()) return;
   program.use();
   program.set("u_origin", origin);

@@ -57,7 +57,10 @@ class GlRenderer final : public Renderer {
   void draw_terrain(const RenderList& list, const FrameState& fs);
   void draw_meshes(const RenderList& list, const FrameState& fs, bool transparent_pass);
   void draw_water(const RenderList& list, const FrameState& fs);
-  const GlProgram& simple_water();  // falls back to the full water when it does not build
+  // The two seas are built when first drawn (a program held by the driver costs about 1 MiB);
+  // the per-vertex one falls back to the full one when it does not build.
+  const GlProgram& full_water();
+  const GlProgram& simple_water();
   void draw_shadows(const RenderList& list, const FrameState& fs);
   void draw_particles(const RenderList& list, const FrameState& fs);
   void draw_lines(const RenderList& list, const FrameState& fs);
@@ -71,8 +74,8 @@ class GlRenderer final : public Renderer {
   // window's, where the HUD is drawn when frames are kept (else straight on the window).
   std::unique_ptr<GlRenderTarget> msaa_, scene_, graded_, final_;
   GlProgram mesh_program_, sky_program_, water_program_, particle_program_, line_program_, shadow_program_;
-  GlProgram simple_water_program_;  // per-vertex water for the lower levels, built when first asked
-  bool simple_water_tried_ = false;
+  GlProgram simple_water_program_;  // per-vertex water for the lower levels
+  bool water_tried_ = false, simple_water_tried_ = false;
   GLuint frame_ubo_ = 0, empty_vao_ = 0, cloud_tex_ = 0;
   GLuint water_vao_ = 0, water_vbo_ = 0, water_ibo_ = 0, water_coarse_ibo_ = 0;
   GLsizei water_indices_ = 0, water_coarse_indices_ = 0;
