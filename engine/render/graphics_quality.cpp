@@ -13,9 +13,9 @@ const std::array<QualityProfile, 3> kProfiles = {{
     // Low: a quarter of the 3D pixels, one blur copy, per-vertex water, half the particles, a
     // lighter composition, coarser ground from 700 m, meshes under 1.5 pixels as boxes.
     {0.5f, 1, true, 0.5f, 0.6f, true, true, true, 700.0f, 1.5f},
-    // Medium: about half the 3D pixels, a two-copy blur, per-vertex water, coarser ground from
-    // 1400 m, meshes under a pixel as boxes.
-    {0.75f, 2, true, 1.0f, 0.8f, true, false, false, 1400.0f, 1.0f},
+    // Medium: about half the 3D pixels, a two-copy blur, a lighter composition, per-vertex water,
+    // coarser ground from 1400 m, meshes under a pixel as boxes.
+    {0.75f, 2, true, 1.0f, 0.8f, true, true, false, 1400.0f, 1.0f},
     // High: everything as the scenes ask.
     {1.0f, 4, false, 1.0f, 1.0f, true, false, false},
 }};
