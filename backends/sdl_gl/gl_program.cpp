@@ -9,6 +9,8 @@
 namespace sky {
 namespace {
 
+int open_batches = 0;  // GlProgram::CompilerBatch objects alive
+
 GLuint compile(std::string_view name, GLenum stage, std::string_view src, const std::vector<std::string>& keywords) {
   std::string text = "#version 330 core\n";
   for (const std::string& k : keywords) text += "#define " + k + " 1\n";
@@ -52,7 +54,7 @@ GlProgram::GlProgram(std::string_view name, std::string_view vertex_src, std::st
   // again for the next program (about 2 ms). Most programs are made in the first frames, when the
   // driver also compiles its own code for each new kind of drawing: without this both would be
   // held at once, the highest the game's memory ever gets.
-  glReleaseShaderCompiler();
+  if (open_batches == 0) glReleaseShaderCompiler();
   GLint ok = 0;
   glGetProgramiv(id_, GL_LINK_STATUS, &ok);
   if (!ok) {
@@ -88,6 +90,12 @@ bool GlProgram::set_any(const char* u, glm::vec4 v) const {
     default: return false;
   }
   return true;
+}
+
+GlProgram::CompilerBatch::CompilerBatch() { ++open_batches; }
+
+GlProgram::CompilerBatch::~CompilerBatch() {
+  if (--open_batches == 0) glReleaseShaderCompiler();
 }
 
 GlProgram::~GlProgram() {

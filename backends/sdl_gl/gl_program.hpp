@@ -41,6 +41,17 @@ class GlProgram {
   // bool: x rounded); false when the program has no such uniform.
   bool set_any(const char* u, glm::vec4 v) const;
 
+  // Each program lets the driver free its compiler once linked (6-7 MiB on Mesa, about 2 ms to
+  // build again). Programs made while a batch is alive keep it until the batch ends: for several
+  // made in a row with nothing drawn in between.
+  class CompilerBatch {
+   public:
+    CompilerBatch();
+    ~CompilerBatch();
+    CompilerBatch(const CompilerBatch&) = delete;
+    CompilerBatch& operator=(const CompilerBatch&) = delete;
+  };
+
  private:
   GLuint id_ = 0;
   mutable std::unordered_map<std::string, GLint> locations_;
