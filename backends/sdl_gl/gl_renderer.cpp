@@ -208,23 +208,17 @@ GlRenderer::GlRenderer(SdlGlWindow& window, GlRendererOptions options) : window_
   if (!shaders_ok()) Log::error("some shaders failed to build: the picture will be incomplete");
 }
 
-const GlProgram& GlRenderer::full_water() {
-  if (!water_tried_) {
-    water_tried_ = true;
-    water_program_ = world_program("water", gl_shaders::kWaterVertex, gl_shaders::kWaterFragment);
-    if (water_program_.valid()) bind_frame_block(water_program_);
+const GlProgram& GlRenderer::water_program(bool vertex_lit) {
+  const auto k = static_cast<std::size_t>(vertex_lit);
+  if (!water_tried_[k]) {
+    water_tried_[k] = true;
+    water_programs_[k] = vertex_lit ? world_program("water (vertex lit)", gl_shaders::kWaterVertex,
+                                                    gl_shaders::kWaterFragment, {"VERTEX_LIT"})
+                                    : world_program("water", gl_shaders::kWaterVertex, gl_shaders::kWaterFragment);
+    if (water_programs_[k].valid()) bind_frame_block(water_programs_[k]);
   }
-  return water_program_;
-}
-
-const GlProgram& GlRenderer::simple_water() {
-  if (!simple_water_tried_) {
-    simple_water_tried_ = true;
-    simple_water_program_ =
-        world_program("water (vertex lit)", gl_shaders::kWaterVertex, gl_shaders::kWaterFragment, {"VERTEX_LIT"});
-    if (simple_water_program_.valid()) bind_frame_block(simple_water_program_);
-  }
-  return simple_water_program_.valid() ? simple_water_program_ : full_water();
+  if (vertex_lit && !water_programs_[k].valid()) return water_program(false);
+  return water_programs_[k];
 }
 
 GlRenderer::~GlRenderer() {
@@ -246,7 +240,7 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::shaders_ok() const {
-  return mesh_program_.valid() && sky_program_.valid() && (!water_tried_ || water_program_.valid()) &&
+  return mesh_program_.valid() && sky_program_.valid() && (!water_tried_[0] || water_programs_[0].valid()) &&
          particle_program_.valid() && line_program_.valid() && shadow_program_.valid();
 }
 
@@ -542,7 +536,7 @@ void GlRenderer::draw_water(const RenderList& list, const FrameState& fs) {
   const glm::vec2 origin = open_sea
                                ? glm::vec2(std::floor(fs.eye.x / step) * step, std::floor(fs.eye.z / step) * step)
                                : glm::vec2(0.0f);
-  const GlProgram& program = quality_profile(quality_).simple_water ? simple_water() : full_water();
+  const GlProgram& program = water_program(quality_profile(quality_).simple_water);
   if (!program.valid()) return;
   program.use();
   program.set("u_origin", origin);

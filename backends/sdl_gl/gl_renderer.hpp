@@ -3,6 +3,7 @@
 // the environment's terrain and animated water, the sky, particles, tracer lines, the full-screen
 // effect stage and the UI canvas. Draws into its own frame target, then shows it in the window,
 // so the last shown frame can always be read back for a screenshot.
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -59,8 +60,7 @@ class GlRenderer final : public Renderer {
   void draw_water(const RenderList& list, const FrameState& fs);
   // The two seas are built when first drawn (a program held by the driver costs about 1 MiB);
   // the per-vertex one falls back to the full one when it does not build.
-  const GlProgram& full_water();
-  const GlProgram& simple_water();
+  const GlProgram& water_program(bool vertex_lit);
   void draw_shadows(const RenderList& list, const FrameState& fs);
   void draw_particles(const RenderList& list, const FrameState& fs);
   void draw_lines(const RenderList& list, const FrameState& fs);
@@ -73,9 +73,9 @@ class GlRenderer final : public Renderer {
   // msaa_, scene_ and graded_ (the effect's output) are at the 3D view's size; final_ at the
   // window's, where the HUD is drawn when frames are kept (else straight on the window).
   std::unique_ptr<GlRenderTarget> msaa_, scene_, graded_, final_;
-  GlProgram mesh_program_, sky_program_, water_program_, particle_program_, line_program_, shadow_program_;
-  GlProgram simple_water_program_;  // per-vertex water for the lower levels
-  bool water_tried_ = false, simple_water_tried_ = false;
+  GlProgram mesh_program_, sky_program_, particle_program_, line_program_, shadow_program_;
+  std::array<GlProgram, 2> water_programs_;  // lit per pixel, lit per vertex (the lower levels)
+  std::array<bool, 2> water_tried_{};
   GLuint frame_ubo_ = 0, empty_vao_ = 0, cloud_tex_ = 0;
   GLuint water_vao_ = 0, water_vbo_ = 0, water_ibo_ = 0, water_coarse_ibo_ = 0;
   GLsizei water_indices_ = 0, water_coarse_indices_ = 0;

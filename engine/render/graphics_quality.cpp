@@ -12,12 +12,14 @@ namespace {
 const std::array<QualityProfile, 3> kProfiles = {{
     // Low: a quarter of the 3D pixels, one blur copy, per-vertex water, half the particles, a
     // lighter composition, coarser ground from 700 m, meshes under 1.5 pixels as boxes.
-    {0.5f, 1, true, 0.5f, 0.6f, true, true, true, 700.0f, 1.5f},
+    {.render_scale = 0.5f, .max_blur_passes = 1, .simple_water = true, .particle_share = 0.5f, .draw_distance = 0.6f,
+     .light_effect = true, .coarse_ui_mipmaps = true, .terrain_detail_distance = 700.0f, .mesh_detail_pixels = 1.5f},
     // Medium: about half the 3D pixels, a two-copy blur, a lighter composition, per-vertex water,
     // coarser ground from 1400 m, meshes under a pixel as boxes.
-    {0.75f, 2, true, 1.0f, 0.8f, true, true, false, 1400.0f, 1.0f},
+    {.render_scale = 0.75f, .max_blur_passes = 2, .simple_water = true, .draw_distance = 0.8f, .light_effect = true,
+     .terrain_detail_distance = 1400.0f, .mesh_detail_pixels = 1.0f},
     // High: everything as the scenes ask.
-    {1.0f, 4, false, 1.0f, 1.0f, true, false, false},
+    {},
 }};
 
 bool contains_word(std::string_view haystack, std::string_view needle) {

@@ -9,18 +9,12 @@
 
 #include "game/content/meshes/aircraft_layout.hpp"
 #include "game/content/meshes/game_mesh.hpp"
+#include "tests/support/mesh_volume.hpp"
 
 namespace sky {
 namespace {
 
-double signed_volume(const MeshData& m) {
-  double v = 0;
-  for (std::size_t i = 0; i + 2 < m.vertices.size(); i += 3) {
-    const glm::dvec3 a(m.vertices[i].position), b(m.vertices[i + 1].position), c(m.vertices[i + 2].position);
-    v += glm::dot(a, glm::cross(b, c)) / 6.0;
-  }
-  return v;
-}
+using test::signed_volume;
 
 TEST(MeshFactory, EveryMeshIsClosedFacesOutwardAndFitsItsColliderBox) {
   for (int i = 1; i < static_cast<int>(GameMesh::Count); ++i) {

@@ -5,22 +5,16 @@
 #include <glm/geometric.hpp>
 
 #include "engine/render/mesh_stand_in.hpp"
+#include "tests/support/mesh_volume.hpp"
 
 namespace sky {
 namespace {
 
+using test::signed_volume;
+
 void add_triangle(MeshData& m, glm::vec3 a, glm::vec3 b, glm::vec3 c, std::uint8_t r, std::uint8_t g, std::uint8_t blue) {
   const glm::vec3 n = glm::normalize(glm::cross(b - a, c - a));
   for (const glm::vec3& p : {a, b, c}) m.vertices.push_back({p, n, {r, g, blue, 0}});
-}
-
-double signed_volume(const MeshData& m) {
-  double v = 0;
-  for (std::size_t i = 0; i + 2 < m.vertices.size(); i += 3) {
-    const glm::dvec3 a(m.vertices[i].position), b(m.vertices[i + 1].position), c(m.vertices[i + 2].position);
-    v += glm::dot(a, glm::cross(b, c)) / 6.0;
-  }
-  return v;
 }
 
 TEST(MeshStandIn, IsTheClosedBoxAroundTheMeshInItsAreaWeightedColour) {
