@@ -34,42 +34,39 @@ void AudioSync::update(World& world, float real_dt) {
       ++it;
     }
   }
-  for (auto& o : world.objects()) {
-    if (o->destroy_pending()) continue;
-    for (auto& b : o->behaviours()) {
-      auto* s = dynamic_cast<AudioSource*>(b.get());
-      if (!s) continue;
-      auto [it, fresh] = tracks_.try_emplace(s);
-      Track& t = it->second;
-      if (fresh) t = Track{s};
-      VoiceParams p;
-      p.volume = s->volume;
-      p.pitch = s->pitch;
-      p.loop = s->loop;
-      if (s->spatial) p.position = o->transform().position();
-      const int one_shots = s->one_shot_count();
-      const int plays = s->play_count() - one_shots;
-      if (one_shots != t.seen_one_shots) {
-        VoiceParams shot = p;
-        shot.loop = false;
-        shot.volume = s->volume * s->last_one_shot_volume();
-        // Something firing fast asks for several shots in one frame; a few overlapping voices sound like it.
-        const int n = std::min(one_shots - t.seen_one_shots, 3);
-        for (int i = 0; i < n; ++i) device_.play(clip_of(s->last_one_shot()), shot);
-        t.seen_one_shots = one_shots;
-      }
-      if (plays != t.seen_plays) {
-        if (t.voice) device_.stop(t.voice);
-        t.voice = s->is_playing() ? device_.play(clip_of(s->clip), p) : kNoVoice;
-        t.seen_plays = plays;
-      } else if (t.voice && !s->is_playing()) {
-        device_.stop(t.voice);
-        t.voice = kNoVoice;
-      } else if (t.voice) {
-        device_.set_volume(t.voice, p.volume);
-        device_.set_pitch(t.voice, p.pitch);
-        if (p.position) device_.set_position(t.voice, p.position);
-      }
+  for (AudioSource* s : world.components<AudioSource>()) {
+    const GameObject& o = s->game_object();
+    if (o.destroy_pending()) continue;
+    auto [it, fresh] = tracks_.try_emplace(s);
+    Track& t = it->second;
+    if (fresh) t = Track{s};
+    VoiceParams p;
+    p.volume = s->volume;
+    p.pitch = s->pitch;
+    p.loop = s->loop;
+    if (s->spatial) p.position = o.transform().position();
+    const int one_shots = s->one_shot_count();
+    const int plays = s->play_count() - one_shots;
+    if (one_shots != t.seen_one_shots) {
+      VoiceParams shot = p;
+      shot.loop = false;
+      shot.volume = s->volume * s->last_one_shot_volume();
+      // Something firing fast asks for several shots in one frame; a few overlapping voices sound like it.
+      const int n = std::min(one_shots - t.seen_one_shots, 3);
+      for (int i = 0; i < n; ++i) device_.play(clip_of(s->last_one_shot()), shot);
+      t.seen_one_shots = one_shots;
+    }
+    if (plays != t.seen_plays) {
+      if (t.voice) device_.stop(t.voice);
+      t.voice = s->is_playing() ? device_.play(clip_of(s->clip), p) : kNoVoice;
+      t.seen_plays = plays;
+    } else if (t.voice && !s->is_playing()) {
+      device_.stop(t.voice);
+      t.voice = kNoVoice;
+    } else if (t.voice) {
+      device_.set_volume(t.voice, p.volume);
+      device_.set_pitch(t.voice, p.pitch);
+      if (p.position) device_.set_position(t.voice, p.position);
     }
   }
   device_.update(real_dt);

@@ -78,6 +78,7 @@ void GameObject::attach(std::unique_ptr<Behaviour> b, std::string class_name) {
   b->class_name_ = std::move(class_name);
   Behaviour& ref = *b;
   behaviours_.push_back(std::move(b));
+  world_.components_.add(ref);
   // A behaviour added to a live object comes alive at once, as a scene object would at load.
   if (built_) world_.refresh_behaviour(ref);
 }

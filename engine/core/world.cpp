@@ -80,7 +80,9 @@ void World::run_physics() {
   if (steps == kMaxStepsPerFrame) physics_accumulator_ = std::min(physics_accumulator_, Time::kFixedStep);
 }
 
-void World::for_each_running(const std::function<void(Behaviour&)>& fn) {
+// A template rather than a std::function: it runs for every behaviour several times a frame.
+template <class Fn>
+void World::for_each_running(Fn&& fn) {
   // Index loops over a fixed count: objects and behaviours added meanwhile wait for next frame.
   const size_t n = objects_.size();
   for (size_t i = 0; i < n && i < objects_.size(); ++i) {
@@ -199,14 +201,19 @@ void World::end_frame() {
   scenes_.activate_finished();
   // Free what was destroyed: detach from surviving parents, then drop the objects.
   std::erase_if(invokes_, [](const Invoke& i) { return !i.target || i.target->destroyed_; });
+  bool any_freed = false;
   for (auto& o : objects_) {
     if (!o->destroy_pending_) continue;
+    any_freed = true;
     if (o->parent_ && !o->parent_->destroy_pending_) {
       auto& sib = o->parent_->children_;
       sib.erase(std::remove(sib.begin(), sib.end(), o.get()), sib.end());
     }
   }
-  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroy_pending_; });
+  if (any_freed) {
+    components_.drop_freed_objects();
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroy_pending_; });
+  }
   store_->persist();
 }
 

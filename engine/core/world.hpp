@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/bindings.hpp"
+#include "engine/core/component_index.hpp"
 #include "engine/core/event_channels.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/routine_scheduler.hpp"
@@ -100,6 +101,24 @@ class World {
     }
     return nullptr;
   }
+  // Every behaviour that is a T on the objects not yet freed, in the order a walk over the
+  // objects and their behaviours meets them (destroyed ones and inactive objects included).
+  template <class T>
+  ComponentIndex::Range<T> components() const {
+    return components_.of<T>(objects_);
+  }
+  // For each object in turn, the T its get<T>() gives (objects without one are passed over),
+  // until `fn` returns true.
+  template <class T, class Fn>
+  void for_each_object_component(Fn&& fn) const {
+    const GameObject* visited = nullptr;
+    for (T* t : components<T>()) {
+      const Behaviour& b = *t;
+      if (b.destroyed_ || b.object_ == visited) continue;
+      visited = b.object_;
+      if (fn(*t)) return;
+    }
+  }
   // The live behaviour of a class by its bound name: an enabled one first, else any.
   Behaviour* find_behaviour(const std::string& class_name) const;
 
@@ -117,8 +136,10 @@ class World {
   void refresh_behaviour(Behaviour& b);
 
  private:
+  friend class GameObject;
   void destroy_now(GameObject* obj);
-  void for_each_running(const std::function<void(Behaviour&)>& fn);
+  template <class Fn>
+  void for_each_running(Fn&& fn);
   void run_starts();
   void run_physics();
   void run_invokes();
@@ -138,6 +159,7 @@ class World {
   PostEffectContributors post_effect_contributors_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
+  mutable ComponentIndex components_;  // kinds are listed the first time they are asked for
   std::vector<Ref<GameObject>> unsettled_;
   std::vector<Ref<Behaviour>> start_queue_;
   struct TimedDestroy {

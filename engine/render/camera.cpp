@@ -35,19 +35,25 @@ glm::vec3 Camera::world_to_screen_point(glm::vec3 p, glm::vec2 screen) const {
 }
 
 Camera* Camera::main(const World& w) {
-  for (auto& o : w.objects()) {
-    if (o->destroy_pending() || !o->active_in_hierarchy() || !o->compare_tag("MainCamera")) continue;
-    if (Camera* c = o->get<Camera>(); c && c->is_active_and_enabled()) return c;
-  }
-  return drawn(w);
+  Camera* found = nullptr;
+  w.for_each_object_component<Camera>([&](Camera& c) {
+    const GameObject& o = c.game_object();
+    if (o.destroy_pending() || !o.active_in_hierarchy() || !o.compare_tag("MainCamera") || !c.is_active_and_enabled())
+      return false;
+    found = &c;
+    return true;
+  });
+  return found ? found : drawn(w);
 }
 
 Camera* Camera::drawn(const World& w) {
   Camera* best = nullptr;
-  for (auto& o : w.objects()) {
-    if (o->destroy_pending() || !o->active_in_hierarchy()) continue;
-    if (Camera* c = o->get<Camera>(); c && c->is_active_and_enabled() && (!best || c->depth > best->depth)) best = c;
-  }
+  w.for_each_object_component<Camera>([&](Camera& c) {
+    const GameObject& o = c.game_object();
+    if (o.destroy_pending() || !o.active_in_hierarchy()) return false;
+    if (c.is_active_and_enabled() && (!best || c.depth > best->depth)) best = &c;
+    return false;
+  });
   return best;
 }
 

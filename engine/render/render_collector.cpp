@@ -151,33 +151,36 @@ void RenderCollector::collect(World& world, int width, int height, RenderList& o
   out.time_seconds = static_cast<float>(world.time().time());
 
   const GroundSurface* ground = nullptr;
-  for (auto& o : world.objects()) {
-    if (o->destroy_pending() || !o->active_in_hierarchy()) continue;
-    if (auto* g = o->get<GroundSurface>(); g && g->is_active_and_enabled()) ground = g;
-  }
+  world.for_each_object_component<GroundSurface>([&](GroundSurface& g) {
+    const GameObject& o = g.game_object();
+    if (!o.destroy_pending() && o.active_in_hierarchy() && g.is_active_and_enabled()) ground = &g;
+    return false;
+  });
   out.environment = look_of(!settings.skybox.empty() ? settings.skybox : ground ? ground->look : std::string());
   out.environment.ground = ground ? ground->terrain : TerrainHandle{};
 
   if (Camera* cam = Camera::drawn(world)) out.camera = cam->view();
 
   if (out.camera) {
+    // Each kind fills its own list, so the three walks may go one after the other (no class is
+    // more than one of them).
+    const auto shown = [](const Behaviour& b) {
+      const GameObject& o = b.game_object();
+      return b.is_active_and_enabled() && !o.destroy_pending() && o.active_in_hierarchy();
+    };
     MatrixMemo memo;
-    for (auto& o : world.objects()) {
-      if (o->destroy_pending() || !o->active_in_hierarchy()) continue;
-      for (auto& b : o->behaviours()) {
-        if (auto* mr = dynamic_cast<MeshRenderer*>(b.get()); mr && mr->is_active_and_enabled() && mr->mesh) {
-          MeshDraw d;
-          d.mesh = mr->mesh;
-          d.model = world_matrix(*o, memo);
-          d.tint = mr->draw_colour();
-          out.meshes.push_back(d);
-        } else if (auto* pe = dynamic_cast<ParticleEmitter*>(b.get()); pe && pe->is_active_and_enabled()) {
-          pe->append_particles(out.particles);
-        } else if (auto* lr = dynamic_cast<LineRenderer*>(b.get()); lr && lr->is_active_and_enabled()) {
-          out.lines.push_back({lr->from, lr->to, lr->colour, lr->width, lr->additive});
-        }
-      }
+    for (MeshRenderer* mr : world.components<MeshRenderer>()) {
+      if (!mr->mesh || !shown(*mr)) continue;
+      MeshDraw d;
+      d.mesh = mr->mesh;
+      d.model = world_matrix(mr->game_object(), memo);
+      d.tint = mr->draw_colour();
+      out.meshes.push_back(d);
     }
+    for (ParticleEmitter* pe : world.components<ParticleEmitter>())
+      if (shown(*pe)) pe->append_particles(out.particles);
+    for (LineRenderer* lr : world.components<LineRenderer>())
+      if (shown(*lr)) out.lines.push_back({lr->from, lr->to, lr->colour, lr->width, lr->additive});
   }
 
   collect_ui(world, canvas_size_for_screen(width, height), out);
