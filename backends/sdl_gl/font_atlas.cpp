@@ -41,6 +41,7 @@ stbtt_fontinfo* info_of(std::vector<unsigned char>& v) { return reinterpret_cast
 
 bool FontAtlas::load(const std::string& regular_path, const std::string& bold_path) {
   const std::string paths[2] = {regular_path, bold_path};
+  layouts_.clear();  // they hold atlas places of the faces' glyphs
   for (int i = 0; i < 2; ++i) {
     Face& f = faces_[i];
     f = Face{};
@@ -125,8 +126,13 @@ const FontAtlas::Glyph& FontAtlas::glyph(int face, char32_t cp) {
 float FontAtlas::kern(int face, char32_t a, char32_t b) {
   Face& f = faces_[face];
   if (!f.ok) return 0;
-  return static_cast<float>(stbtt_GetCodepointKernAdvance(info_of(f.info), static_cast<int>(a), static_cast<int>(b))) *
-         f.scale;
+  // stb looks both glyphs up and searches the kerning table on every call.
+  const std::uint64_t pair = (static_cast<std::uint64_t>(a) << 32) | b;
+  const auto [it, added] = f.kerning.try_emplace(pair, 0.0f);
+  if (added)
+    it->second = static_cast<float>(stbtt_GetCodepointKernAdvance(info_of(f.info), static_cast<int>(a), static_cast<int>(b))) *
+                 f.scale;
+  return it->second;
 }
 
 float FontAtlas::line_height(int face, float size, float spacing) const {
@@ -134,8 +140,31 @@ float FontAtlas::line_height(int face, float size, float spacing) const {
   return (f.ascent - f.descent + f.line_gap) * (size / kBakeSize) * spacing;
 }
 
-std::vector<FontAtlas::Quad> FontAtlas::layout(std::string_view utf8, float size, bool bold, glm::vec2 box_pos,
-                                               glm::vec2 box_size, UiTextAlign align, bool wrap, float spacing) {
+const std::vector<FontAtlas::Quad>& FontAtlas::layout(std::string_view utf8, float size, bool bold, glm::vec2 box_size,
+                                                      UiTextAlign align, bool wrap, float spacing) {
+  key_.clear();
+  auto put = [&](const auto& v) { key_.append(reinterpret_cast<const char*>(&v), sizeof v); };
+  put(size);
+  put(box_size);
+  put(spacing);
+  put(align);
+  put(bold);
+  put(wrap);
+  key_.append(utf8);
+  auto it = layouts_.find(key_);
+  if (it == layouts_.end())
+    it = layouts_.emplace(key_, LaidOut{lay_out(utf8, size, bold, box_size, align, wrap, spacing), 0}).first;
+  it->second.last_used = frame_;
+  return it->second.quads;
+}
+
+void FontAtlas::end_frame() {
+  ++frame_;
+  std::erase_if(layouts_, [&](const auto& e) { return frame_ - e.second.last_used > kKeepFrames; });
+}
+
+std::vector<FontAtlas::Quad> FontAtlas::lay_out(std::string_view utf8, float size, bool bold, glm::vec2 box_size,
+                                                UiTextAlign align, bool wrap, float spacing) {
   std::vector<Quad> quads;
   const int face = bold ? 1 : 0;
   if (!faces_[face].ok || size <= 0.0f || !std::isfinite(size)) return quads;
@@ -180,13 +209,13 @@ std::vector<FontAtlas::Quad> FontAtlas::layout(std::string_view utf8, float size
   const float lh = line_height(face, size, spacing);
   const float block = lh * static_cast<float>(lines.size());
   const int row = static_cast<int>(align) / 3, col = static_cast<int>(align) % 3;
-  float top = box_pos.y;
+  float top = 0;
   if (row == 1) top += (box_size.y - block) * 0.5f;
   if (row == 2) top += box_size.y - block;
   const float ascent = faces_[face].ascent * k;
   for (std::size_t li = 0; li < lines.size(); ++li) {
     const Line& l = lines[li];
-    float x = box_pos.x;
+    float x = 0;
     if (col == 1) x += (box_size.x - l.width) * 0.5f;
     if (col == 2) x += box_size.x - l.width;
     const float baseline = top + lh * static_cast<float>(li) + ascent;
@@ -204,7 +233,7 @@ std::vector<FontAtlas::Quad> FontAtlas::layout(std::string_view utf8, float size
 }
 
 glm::vec2 FontAtlas::measure(std::string_view utf8, float size, bool bold, float spacing) {
-  const auto quads = layout(utf8, size, bold, {0, 0}, {0, 0}, UiTextAlign::UpperLeft, false, spacing);
+  const auto& quads = layout(utf8, size, bold, {0, 0}, UiTextAlign::UpperLeft, false, spacing);
   float w = 0;
   for (const Quad& q : quads) w = std::max(w, q.p1.x);
   std::size_t lines = 1;

@@ -33,12 +33,19 @@ class FontAtlas {
             const std::string& bold_path = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
   bool loaded() const { return faces_[0].ok && faces_[1].ok; }
 
-  // Glyph quads for a text laid out in a box (wrapping at spaces when asked). A character that
-  // neither face has is drawn as '?'; bad UTF-8 bytes likewise.
-  std::vector<Quad> layout(std::string_view utf8, float size, bool bold, glm::vec2 box_pos, glm::vec2 box_size,
-                           UiTextAlign align, bool wrap, float line_spacing);
+  // Glyph quads for a text laid out in a box whose top-left corner is at the origin (wrapping at
+  // spaces when asked). A character that neither face has is drawn as '?'; bad UTF-8 bytes
+  // likewise. The HUD asks for the same few texts every frame, and laying one out costs a glyph
+  // and a kerning lookup per character, so layouts are kept: the reference stays valid until
+  // end_frame() drops the texts that have not been asked for lately.
+  const std::vector<Quad>& layout(std::string_view utf8, float size, bool bold, glm::vec2 box_size, UiTextAlign align,
+                                  bool wrap, float line_spacing);
   // Width of the widest line and the height of all lines, unwrapped.
   glm::vec2 measure(std::string_view utf8, float size, bool bold, float line_spacing = 1.0f);
+  // Called once a frame; a text not laid out for kKeepFrames frames is forgotten.
+  void end_frame();
+  static constexpr std::uint32_t kKeepFrames = 30;
+  std::size_t kept_layouts() const { return layouts_.size(); }
 
   struct NewGlyph {
     int x = 0, y = 0, width = 0, height = 0;  // atlas pixels, row 0 at the top
@@ -60,14 +67,25 @@ class FontAtlas {
     std::vector<unsigned char> info;  // stbtt_fontinfo, kept opaque here
     float scale = 0, ascent = 0, descent = 0, line_gap = 0;
     std::unordered_map<char32_t, Glyph> glyphs;
+    std::unordered_map<std::uint64_t, float> kerning;  // by pair of characters, bake pixels
   };
-
+  struct LaidOut {
+    std::vector<Quad> quads;
+    std::uint32_t last_used = 0;
+  };
+  std::vector<Quad> lay_out(std::string_view utf8, float size, bool bold, glm::vec2 box_size, UiTextAlign align,
+                            bool wrap, float line_spacing);
   const Glyph& glyph(int face, char32_t cp);
   bool bake(Face& f, char32_t cp, Glyph& g);
   float kern(int face, char32_t a, char32_t b);
   float line_height(int face, float size, float spacing) const;
 
   Face faces_[2];
+  // Keyed by the layout's settings as bytes followed by the text. Node-based, so an entry stays
+  // put as others come and go.
+  std::unordered_map<std::string, LaidOut> layouts_;
+  std::string key_;  // reused to build the key of each lookup without allocating
+  std::uint32_t frame_ = 0;
   std::vector<NewGlyph> new_glyphs_;
   int shelf_x_ = 1, shelf_y_ = 1, shelf_h_ = 0;
   bool full_logged_ = false;

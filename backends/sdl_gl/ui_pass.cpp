@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 #include <glm/common.hpp>
 #include <glm/trigonometric.hpp>
@@ -56,13 +57,20 @@ const GlProgram* UiPass::program(int variant) {
     std::string name = "ui";
     for (const std::string& k : keywords) name += " " + k;
     programs_[variant] = GlProgram(name, gl_shaders::kUiVertex, gl_shaders::kUiFragment, keywords);
+    if (programs_[variant].valid()) {
+      programs_[variant].use();
+      programs_[variant].set("u_sprites", 0);
+      programs_[variant].set("u_font", 1);
+    }
   }
   return programs_[variant].valid() ? &programs_[variant] : nullptr;
 }
 
 UiPass::UiPass() {
+  uniforms_sent_.fill(glm::vec3(std::numeric_limits<float>::quiet_NaN()));
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
+  glGenBuffers(1, &ibo_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   const auto stride = static_cast<GLsizei>(sizeof(Vertex));
@@ -88,13 +96,14 @@ UiPass::UiPass() {
 
 UiPass::~UiPass() {
   glDeleteBuffers(1, &vbo_);
+  glDeleteBuffers(1, &ibo_);
   glDeleteVertexArrays(1, &vao_);
   glDeleteTextures(1, &sprite_tex_);
   glDeleteTextures(1, &font_tex_);
 }
 
 void UiPass::add_quad(glm::vec2 p0, glm::vec2 p1, glm::vec2 uv0, glm::vec2 uv1, glm::vec2 l0, glm::vec2 l1,
-                      const UiDraw& d, float mode, float param_w, glm::vec2 size_px, float px_per_unit) {
+                      const UiDraw& d, float mode, float param_w, glm::vec2 size_px) {
   // Fill code: method in bits 0-1, origin in 2-3, clockwise in 4.
   const float fill_code = static_cast<float>(static_cast<int>(d.fill_method) | ((d.fill_origin & 3) << 2) |
                                              (d.fill_clockwise ? 16 : 0));
@@ -107,31 +116,31 @@ void UiPass::add_quad(glm::vec2 p0, glm::vec2 p1, glm::vec2 uv0, glm::vec2 uv1, 
     const glm::vec2 q = p - centre;  // y down, so this turns clockwise on screen
     return centre + glm::vec2(q.x * c - q.y * s, q.x * s + q.y * c);
   };
+  Vertex v;
+  for (int k = 0; k < 4; ++k) {
+    v.colour[k] = to_byte(d.colour[k]);
+    v.colour2[k] = to_byte(d.outline_colour[k]);
+  }
+  v.params[0] = mode;
+  v.params[1] = mode == 2.0f ? 0.0f : fill_code;
+  v.params[2] = amount;
+  v.params[3] = param_w;
+  v.size = size_px;
+  // Corners clockwise from the top-left; the index buffer makes two triangles of each four.
   const glm::vec2 corners[4] = {p0, {p1.x, p0.y}, p1, {p0.x, p1.y}};
   const glm::vec2 uvs[4] = {uv0, {uv1.x, uv0.y}, uv1, {uv0.x, uv1.y}};
   const glm::vec2 locals[4] = {l0, {l1.x, l0.y}, l1, {l0.x, l1.y}};
-  Vertex v[4];
   for (int i = 0; i < 4; ++i) {
-    v[i].pos = place(corners[i]);
-    v[i].uv = uvs[i];
-    v[i].local = locals[i];
-    for (int k = 0; k < 4; ++k) {
-      v[i].colour[k] = to_byte(d.colour[k]);
-      v[i].colour2[k] = to_byte(d.outline_colour[k]);
-    }
-    v[i].params[0] = mode;
-    v[i].params[1] = mode == 2.0f ? 0.0f : fill_code;
-    v[i].params[2] = amount;
-    v[i].params[3] = param_w;
-    v[i].size = size_px;
+    v.pos = place(corners[i]);
+    v.uv = uvs[i];
+    v.local = locals[i];
+    scratch_.push_back(v);
   }
-  (void)px_per_unit;
-  for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back(v[i]);
 }
 
 int UiPass::add_item(const UiDraw& d, float px_per_unit) {
   if (d.colour.a <= 0.0f && d.outline_colour.a <= 0.0f) return -1;
-  const std::size_t before = vertices_.size();
+  const std::size_t before = scratch_.size();
   const glm::vec2 size_px = d.size * px_per_unit;
   const bool part_filled = static_cast<int>(d.fill_method) != 0 && std::isfinite(d.fill_amount) && d.fill_amount < 1.0f;
   const int filled = part_filled ? kFilled : 0;
@@ -140,12 +149,12 @@ int UiPass::add_item(const UiDraw& d, float px_per_unit) {
   switch (d.kind) {
     case UiKind::Rect:
       add_quad(d.position, d.position + d.size, {0, 0}, {0, 0}, {0, 0}, {1, 1}, d, 0.0f,
-               std::max(0.0f, d.corner_radius) * px_per_unit, size_px, px_per_unit);
+               std::max(0.0f, d.corner_radius) * px_per_unit, size_px);
       break;
     case UiKind::Image: {
       if (!d.sprite) {
         add_quad(d.position, d.position + d.size, {0, 0}, {0, 0}, {0, 0}, {1, 1}, d, 0.0f,
-                 std::max(0.0f, d.corner_radius) * px_per_unit, size_px, px_per_unit);
+                 std::max(0.0f, d.corner_radius) * px_per_unit, size_px);
         break;
       }
       glm::vec2 uv0, uv1;
@@ -163,29 +172,27 @@ int UiPass::add_item(const UiDraw& d, float px_per_unit) {
       for (const glm::vec4& part : whole ? SpriteCover::whole() : cover_.parts(d.sprite.index)) {
         const glm::vec2 f0(part.x, part.y), f1(part.z, part.w);
         add_quad(p0 + (p1 - p0) * f0, p0 + (p1 - p0) * f1, uv0 + (uv1 - uv0) * f0, uv0 + (uv1 - uv0) * f1, f0, f1, d,
-                 1.0f, 0.0f, size_px, px_per_unit);
+                 1.0f, 0.0f, size_px);
       }
       variant = kSprite | filled;
       break;
     }
     case UiKind::Text: {
       if (d.text.empty()) break;
-      const auto quads = font_.layout(d.text, d.font_size, d.bold, d.position, d.size, d.align, d.wrap,
-                                      d.line_spacing > 0 ? d.line_spacing : 1.0f);
+      const auto& quads = font_.layout(d.text, d.font_size, d.bold, d.size, d.align, d.wrap,
+                                       d.line_spacing > 0 ? d.line_spacing : 1.0f);
       // Outline width in distance-field units: 0.5 is the edge, the field spans kPadding pixels
       // of the atlas each way at the bake size.
       const float sdf_per_unit = FontAtlas::kBakeSize / std::max(d.font_size, 1.0f) * (0.5f / FontAtlas::kPadding);
       const float outline = d.outline_colour.a > 0 ? std::clamp(d.outline_width * sdf_per_unit, 0.0f, 0.45f) : 0.0f;
-      for (const FontAtlas::Quad& q : quads) {
-        const glm::vec2 l0 = (q.p0 - d.position) / glm::max(d.size, glm::vec2(1e-3f));
-        const glm::vec2 l1 = (q.p1 - d.position) / glm::max(d.size, glm::vec2(1e-3f));
-        add_quad(q.p0, q.p1, q.uv0, q.uv1, l0, l1, d, 2.0f, outline, size_px, px_per_unit);
-      }
+      const glm::vec2 box = glm::max(d.size, glm::vec2(1e-3f));
+      for (const FontAtlas::Quad& q : quads)
+        add_quad(d.position + q.p0, d.position + q.p1, q.uv0, q.uv1, q.p0 / box, q.p1 / box, d, 2.0f, outline, size_px);
       variant = kText;  // text has no fill
       break;
     }
   }
-  return vertices_.size() == before ? -1 : variant;
+  return scratch_.size() == before ? -1 : variant;
 }
 
 int UiPass::draw(const std::vector<UiDraw>& items, glm::vec2 canvas, glm::ivec2 viewport, bool coarse_mipmaps) {
@@ -209,27 +216,26 @@ int UiPass::draw(const std::vector<UiDraw>& items, glm::vec2 canvas, glm::ivec2 
                    [](const UiDraw* a, const UiDraw* b) { return a->sorting_order < b->sorting_order; });
 
   const float px_per_unit = static_cast<float>(viewport.y) / canvas.y;
-  // Batches break where the clip rectangle or the kind of item changes.
-  struct Batch {
-    std::size_t first, count;
-    const std::optional<UiClip>* clip;
-    int variant;
-  };
-  std::vector<Batch> batches;
-  vertices_.clear();
+  // Each item's quads go to a scratch array; the batcher then orders them into draws.
+  batcher_.clear();
+  scratch_.clear();
   for (const UiDraw* d : order_) {
-    const std::size_t before = vertices_.size();
+    const std::size_t before = scratch_.size();
     const int variant = add_item(*d, px_per_unit);
     if (variant < 0) continue;
-    const bool same = !batches.empty() && batches.back().variant == variant &&
-                      ((!batches.back().clip->has_value() && !d->clip) ||
-                       (batches.back().clip->has_value() && d->clip && (*batches.back().clip)->position == d->clip->position &&
-                        (*batches.back().clip)->size == d->clip->size));
-    if (same)
-      batches.back().count += vertices_.size() - before;
-    else
-      batches.push_back({before, vertices_.size() - before, &d->clip, variant});
+    glm::vec2 lo = scratch_[before].pos, hi = lo;
+    for (std::size_t i = before + 1; i < scratch_.size(); ++i) {
+      lo = glm::min(lo, scratch_[i].pos);
+      hi = glm::max(hi, scratch_[i].pos);
+    }
+    batcher_.add(variant, d->clip, before / 4, (scratch_.size() - before) / 4, lo, hi);
   }
+  batcher_.finish();
+  vertices_.clear();
+  for (const UiBatcher::Range& r : batcher_.ranges())
+    vertices_.insert(vertices_.end(), scratch_.begin() + static_cast<std::ptrdiff_t>(r.first * 4),
+                     scratch_.begin() + static_cast<std::ptrdiff_t>((r.first + r.count) * 4));
+  font_.end_frame();
   if (vertices_.empty()) return 0;
 
   if (const std::vector<FontAtlas::NewGlyph> glyphs = font_.take_new_glyphs(); !glyphs.empty()) {
@@ -239,6 +245,7 @@ int UiPass::draw(const std::vector<UiDraw>& items, glm::vec2 canvas, glm::ivec2 
       glTexSubImage2D(GL_TEXTURE_2D, 0, g.x, g.y, g.width, g.height, GL_RED, GL_UNSIGNED_BYTE, g.pixels.data());
   }
   glBindVertexArray(vao_);
+  ensure_quad_indices(vertices_.size() / 4);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
   glActiveTexture(GL_TEXTURE0);
@@ -251,21 +258,24 @@ int UiPass::draw(const std::vector<UiDraw>& items, glm::vec2 canvas, glm::ivec2 
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   const float sx = static_cast<float>(viewport.x) / canvas.x;
+  const glm::vec3 frame_uniforms(canvas, px_per_unit);
   int draws = 0;
   int in_use = -1;
-  for (const Batch& b : batches) {
+  for (const UiBatcher::Batch& b : batcher_.batches()) {
     const GlProgram* p = program(b.variant);
     if (!p) continue;
     if (b.variant != in_use) {
       in_use = b.variant;
       p->use();
-      p->set("u_canvas", canvas);
-      p->set("u_sprites", 0);
-      p->set("u_font", 1);
-      p->set("u_px_per_unit", px_per_unit);
+      // A program keeps its uniforms: they are sent again only when the window's shape changes.
+      if (uniforms_sent_[b.variant] != frame_uniforms) {
+        uniforms_sent_[b.variant] = frame_uniforms;
+        p->set("u_canvas", canvas);
+        p->set("u_px_per_unit", px_per_unit);
+      }
     }
-    if (b.clip->has_value()) {
-      const UiClip& c = **b.clip;
+    if (b.clip) {
+      const UiClip& c = *b.clip;
       glEnable(GL_SCISSOR_TEST);
       const int x0 = static_cast<int>(std::floor(c.position.x * sx));
       const int y1 = static_cast<int>(std::ceil((c.position.y + c.size.y) * px_per_unit));
@@ -275,12 +285,29 @@ int UiPass::draw(const std::vector<UiDraw>& items, glm::vec2 canvas, glm::ivec2 
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.count * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(b.first * 6 * sizeof(GLuint)));
     ++draws;
   }
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
   return draws;
+}
+
+void UiPass::ensure_quad_indices(std::size_t quads) {
+  // Bound to the vertex array, which must be bound. The same two triangles for every four
+  // corners, so it is only rewritten when the HUD grows past it.
+  if (quads <= index_quads_) return;
+  index_quads_ = std::max<std::size_t>({quads, index_quads_ * 2, 1024});
+  std::vector<GLuint> indices;
+  indices.reserve(index_quads_ * 6);
+  for (std::size_t q = 0; q < index_quads_; ++q) {
+    const auto v = static_cast<GLuint>(q * 4);
+    for (GLuint i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(v + i);
+  }
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
+               GL_STATIC_DRAW);
 }
 
 }  // namespace sky

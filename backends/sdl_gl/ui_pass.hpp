@@ -3,15 +3,18 @@
 // and signed-distance text, in sorting order, batched into as few draws as the clip rectangles
 // allow. Owns the sprite and font atlases and their textures.
 #include <array>
+#include <optional>
 #include <vector>
 
 #include <epoxy/gl.h>
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "backends/sdl_gl/font_atlas.hpp"
 #include "backends/sdl_gl/gl_program.hpp"
 #include "backends/sdl_gl/sprite_atlas.hpp"
 #include "backends/sdl_gl/sprite_cover.hpp"
+#include "backends/sdl_gl/ui_batcher.hpp"
 #include "engine/render/render_list.hpp"
 
 namespace sky {
@@ -38,21 +41,27 @@ class UiPass {
     glm::vec2 size;
   };
   void add_quad(glm::vec2 p0, glm::vec2 p1, glm::vec2 uv0, glm::vec2 uv1, glm::vec2 l0, glm::vec2 l1,
-                const UiDraw& d, float mode, float param_w, glm::vec2 size_px, float px_per_unit);
+                const UiDraw& d, float mode, float param_w, glm::vec2 size_px);
   // Returns the item's program variant (see `program`), or -1 when it adds nothing.
   int add_item(const UiDraw& d, float px_per_unit);
   // The program for a kind of item, built on first use: 0 plain rectangle, 1 rounded, 2 picture,
   // 3 text; plus 4 for a partly filled one. Null when it does not build.
   const GlProgram* program(int variant);
+  void ensure_quad_indices(std::size_t quads);
 
   std::array<GlProgram, 8> programs_;
   std::array<bool, 8> built_{};
+  // Canvas size and pixels per unit as each program last got them (NaN: never).
+  std::array<glm::vec3, 8> uniforms_sent_;
   bool coarse_mipmaps_ = false;  // the sprite texture's filter as last set
-  GLuint vao_ = 0, vbo_ = 0, sprite_tex_ = 0, font_tex_ = 0;
+  GLuint vao_ = 0, vbo_ = 0, ibo_ = 0, sprite_tex_ = 0, font_tex_ = 0;
+  std::size_t index_quads_ = 0;  // quads the index buffer holds
   SpriteAtlas sprites_;
   SpriteCover cover_;
   FontAtlas font_;
-  std::vector<Vertex> vertices_;
+  std::vector<Vertex> scratch_;   // the items' quads in list order
+  std::vector<Vertex> vertices_;  // the same in draw order, as uploaded
+  UiBatcher batcher_;
   std::vector<const UiDraw*> order_;
 };
 
