@@ -429,21 +429,34 @@ void GlRenderer::draw_terrain(const RenderList& list, const FrameState& fs) {
   mesh_program_.set("u_specular", 0.03f);
   glDisable(GL_BLEND);
   glEnable(GL_CULL_FACE);
-  // Only the blocks inside the view, each at the detail its distance asks for, in one call.
+  // Only the blocks inside the view, each at the detail its distance asks for, in one call. Every
+  // block's level is needed first: a side's edge follows the finer of the two blocks there.
   const float detail = quality_profile(quality_).terrain_detail_distance;
+  const std::vector<TerrainChunk>& chunks = meshes_->terrain_chunks();
+  chunk_level_.assign(chunks.size(), 0);
+  if (detail > 0.0f)
+    for (std::size_t b = 0; b < chunks.size(); ++b) {
+      const TerrainChunk& c = chunks[b];
+      const float d = glm::distance(fs.eye, glm::clamp(fs.eye, c.min, c.max));
+      chunk_level_[b] = std::min(d < detail ? 0 : d < 2.0f * detail ? 1 : 2, c.levels - 1);
+    }
   chunk_first_.clear();
   chunk_count_.clear();
-  for (const TerrainChunk& c : meshes_->terrain_chunks()) {
+  for (std::size_t b = 0; b < chunks.size(); ++b) {
+    const TerrainChunk& c = chunks[b];
     if (!fs.visible_box(c.min, c.max)) continue;
-    std::size_t level = 0;
-    if (detail > 0.0f) {
-      const float d = glm::distance(fs.eye, glm::clamp(fs.eye, c.min, c.max));
-      level = d < detail ? 0 : d < 2.0f * detail ? 1 : 2;
+    const int level = chunk_level_[b];
+    std::array<int, TerrainChunk::kSides> edges{};
+    for (std::size_t side = 0; side < edges.size(); ++side) {
+      const int n = c.neighbour[side];
+      edges[side] = n < 0 ? level : TerrainChunk::edge_level(level, chunk_level_[static_cast<std::size_t>(n)]);
     }
-    // One range per block: merging neighbours into longer ranges measured slower on llvmpipe.
-    chunk_first_.push_back(static_cast<GLint>(c.first[level]));
-    chunk_count_.push_back(static_cast<GLsizei>(c.count[level]));
-    stats_.triangles += static_cast<int>(c.count[level] / 3);
+    // Each block its own ranges: merging neighbours into longer ranges measured slower on llvmpipe.
+    c.ranges(level, edges, [&](const TerrainChunk::Range& r) {
+      chunk_first_.push_back(static_cast<GLint>(r.first));
+      chunk_count_.push_back(static_cast<GLsizei>(r.count));
+      stats_.triangles += static_cast<int>(r.count / 3);
+    });
   }
   if (chunk_first_.empty()) return;
   glMultiDrawArrays(GL_TRIANGLES, chunk_first_.data(), chunk_count_.data(), static_cast<GLsizei>(chunk_first_.size()));

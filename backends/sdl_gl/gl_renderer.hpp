@@ -87,6 +87,7 @@ class GlRenderer final : public Renderer {
   // Scratch lists reused every frame.
   std::vector<int> transparent_;
   std::vector<float> scratch_;
+  std::vector<int> chunk_level_;
   std::vector<GLint> chunk_first_;
   std::vector<GLsizei> chunk_count_;
 };

@@ -53,7 +53,7 @@ MeshData TerrainMesh::build(TerrainHandle terrain, const TerrainGrid& grid, std:
                      h[static_cast<std::size_t>(j) * static_cast<std::size_t>(n) + static_cast<std::size_t>(i)],
                      -grid.half_extent + static_cast<float>(j) * step);
   };
-  mesh.vertices.reserve(static_cast<std::size_t>(grid.cells) * static_cast<std::size_t>(grid.cells) * 10);
+  mesh.vertices.reserve(static_cast<std::size_t>(grid.cells) * static_cast<std::size_t>(grid.cells) * 12);
   auto tri = [&](glm::vec3 a, glm::vec3 b, glm::vec3 c, int i, int j, int k) {
     glm::vec3 nrm = glm::cross(b - a, c - a);
     if (nrm.y < 0) {
@@ -80,66 +80,83 @@ MeshData TerrainMesh::build(TerrainHandle terrain, const TerrainGrid& grid, std:
       tri(p10, p11, p01, i, j, 1);
     }
   };
-  std::vector<glm::ivec2> ring;
-  // The cells of a coarse block that touch its border are fans over every grid point along that
-  // border, from a corner on no border side (there is one while the block is at least two coarse
-  // cells wide), so no fan triangle is degenerate.
-  auto border_cell = [&](int i, int j, int s, const std::array<bool, 4>& on_border) {
-    const std::array<glm::ivec2, 4> corner = {glm::ivec2(i, j), glm::ivec2(i + s, j), glm::ivec2(i + s, j + s),
-                                              glm::ivec2(i, j + s)};
-    ring.clear();
-    std::size_t apex = 0;
-    for (int side = 0; side < 4; ++side) {
-      // Corner `side` starts side `side` and ends side `side - 1`.
-      if (!on_border[static_cast<std::size_t>(side)] && !on_border[static_cast<std::size_t>((side + 3) % 4)])
-        apex = ring.size();
-      const glm::ivec2 from = corner[static_cast<std::size_t>(side)];
-      const glm::ivec2 step = (corner[static_cast<std::size_t>((side + 1) % 4)] - from) / s;
-      ring.push_back(from);
-      if (on_border[static_cast<std::size_t>(side)])
-        for (int t = 1; t < s; ++t) ring.push_back(from + step * t);
-    }
-    const std::size_t n = ring.size();
-    const glm::vec3 a = point(ring[apex].x, ring[apex].y);
-    for (std::size_t m = 1; m + 1 < n; ++m) {
-      const glm::ivec2 b = ring[(apex + m) % n], c = ring[(apex + m + 1) % n];
-      tri(a, point(b.x, b.y), point(c.x, c.y), i, j, static_cast<int>(m));
+  // A strip of a coarse block: the triangles between the block's edge on one side (every
+  // `edge_step`-th grid point from corner `a` to corner `b`) and its body's edge on that side
+  // (every `s`-th point from `ia` to `ib`), zipped together along the side so each facet spans
+  // about as far along the edge as across it.
+  std::vector<glm::ivec2> outer, inner;
+  auto strip = [&](glm::ivec2 a, glm::ivec2 b, glm::ivec2 ia, glm::ivec2 ib, int edge_step, int s, int key) {
+    const int axis = a.x == b.x ? 1 : 0;
+    outer.clear();
+    inner.clear();
+    const glm::ivec2 dir = (b - a) / std::max(std::abs(b[axis] - a[axis]), 1);
+    for (glm::ivec2 p = a; p[axis] <= b[axis]; p += dir * edge_step) outer.push_back(p);
+    for (glm::ivec2 p = ia; p[axis] <= ib[axis]; p += dir * s) inner.push_back(p);
+    std::size_t o = 0, q = 0;
+    while (o + 1 < outer.size() || q + 1 < inner.size()) {
+      const bool along_edge = q + 1 == inner.size() ||
+                              (o + 1 < outer.size() &&
+                               outer[o][axis] + outer[o + 1][axis] <= inner[q][axis] + inner[q + 1][axis]);
+      const glm::ivec2 next = along_edge ? outer[o + 1] : inner[q + 1];
+      tri(point(outer[o].x, outer[o].y), point(inner[q].x, inner[q].y), point(next.x, next.y), next.x, next.y,
+          key + (along_edge ? 0 : 1));
+      (along_edge ? o : q) += 1;
     }
   };
-  // Level by level, each level's blocks row by row.
   std::vector<TerrainChunk> blocks;
-  for (int level = 0; level < TerrainChunk::kDetailLevels; ++level) {
+  const int per_row = (grid.cells + kChunkCells - 1) / kChunkCells;
+  for (int cj = 0, b = 0; cj < grid.cells; cj += kChunkCells)
+    for (int ci = 0; ci < grid.cells; ci += kChunkCells, ++b) {
+      TerrainChunk& chunk = blocks.emplace_back();
+      const int row = cj / kChunkCells, col = ci / kChunkCells;
+      chunk.neighbour = {row > 0 ? b - per_row : -1, ci + kChunkCells < grid.cells ? b + 1 : -1,
+                         cj + kChunkCells < grid.cells ? b + per_row : -1, col > 0 ? b - 1 : -1};
+      const int w = std::min(kChunkCells, grid.cells - ci), d = std::min(kChunkCells, grid.cells - cj);
+      for (int level = 1; level < TerrainChunk::kDetailLevels; ++level) {
+        const int s = 1 << level;
+        if (w % s != 0 || d % s != 0 || w / s < 2 || d / s < 2) break;
+        chunk.levels = level + 1;
+      }
+      chunk.body[0].first = mesh.vertices.size();
+      for (int j = cj; j < cj + d; ++j)
+        for (int i = ci; i < ci + w; ++i) quad(i, j, 1);
+      chunk.body[0].count = mesh.vertices.size() - chunk.body[0].first;
+      // Every level's points are grid points of the finest, so its box holds them all.
+      chunk.min = chunk.max = mesh.vertices[chunk.body[0].first].position;
+      for (std::size_t k = chunk.body[0].first; k < mesh.vertices.size(); ++k) {
+        chunk.min = glm::min(chunk.min, mesh.vertices[k].position);
+        chunk.max = glm::max(chunk.max, mesh.vertices[k].position);
+      }
+    }
+  // The coarse levels, level by level, each block's body then its strips: first those with the
+  // edges at the block's own level (right after the body), then the finer edges.
+  for (int level = 1; level < TerrainChunk::kDetailLevels; ++level) {
     const int s = 1 << level;
     const auto lv = static_cast<std::size_t>(level);
-    std::size_t b = 0;
-    for (int cj = 0; cj < grid.cells; cj += kChunkCells)
-      for (int ci = 0; ci < grid.cells; ci += kChunkCells, ++b) {
-        if (level == 0) blocks.emplace_back();
-        TerrainChunk& chunk = blocks[b];
-        const int w = std::min(kChunkCells, grid.cells - ci), d = std::min(kChunkCells, grid.cells - cj);
-        if (level > 0 && (w % s != 0 || d % s != 0 || w / s < 2 || d / s < 2)) {
-          chunk.first[lv] = chunk.first[lv - 1];
-          chunk.count[lv] = chunk.count[lv - 1];
-          continue;
-        }
-        chunk.first[lv] = mesh.vertices.size();
-        for (int j = cj; j < cj + d; j += s)
-          for (int i = ci; i < ci + w; i += s) {
-            const std::array<bool, 4> on_border = {j == cj, i + s == ci + w, j + s == cj + d, i == ci};
-            if (s == 1 || std::none_of(on_border.begin(), on_border.end(), [](bool e) { return e; }))
-              quad(i, j, s);
-            else
-              border_cell(i, j, s, on_border);
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+      TerrainChunk& chunk = blocks[b];
+      if (level >= chunk.levels) continue;
+      const int x0 = static_cast<int>(b % static_cast<std::size_t>(per_row)) * kChunkCells;
+      const int z0 = static_cast<int>(b / static_cast<std::size_t>(per_row)) * kChunkCells;
+      const int x1 = std::min(x0 + kChunkCells, grid.cells), z1 = std::min(z0 + kChunkCells, grid.cells);
+      chunk.body[lv].first = mesh.vertices.size();
+      for (int j = z0 + s; j + s <= z1 - s; j += s)
+        for (int i = x0 + s; i + s <= x1 - s; i += s) quad(i, j, s);
+      chunk.body[lv].count = mesh.vertices.size() - chunk.body[lv].first;
+      for (int edge = level; edge >= 0; --edge)
+        for (int side = 0; side < TerrainChunk::kSides; ++side) {
+          TerrainChunk::Range& r = chunk.strip[lv][static_cast<std::size_t>(side)][static_cast<std::size_t>(edge)];
+          r.first = mesh.vertices.size();
+          const int key = 2 + 8 * level + 2 * side;
+          switch (side) {
+            case 0: strip({x0, z0}, {x1, z0}, {x0 + s, z0 + s}, {x1 - s, z0 + s}, 1 << edge, s, key); break;
+            case 1: strip({x1, z0}, {x1, z1}, {x1 - s, z0 + s}, {x1 - s, z1 - s}, 1 << edge, s, key); break;
+            case 2: strip({x0, z1}, {x1, z1}, {x0 + s, z1 - s}, {x1 - s, z1 - s}, 1 << edge, s, key); break;
+            default: strip({x0, z0}, {x0, z1}, {x0 + s, z0 + s}, {x0 + s, z1 - s}, 1 << edge, s, key); break;
           }
-        chunk.count[lv] = mesh.vertices.size() - chunk.first[lv];
-        if (level > 0) continue;
-        // Every level's points are grid points of the finest, so its box holds them all.
-        chunk.min = chunk.max = mesh.vertices[chunk.first[0]].position;
-        for (std::size_t k = chunk.first[0]; k < mesh.vertices.size(); ++k) {
-          chunk.min = glm::min(chunk.min, mesh.vertices[k].position);
-          chunk.max = glm::max(chunk.max, mesh.vertices[k].position);
+          r.count = mesh.vertices.size() - r.first;
         }
-      }
+    }
   }
   if (chunks) *chunks = std::move(blocks);
   return mesh;
