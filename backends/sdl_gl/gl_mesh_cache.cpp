@@ -1,6 +1,9 @@
 #include "backends/sdl_gl/gl_mesh_cache.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -10,14 +13,53 @@
 namespace sky {
 namespace {
 
-void setup_vertex_layout() {
-  const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+// A ground vertex as the GPU reads it: the normal packed into ten bits a component (2_10_10_10),
+// 20 bytes instead of 28; the ground is the largest buffer, and on a software rasteriser it lives
+// in the process's own memory. Its facets have almost no highlight, so the packed normal lights
+// them the same to the last bit or so; the meshes' shiny highlights keep full normals.
+struct GroundVertex {
+  glm::vec3 position;
+  std::uint32_t normal;
+  std::uint8_t rgba[4];
+};
+static_assert(sizeof(GroundVertex) == 20);
+
+std::uint32_t pack_normal(const glm::vec3& n) {
+  auto bits = [](float v) {
+    const auto c = static_cast<std::int32_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 511.0f));
+    return static_cast<std::uint32_t>(c) & 0x3ffu;
+  };
+  return bits(n.x) | bits(n.y) << 10 | bits(n.z) << 20;
+}
+
+// Packs `vertices` into the bound array buffer from byte `offset`, a slice at a time, so the
+// ground's vertices are never held twice over on top of the buffer itself.
+void upload_ground(const std::vector<MeshVertex>& vertices, GLintptr offset) {
+  constexpr std::size_t kSlice = 16384;
+  std::vector<GroundVertex> slice;
+  slice.reserve(std::min(kSlice, vertices.size()));
+  for (std::size_t at = 0; at < vertices.size(); at += kSlice) {
+    slice.clear();
+    for (std::size_t k = at; k < std::min(at + kSlice, vertices.size()); ++k) {
+      const MeshVertex& v = vertices[k];
+      slice.push_back({v.position, pack_normal(v.normal), {v.rgba[0], v.rgba[1], v.rgba[2], v.rgba[3]}});
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, offset + static_cast<GLintptr>(at * sizeof(GroundVertex)),
+                    static_cast<GLsizeiptr>(slice.size() * sizeof(GroundVertex)), slice.data());
+  }
+}
+
+// The layout of MeshVertex, or of GroundVertex with its packed normal.
+template <class Vertex>
+void setup_vertex_layout(GLint normal_size, GLenum normal_type) {
+  const auto stride = static_cast<GLsizei>(sizeof(Vertex));
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, position)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+  glVertexAttribPointer(1, normal_size, normal_type, GL_TRUE, stride,
+                        reinterpret_cast<const void*>(offsetof(Vertex, normal)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, rgba)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(offsetof(Vertex, rgba)));
 }
 
 }  // namespace
@@ -63,7 +105,7 @@ void GlMeshCache::refresh() {
   vbo_ = vbo;
   total_vertices_ += static_cast<int>(added.size());
   glBindVertexArray(vao_);
-  setup_vertex_layout();
+  setup_vertex_layout<MeshVertex>(3, GL_FLOAT);
   glBindVertexArray(0);
 }
 
@@ -90,12 +132,13 @@ GLsizei GlMeshCache::bind_terrain(TerrainHandle terrain) {
       glGenBuffers(1, &terrain_vbo_);
       glBindVertexArray(terrain_vao_);
       glBindBuffer(GL_ARRAY_BUFFER, terrain_vbo_);
-      setup_vertex_layout();
+      setup_vertex_layout<GroundVertex>(4, GL_INT_2_10_10_10_REV);
     }
     glBindVertexArray(terrain_vao_);
     glBindBuffer(GL_ARRAY_BUFFER, terrain_vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.vertices.size() * sizeof(MeshVertex)), m.vertices.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.vertices.size() * sizeof(GroundVertex)), nullptr,
                  GL_STATIC_DRAW);
+    upload_ground(m.vertices, 0);
     if (height_tex_) {
       glDeleteTextures(1, &height_tex_);
       height_tex_ = 0;
