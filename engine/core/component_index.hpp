@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.hpp"
+#include "engine/core/behaviour_cast.hpp"
 
 namespace sky {
 
@@ -75,7 +76,7 @@ class ComponentIndex {
   };
   template <class T>
   static void* cast_to(Behaviour& b) {
-    return dynamic_cast<T*>(&b);
+    return behaviour_cast<T>(&b);
   }
   static size_t next_kind_id();
   template <class T>

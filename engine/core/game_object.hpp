@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.hpp"
+#include "engine/core/behaviour_cast.hpp"
 #include "engine/core/object_ref.hpp"
 #include "engine/core/transform.hpp"
 
@@ -56,7 +57,7 @@ class GameObject : public Lifetime {
   template <class T>
   T* get() const {
     for (auto& b : behaviours_)
-      if (auto* t = dynamic_cast<T*>(b.get()); t && !b->destroyed_) return t;
+      if (auto* t = behaviour_cast<T>(b.get()); t && !b->destroyed_) return t;
     return nullptr;
   }
   template <class T>

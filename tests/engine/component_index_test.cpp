@@ -102,5 +102,22 @@ TEST(ComponentIndexTest, KindListsAlwaysMatchAWalkOverTheObjects) {
   EXPECT_FALSE(listed<Lens>(w).empty());
 }
 
+// The remembered answer is per class of the behaviour asked about, never per question alone: a
+// table of every class against every kind, asked cold and again once remembered.
+TEST(BehaviourCastTest, AnswersAsDynamicCastDoesForEveryClassAndKind) {
+  Noise noise;
+  Lens lens;
+  ZoomLens zoom;
+  const std::vector<Behaviour*> all = {&noise, &lens, &zoom, nullptr};
+  for (int round = 0; round < 2; ++round) {
+    for (Behaviour* b : all) {
+      EXPECT_EQ(behaviour_cast<Lens>(b), dynamic_cast<Lens*>(b)) << round;
+      EXPECT_EQ(behaviour_cast<ZoomLens>(b), dynamic_cast<ZoomLens*>(b)) << round;
+      EXPECT_EQ(behaviour_cast<Noise>(b), dynamic_cast<Noise*>(b)) << round;
+      EXPECT_EQ(behaviour_cast<Behaviour>(b), b) << round;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace sky::testing
