@@ -70,6 +70,7 @@ void BM_ClearAndSwap(benchmark::State& state) {
   RenderList empty;
   for (auto _ : state) {
     s.renderer->render(empty);
+    s.renderer->present();
     glFinish();
   }
 }

@@ -120,6 +120,7 @@ void BM_RenderedFrame(benchmark::State& state) {
   for (auto _ : state) {
     list.time_seconds += 1.0f / 60.0f;
     g.renderer->render(list);
+    g.renderer->present();
     glFinish();
   }
   const RenderStats s = g.renderer->last_frame_stats();

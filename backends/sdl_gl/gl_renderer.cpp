@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -300,6 +301,7 @@ void GlRenderer::upload_frame_uniforms(const RenderList& list, const FrameState&
 void GlRenderer::render(const RenderList& list) {
   window_.make_current();
   stats_ = {};
+  drawn_ = false;
   const glm::ivec2 size = window_.drawable_size();
   if (size.x <= 0 || size.y <= 0) return;  // minimised
   const QualityProfile& q = quality_profile(quality_);
@@ -398,7 +400,16 @@ void GlRenderer::render(const RenderList& list) {
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   has_frame_ = out != nullptr;
-  if (options_.present) window_.swap();
+  // Hand the frame's last pictures to the rasteriser now rather than at the swap, so they are
+  // drawn while the caller does the rest of the frame's work.
+  glFlush();
+  drawn_ = true;
+}
+
+void GlRenderer::present() {
+  if (!std::exchange(drawn_, false) || !options_.present) return;
+  window_.make_current();
+  window_.swap();
 }
 
 void GlRenderer::draw_sky() {

@@ -26,7 +26,7 @@ struct GlRendererOptions {
   // Samples per pixel; 0 picks 4 on a graphics card and 1 on a software rasteriser (llvmpipe),
   // where multisampling costs about as much as the rest of the frame.
   int msaa_samples = 0;
-  bool present = true;   // swap the window after each frame (benchmarks may not want to)
+  bool present = true;   // swap the window in present() (benchmarks may not want to)
   // Compose each frame in a texture of its own and copy it to the window, so screenshot() can
   // read the frame last shown. Off, frames go straight to the window: one full-screen copy
   // less, which a software rasteriser feels; the window turns it on for frames it captures.
@@ -40,6 +40,7 @@ class GlRenderer final : public Renderer {
   ~GlRenderer() override;
 
   void render(const RenderList& list) override;
+  void present() override;
   bool screenshot(const std::filesystem::path& png_path) override;
   void set_keep_frame(bool on) { options_.keep_frame = on; }
   int width() const override;
@@ -84,6 +85,7 @@ class GlRenderer final : public Renderer {
   GLuint shadow_vao_ = 0, shadow_vbo_ = 0;
   RenderStats stats_;
   bool has_frame_ = false;
+  bool drawn_ = false;  // a frame is drawn and not yet shown
   // Scratch lists reused every frame.
   std::vector<int> transparent_;
   std::vector<float> scratch_;

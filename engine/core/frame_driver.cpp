@@ -41,6 +41,7 @@ FrameDriver::~FrameDriver() = default;
 //  7. audio: the device follows the world's sources and listener, before the destroys, so a
 //     sound started on an object destroyed this frame (a round that hits at once) is heard;
 //  8. end of frame: destroys that are due, finished scene loads activate, the store persists;
+//     then the frame drawn in 6 is shown (its drawing finishes while 7 and 8 run);
 //  9. window runs: wait for the frame's turn (the display's rate when the swap does not wait).
 // Objects created during a phase come alive when it ends and get their first update next frame.
 void FrameDriver::run_frame(double real_dt) {
@@ -50,6 +51,7 @@ void FrameDriver::run_frame(double real_dt) {
   draw();
   audio_sync_->update(world_, static_cast<float>(real_dt));
   world_.end_frame();
+  renderer_.present();
   pace();
 }
 

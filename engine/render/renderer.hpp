@@ -18,8 +18,11 @@ struct RenderStats {
 class Renderer {
  public:
   virtual ~Renderer() = default;
-  // Draws one whole frame and shows it.
+  // Draws one whole frame; present() shows it. Between the two the caller may do other work
+  // while the drawing finishes (a GPU, or a software rasteriser's threads).
   virtual void render(const RenderList& list) = 0;
+  // Shows the frame last drawn by render(), once; nothing when there is none to show.
+  virtual void present() {}
   // Writes the frame most recently shown to a PNG file. False (and a log line) when there is no
   // frame yet, no picture to read (headless) or the file cannot be written.
   virtual bool screenshot(const std::filesystem::path& png_path) = 0;

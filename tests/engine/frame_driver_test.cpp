@@ -32,6 +32,7 @@ struct SpyRenderer final : Renderer {
     log.add("renderer", "render");
     ui_items_seen = list.ui.size();
   }
+  void present() override { log.add("renderer", "present"); }
   bool screenshot(const std::filesystem::path&) override { return false; }
   int width() const override { return w; }
   int height() const override { return h; }
@@ -97,9 +98,10 @@ TEST_F(FrameDriverTest, RunsInputWorldPictureAudioAndEndOfFrameInThatOrder) {
   };
   driver.run_frame(1.0 / 60);
   // The label destroyed this frame is still drawn and still heard: the sound starts before the
-  // frame's end carries out the destroy.
-  const std::vector<std::string> expected{"input.poll", "Spy.update",   "Spy.late",      "renderer.render",
-                                          "audio.play", "audio.update", "Label.disable", "Label.destroy"};
+  // frame's end carries out the destroy. The picture is shown last, so it is drawn meanwhile.
+  const std::vector<std::string> expected{"input.poll",    "Spy.update",    "Spy.late",        "renderer.render",
+                                          "audio.play",    "audio.update",  "Label.disable",   "Label.destroy",
+                                          "renderer.present"};
   EXPECT_EQ(log.take(), expected);
   EXPECT_EQ(renderer.ui_items_seen, 1u);
 }
