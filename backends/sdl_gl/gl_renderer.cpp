@@ -101,11 +101,9 @@ GlRenderer::GlRenderer(SdlGlWindow& window, GlRendererOptions options) : window_
   const GlProgram::CompilerBatch batch;  // the programs below share one build of the compiler
   mesh_program_ = world_program("mesh", gl_shaders::kMeshVertex, gl_shaders::kMeshFragment);
   sky_program_ = world_program("sky", gl_shaders::kSkyVertex, gl_shaders::kSkyFragment);
-  particle_program_ = world_program("particles", gl_shaders::kParticleVertex, gl_shaders::kParticleFragment);
-  line_program_ = world_program("lines", gl_shaders::kLineVertex, gl_shaders::kLineFragment);
-  shadow_program_ = world_program("shadows", gl_shaders::kShadowVertex, gl_shaders::kShadowFragment);
-  for (const GlProgram* p :
-       {&mesh_program_, &sky_program_, &particle_program_, &line_program_, &shadow_program_})
+  // Particles, lines and shadows: one program (the driver holds about 1 MiB for each).
+  soft_program_ = world_program("soft shapes", gl_shaders::kSoftShapeVertex, gl_shaders::kSoftShapeFragment);
+  for (const GlProgram* p : {&mesh_program_, &sky_program_, &soft_program_})
     if (p->valid()) bind_frame_block(*p);
 
   glGenBuffers(1, &frame_ubo_);
@@ -166,7 +164,7 @@ GlRenderer::GlRenderer(SdlGlWindow& window, GlRendererOptions options) : window_
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, water_ibo_);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(GLuint)), idx.data(), GL_STATIC_DRAW);
 
-  // Particles: one quad, instanced with (centre, size) and colour.
+  // Particles: one quad of corners, instanced with (centre, size) and colour.
   const float quad[] = {-1, -1, 1, -1, -1, 1, 1, 1};
   glGenVertexArrays(1, &particle_vao_);
   glGenBuffers(1, &particle_quad_vbo_);
@@ -174,37 +172,30 @@ GlRenderer::GlRenderer(SdlGlWindow& window, GlRendererOptions options) : window_
   glBindVertexArray(particle_vao_);
   glBindBuffer(GL_ARRAY_BUFFER, particle_quad_vbo_);
   glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-  glBindBuffer(GL_ARRAY_BUFFER, particle_vbo_);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), nullptr);
-  glVertexAttribDivisor(1, 1);
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<const void*>(4 * sizeof(float)));
-  glVertexAttribDivisor(2, 1);
-
-  // Lines: position, colour, side.
-  glGenVertexArrays(1, &line_vao_);
-  glGenBuffers(1, &line_vbo_);
-  glBindVertexArray(line_vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, line_vbo_);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  glBindBuffer(GL_ARRAY_BUFFER, particle_vbo_);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 8 * sizeof(float), nullptr);
+  glVertexAttribDivisor(0, 1);
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<const void*>(3 * sizeof(float)));
+  glVertexAttribDivisor(3, 1);
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<const void*>(3 * sizeof(float)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<const void*>(7 * sizeof(float)));
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<const void*>(4 * sizeof(float)));
+  glVertexAttribDivisor(1, 1);
 
-  // Shadows: position, then (u, v, darkness).
-  glGenVertexArrays(1, &shadow_vao_);
-  glGenBuffers(1, &shadow_vbo_);
-  glBindVertexArray(shadow_vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, shadow_vbo_);
+  // Lines and shadows: position, colour, place across the shape; no size (attribute 3 off).
+  glGenVertexArrays(1, &shape_vao_);
+  glGenBuffers(1, &shape_vbo_);
+  glBindVertexArray(shape_vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, shape_vbo_);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kShapeFloats * sizeof(float), nullptr);
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<const void*>(3 * sizeof(float)));
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, kShapeFloats * sizeof(float), reinterpret_cast<const void*>(3 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, kShapeFloats * sizeof(float), reinterpret_cast<const void*>(7 * sizeof(float)));
   glBindVertexArray(0);
   if (!shaders_ok()) Log::error("some shaders failed to build: the picture will be incomplete");
 }
@@ -234,15 +225,13 @@ GlRenderer::~GlRenderer() {
   glDeleteVertexArrays(1, &particle_vao_);
   glDeleteBuffers(1, &particle_quad_vbo_);
   glDeleteBuffers(1, &particle_vbo_);
-  glDeleteVertexArrays(1, &line_vao_);
-  glDeleteBuffers(1, &line_vbo_);
-  glDeleteVertexArrays(1, &shadow_vao_);
-  glDeleteBuffers(1, &shadow_vbo_);
+  glDeleteVertexArrays(1, &shape_vao_);
+  glDeleteBuffers(1, &shape_vbo_);
 }
 
 bool GlRenderer::shaders_ok() const {
   return mesh_program_.valid() && sky_program_.valid() && (!water_tried_[0] || water_programs_[0].valid()) &&
-         particle_program_.valid() && line_program_.valid() && shadow_program_.valid();
+         soft_program_.valid();
 }
 
 int GlRenderer::width() const { return window_.drawable_size().x; }

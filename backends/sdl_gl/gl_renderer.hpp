@@ -74,15 +74,15 @@ class GlRenderer final : public Renderer {
   // msaa_, scene_ and graded_ (the effect's output) are at the 3D view's size; final_ at the
   // window's, where the HUD is drawn when frames are kept (else straight on the window).
   std::unique_ptr<GlRenderTarget> msaa_, scene_, graded_, final_;
-  GlProgram mesh_program_, sky_program_, particle_program_, line_program_, shadow_program_;
+  GlProgram mesh_program_, sky_program_, soft_program_;  // soft: particles, lines and shadows
   std::array<GlProgram, 2> water_programs_;  // lit per pixel, lit per vertex (the lower levels)
   std::array<bool, 2> water_tried_{};
   GLuint frame_ubo_ = 0, empty_vao_ = 0, cloud_tex_ = 0;
   GLuint water_vao_ = 0, water_vbo_ = 0, water_ibo_ = 0, water_coarse_ibo_ = 0;
   GLsizei water_indices_ = 0, water_coarse_indices_ = 0;
   GLuint particle_vao_ = 0, particle_quad_vbo_ = 0, particle_vbo_ = 0;
-  GLuint line_vao_ = 0, line_vbo_ = 0;
-  GLuint shadow_vao_ = 0, shadow_vbo_ = 0;
+  static constexpr int kShapeFloats = 9;  // a line or shadow point: position, colour, place across
+  GLuint shape_vao_ = 0, shape_vbo_ = 0;
   RenderStats stats_;
   bool has_frame_ = false;
   bool drawn_ = false;  // a frame is drawn and not yet shown

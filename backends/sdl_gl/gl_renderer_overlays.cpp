@@ -14,7 +14,7 @@ namespace sky {
 
 void GlRenderer::draw_shadows(const RenderList& list, const FrameState& fs) {
   const TerrainHandle terrain = list.environment.ground;
-  if (!terrain || !shadow_program_.valid()) return;
+  if (!terrain) return;
   constexpr float kFadeHeight = 120.0f;  // no shadow above this height over the ground
   const bool has_water = TerrainRegistry::water(terrain) != WaterKind::None;
   scratch_.clear();
@@ -45,7 +45,7 @@ void GlRenderer::draw_shadows(const RenderList& list, const FrameState& fs) {
       const float u = -1.0f + 2.0f * static_cast<float>(i) / kSteps, v = -1.0f + 2.0f * static_cast<float>(k) / kSteps;
       const glm::vec2 xz = glm::vec2(pos.x, pos.z) + half_x * u + half_z * v;
       const float y = on_water ? surface : terrain_surface_height(terrain, xz.x, xz.y) + 0.25f;
-      return std::array<float, 6>{xz.x, y, xz.y, u, v, dark};
+      return std::array<float, kShapeFloats>{xz.x, y, xz.y, 0.02f, 0.03f, 0.05f, dark, u, v};
     };
     for (int k = 0; k < kSteps; ++k)
       for (int i = 0; i < kSteps; ++i) {
@@ -53,10 +53,13 @@ void GlRenderer::draw_shadows(const RenderList& list, const FrameState& fs) {
         for (const auto* q : {&a, &bb, &c, &a, &c, &e}) scratch_.insert(scratch_.end(), q->begin(), q->end());
       }
   }
-  if (scratch_.empty()) return;
-  shadow_program_.use();
-  glBindVertexArray(shadow_vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, shadow_vbo_);
+  if (scratch_.empty() || !soft_program_.valid()) return;
+  soft_program_.use();
+  soft_program_.set("u_mode", 2);
+  soft_program_.set("u_soft_from", 0.35f);
+  glVertexAttrib1f(3, 0.0f);
+  glBindVertexArray(shape_vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, shape_vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)), scratch_.data(), GL_STREAM_DRAW);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -64,7 +67,7 @@ void GlRenderer::draw_shadows(const RenderList& list, const FrameState& fs) {
   glDepthMask(GL_FALSE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-2.0f, -4.0f);
-  const auto n = static_cast<GLsizei>(scratch_.size() / 6);
+  const auto n = static_cast<GLsizei>(scratch_.size() / kShapeFloats);
   glDrawArrays(GL_TRIANGLES, 0, n);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDepthMask(GL_TRUE);
@@ -74,7 +77,7 @@ void GlRenderer::draw_shadows(const RenderList& list, const FrameState& fs) {
 }
 
 void GlRenderer::draw_particles(const RenderList& list, const FrameState& fs) {
-  if (list.particles.empty() || !particle_program_.valid()) return;
+  if (list.particles.empty() || !soft_program_.valid()) return;
   // Smoke sorts far to near; light adds up in any order.
   std::vector<std::pair<float, const Particle*>> smoke;
   std::vector<const Particle*> light;
@@ -91,7 +94,8 @@ void GlRenderer::draw_particles(const RenderList& list, const FrameState& fs) {
       smoke.emplace_back(glm::dot(p.position - fs.eye, p.position - fs.eye), &p);
   }
   std::sort(smoke.begin(), smoke.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  particle_program_.use();
+  soft_program_.use();
+  soft_program_.set("u_soft_from", 0.35f);
   glBindVertexArray(particle_vao_);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -111,7 +115,7 @@ void GlRenderer::draw_particles(const RenderList& list, const FrameState& fs) {
     if (scratch_.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, particle_vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)), scratch_.data(), GL_STREAM_DRAW);
-    particle_program_.set("u_additive", additive ? 1 : 0);
+    soft_program_.set("u_mode", additive ? 1 : 0);
     if (additive)
       glBlendFunc(GL_ONE, GL_ONE);
     else
@@ -128,9 +132,11 @@ void GlRenderer::draw_particles(const RenderList& list, const FrameState& fs) {
 }
 
 void GlRenderer::draw_lines(const RenderList& list, const FrameState& fs) {
-  if (list.lines.empty() || !line_program_.valid()) return;
-  line_program_.use();
-  glBindVertexArray(line_vao_);
+  if (list.lines.empty() || !soft_program_.valid()) return;
+  soft_program_.use();
+  soft_program_.set("u_soft_from", 0.5f);
+  glVertexAttrib1f(3, 0.0f);
+  glBindVertexArray(shape_vao_);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
@@ -150,17 +156,17 @@ void GlRenderer::draw_lines(const RenderList& list, const FrameState& fs) {
       const glm::vec3 p[4] = {l.from - side, l.from + side, l.to + side, l.to - side};
       const float s[4] = {-1, 1, 1, -1};
       for (int i : {0, 1, 2, 0, 2, 3})
-        scratch_.insert(scratch_.end(), {p[i].x, p[i].y, p[i].z, l.colour.r, l.colour.g, l.colour.b, l.colour.a, s[i]});
+        scratch_.insert(scratch_.end(), {p[i].x, p[i].y, p[i].z, l.colour.r, l.colour.g, l.colour.b, l.colour.a, s[i], 0.0f});
     }
     if (scratch_.empty()) continue;
-    glBindBuffer(GL_ARRAY_BUFFER, line_vbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, shape_vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)), scratch_.data(), GL_STREAM_DRAW);
-    line_program_.set("u_additive", additive ? 1 : 0);
+    soft_program_.set("u_mode", additive ? 1 : 0);
     if (additive)
       glBlendFunc(GL_ONE, GL_ONE);
     else
       glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    const auto n = static_cast<GLsizei>(scratch_.size() / 8);
+    const auto n = static_cast<GLsizei>(scratch_.size() / kShapeFloats);
     glDrawArrays(GL_TRIANGLES, 0, n);
     ++stats_.draw_calls;
     stats_.triangles += n / 3;

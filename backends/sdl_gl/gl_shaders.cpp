@@ -231,97 +231,46 @@ void main() {
 }
 )";
 
-const char* const kParticleVertex = R"(
-layout(location = 0) in vec2 a_corner;     // -1..1
-layout(location = 1) in vec4 a_centre_size;
-layout(location = 2) in vec4 a_colour;
-out vec2 v_corner;
+// Particles, tracer lines and the blob shadows under aircraft: soft-edged shapes in the world,
+// one program for all three (the driver holds about 1 MiB for each program it keeps). A shape
+// point lies at a_position, moved by a_size along the camera's axes for a particle's corners;
+// a_shape runs -1..1 across the shape and its length is the distance from the middle.
+const char* const kSoftShapeVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec4 a_colour;
+layout(location = 2) in vec2 a_shape;
+layout(location = 3) in float a_size;  // a particle's width; 0 for points placed in the world
+out vec2 v_shape;
 out vec4 v_colour;
 out vec3 v_world;
 void main() {
-  float half_size = a_centre_size.w * 0.5;
-  vec3 w = a_centre_size.xyz + (u_camera_right.xyz * a_corner.x + u_camera_up.xyz * a_corner.y) * half_size;
-  v_corner = a_corner;
+  vec3 w = a_position + (u_camera_right.xyz * a_shape.x + u_camera_up.xyz * a_shape.y) * (a_size * 0.5);
+  v_shape = a_shape;
   v_colour = a_colour;
-  v_world = a_centre_size.xyz;
+  v_world = a_position;
   gl_Position = u_view_proj * vec4(w, 1.0);
 }
 )";
 
-const char* const kParticleFragment = R"(
-in vec2 v_corner;
+const char* const kSoftShapeFragment = R"(
+in vec2 v_shape;
 in vec4 v_colour;
 in vec3 v_world;
-uniform int u_additive;
+uniform int u_mode;          // 0: covers, in the fog; 1: light, adds up; 2: shadow
+uniform float u_soft_from;   // where the soft edge starts, as a share of the way out
 out vec4 o_colour;
 void main() {
-  float r = length(v_corner);
+  float r = length(v_shape);
   if (r > 1.0) discard;
-  float a = v_colour.a * (1.0 - smoothstep(0.35, 1.0, r));
-  if (u_additive == 1) {
-    // Additive light fades out with distance instead of turning fog-coloured.
+  float a = v_colour.a * (1.0 - smoothstep(u_soft_from, 1.0, r));
+  if (u_mode == 0) {
+    o_colour = vec4(apply_fog(v_colour.rgb, v_world), a);
+  } else {
+    // Light and shadows fade out with distance instead of turning fog-coloured.
     float d = length(v_world - u_camera_pos.xyz);
     float f = exp(-pow(u_fog.a * d, 2.0));
-    o_colour = vec4(v_colour.rgb * a * f, 1.0);
-  } else {
-    o_colour = vec4(apply_fog(v_colour.rgb, v_world), a);
+    o_colour = u_mode == 1 ? vec4(v_colour.rgb * a * f, 1.0) : vec4(v_colour.rgb, a * f);
   }
-}
-)";
-
-const char* const kShadowVertex = R"(
-layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec3 a_uv_alpha;  // -1..1 across the patch, and its darkness
-out vec3 v_uv_alpha;
-out vec3 v_world;
-void main() {
-  v_uv_alpha = a_uv_alpha;
-  v_world = a_position;
-  gl_Position = u_view_proj * vec4(a_position, 1.0);
-}
-)";
-
-const char* const kShadowFragment = R"(
-in vec3 v_uv_alpha;
-in vec3 v_world;
-out vec4 o_colour;
-void main() {
-  float r = length(v_uv_alpha.xy);
-  if (r > 1.0) discard;
-  float d = length(v_world - u_camera_pos.xyz);
-  float visible = exp(-pow(u_fog.a * d, 2.0));
-  float a = v_uv_alpha.z * (1.0 - smoothstep(0.35, 1.0, r)) * visible;
-  o_colour = vec4(0.02, 0.03, 0.05, a);
-}
-)";
-
-const char* const kLineVertex = R"(
-layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec4 a_colour;
-layout(location = 2) in float a_side;   // -1 or 1 across the strip
-out vec4 v_colour;
-out vec3 v_world;
-out float v_side;
-void main() {
-  v_colour = a_colour;
-  v_world = a_position;
-  v_side = a_side;
-  gl_Position = u_view_proj * vec4(a_position, 1.0);
-}
-)";
-
-const char* const kLineFragment = R"(
-in vec4 v_colour;
-in vec3 v_world;
-in float v_side;
-uniform int u_additive;
-out vec4 o_colour;
-void main() {
-  float a = v_colour.a * (1.0 - smoothstep(0.5, 1.0, abs(v_side)));
-  float d = length(v_world - u_camera_pos.xyz);
-  float f = exp(-pow(u_fog.a * d, 2.0));
-  if (u_additive == 1) o_colour = vec4(v_colour.rgb * a * f, 1.0);
-  else o_colour = vec4(apply_fog(v_colour.rgb, v_world), a);
 }
 )";
 
