@@ -37,16 +37,16 @@ void UiBatcher::add(int variant, const std::optional<UiClip>& clip, std::size_t 
   pieces_.push_back({{first, count}, lo, hi, -1});
   const Piece& p = pieces_.back();
   // Walk back over the groups this piece could be drawn before, to the latest one it can join.
-  std::size_t target = groups_.size();
-  for (std::size_t k = groups_.size(), passed = 0; k-- > 0 && passed < kLookBack; ++passed) {
-    const Group& g = groups_[k];
-    if (g.variant == variant && same_clip(g.clip, clip)) {
-      target = k;
-      break;
-    }
-    if (overlaps(g, p)) break;
+  // With none, it starts a group of its own as early as it may go: right after the last group it
+  // overlaps. Later pieces of its kind that lie on top of that group can then still join it.
+  std::size_t k = groups_.size();  // every group from k on has been passed
+  bool join = false;
+  for (std::size_t passed = 0; k > 0 && passed < kLookBack; ++passed, --k) {
+    const Group& g = groups_[k - 1];
+    if ((join = g.variant == variant && same_clip(g.clip, clip)) || overlaps(g, p)) break;
   }
-  if (target == groups_.size()) groups_.push_back({variant, clip, -1, -1, 0});
+  const std::size_t target = join ? k - 1 : k;
+  if (!join) groups_.insert(groups_.begin() + static_cast<std::ptrdiff_t>(target), Group{variant, clip, -1, -1, 0});
   Group& g = groups_[target];
   if (g.tail >= 0)
     pieces_[static_cast<std::size_t>(g.tail)].next = index;

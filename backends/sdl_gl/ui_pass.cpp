@@ -138,61 +138,90 @@ void UiPass::add_quad(glm::vec2 p0, glm::vec2 p1, glm::vec2 uv0, glm::vec2 uv1, 
   }
 }
 
-int UiPass::add_item(const UiDraw& d, float px_per_unit) {
-  if (d.colour.a <= 0.0f && d.outline_colour.a <= 0.0f) return -1;
+void UiPass::end_piece(const UiDraw& d, int variant, std::size_t first_vertex) {
+  if (scratch_.size() == first_vertex) return;
+  glm::vec2 lo = scratch_[first_vertex].pos, hi = lo;
+  for (std::size_t i = first_vertex + 1; i < scratch_.size(); ++i) {
+    lo = glm::min(lo, scratch_[i].pos);
+    hi = glm::max(hi, scratch_[i].pos);
+  }
+  batcher_.add(variant, d.clip, first_vertex / 4, (scratch_.size() - first_vertex) / 4, lo, hi);
+}
+
+void UiPass::add_rounded(const UiDraw& d, float radius_px, glm::vec2 size_px) {
+  // Inside its corners' reach a rounded panel is one flat colour. Drawn large, that middle goes
+  // to the plain program, and only a frame as wide as the corners pays for the rounding; its
+  // quads share their edges exactly, so no pixel is drawn twice or missed. The middle starts a
+  // pixel inside the soft edge, where the rounding's cover is exactly 1.
+  const float inset_px = std::min(radius_px, 0.5f * std::min(size_px.x, size_px.y)) + 1.0f;
+  const glm::vec2 middle_px = size_px - glm::vec2(2 * inset_px);
+  auto quad = [&](glm::vec2 l0, glm::vec2 l1) {
+    add_quad(d.position + d.size * l0, d.position + d.size * l1, {0, 0}, {0, 0}, l0, l1, d, 0.0f, radius_px, size_px);
+  };
+  std::size_t first = scratch_.size();
+  const bool split = d.rotation_degrees == 0.0f && middle_px.x > 0 && middle_px.y > 0 &&
+                     middle_px.x * middle_px.y >= kPlainMiddlePx;
+  if (!split) {
+    quad({0, 0}, {1, 1});
+    end_piece(d, kRounded, first);
+    return;
+  }
+  const glm::vec2 f = glm::vec2(inset_px) / size_px;
+  // Full-width strips above and below, short ones at the sides: the edges between them are
+  // level, so where three quads meet one the rasteriser still splits the pixels exactly.
+  quad({0, 0}, {1, f.y});
+  quad({0, 1 - f.y}, {1, 1});
+  quad({0, f.y}, {f.x, 1 - f.y});
+  quad({1 - f.x, f.y}, {1, 1 - f.y});
+  end_piece(d, kRounded, first);
+  first = scratch_.size();
+  quad(f, glm::vec2(1) - f);
+  end_piece(d, kPlain, first);
+}
+
+void UiPass::add_item(const UiDraw& d, float px_per_unit) {
+  if (d.colour.a <= 0.0f && d.outline_colour.a <= 0.0f) return;
   const std::size_t before = scratch_.size();
   const glm::vec2 size_px = d.size * px_per_unit;
   const bool part_filled = static_cast<int>(d.fill_method) != 0 && std::isfinite(d.fill_amount) && d.fill_amount < 1.0f;
   const int filled = part_filled ? kFilled : 0;
-  const int rect = (std::max(0.0f, d.corner_radius) * px_per_unit > 0.0f ? kRounded : kPlain) | filled;
-  int variant = rect;
-  switch (d.kind) {
-    case UiKind::Rect:
-      add_quad(d.position, d.position + d.size, {0, 0}, {0, 0}, {0, 0}, {1, 1}, d, 0.0f,
-               std::max(0.0f, d.corner_radius) * px_per_unit, size_px);
-      break;
-    case UiKind::Image: {
-      if (!d.sprite) {
-        add_quad(d.position, d.position + d.size, {0, 0}, {0, 0}, {0, 0}, {1, 1}, d, 0.0f,
-                 std::max(0.0f, d.corner_radius) * px_per_unit, size_px);
-        break;
-      }
-      glm::vec2 uv0, uv1;
-      sprites_.uv_rect(d.sprite, uv0, uv1);
-      glm::vec2 p0 = d.position, p1 = d.position + d.size;
-      if (d.preserve_aspect) {
-        const float side = std::min(d.size.x, d.size.y);
-        p0 = d.position + (d.size - glm::vec2(side)) * 0.5f;
-        p1 = p0 + glm::vec2(side);
-      }
-      // Drawn small, a picture reads coarse mipmap levels whose filtering reaches past the
-      // margin the cover was worked out with: it is drawn whole.
-      const glm::vec2 drawn_px = (p1 - p0) * px_per_unit;
-      const bool whole = std::min(drawn_px.x, drawn_px.y) < SpriteCover::kMinSidePx;
-      for (const glm::vec4& part : whole ? SpriteCover::whole() : cover_.parts(d.sprite.index)) {
-        const glm::vec2 f0(part.x, part.y), f1(part.z, part.w);
-        add_quad(p0 + (p1 - p0) * f0, p0 + (p1 - p0) * f1, uv0 + (uv1 - uv0) * f0, uv0 + (uv1 - uv0) * f1, f0, f1, d,
-                 1.0f, 0.0f, size_px);
-      }
-      variant = kSprite | filled;
-      break;
-    }
-    case UiKind::Text: {
-      if (d.text.empty()) break;
-      const auto& quads = font_.layout(d.text, d.font_size, d.bold, d.size, d.align, d.wrap,
-                                       d.line_spacing > 0 ? d.line_spacing : 1.0f);
-      // Outline width in distance-field units: 0.5 is the edge, the field spans kPadding pixels
-      // of the atlas each way at the bake size.
-      const float sdf_per_unit = FontAtlas::kBakeSize / std::max(d.font_size, 1.0f) * (0.5f / FontAtlas::kPadding);
-      const float outline = d.outline_colour.a > 0 ? std::clamp(d.outline_width * sdf_per_unit, 0.0f, 0.45f) : 0.0f;
-      const glm::vec2 box = glm::max(d.size, glm::vec2(1e-3f));
-      for (const FontAtlas::Quad& q : quads)
-        add_quad(d.position + q.p0, d.position + q.p1, q.uv0, q.uv1, q.p0 / box, q.p1 / box, d, 2.0f, outline, size_px);
-      variant = kText;  // text has no fill
-      break;
-    }
+  const float radius_px = std::max(0.0f, d.corner_radius) * px_per_unit;
+  if (d.kind == UiKind::Rect || (d.kind == UiKind::Image && !d.sprite)) {
+    if (radius_px > 0.0f && !filled) return add_rounded(d, radius_px, size_px);
+    add_quad(d.position, d.position + d.size, {0, 0}, {0, 0}, {0, 0}, {1, 1}, d, 0.0f, radius_px, size_px);
+    return end_piece(d, (radius_px > 0.0f ? kRounded : kPlain) | filled, before);
   }
-  return scratch_.size() == before ? -1 : variant;
+  if (d.kind == UiKind::Image) {
+    glm::vec2 uv0, uv1;
+    sprites_.uv_rect(d.sprite, uv0, uv1);
+    glm::vec2 p0 = d.position, p1 = d.position + d.size;
+    if (d.preserve_aspect) {
+      const float side = std::min(d.size.x, d.size.y);
+      p0 = d.position + (d.size - glm::vec2(side)) * 0.5f;
+      p1 = p0 + glm::vec2(side);
+    }
+    // Drawn small, a picture reads coarse mipmap levels whose filtering reaches past the
+    // margin the cover was worked out with: it is drawn whole.
+    const glm::vec2 drawn_px = (p1 - p0) * px_per_unit;
+    const bool whole = std::min(drawn_px.x, drawn_px.y) < SpriteCover::kMinSidePx;
+    for (const glm::vec4& part : whole ? SpriteCover::whole() : cover_.parts(d.sprite.index)) {
+      const glm::vec2 f0(part.x, part.y), f1(part.z, part.w);
+      add_quad(p0 + (p1 - p0) * f0, p0 + (p1 - p0) * f1, uv0 + (uv1 - uv0) * f0, uv0 + (uv1 - uv0) * f1, f0, f1, d,
+               1.0f, 0.0f, size_px);
+    }
+    return end_piece(d, kSprite | filled, before);
+  }
+  if (d.text.empty()) return;
+  const auto& quads = font_.layout(d.text, d.font_size, d.bold, d.size, d.align, d.wrap,
+                                   d.line_spacing > 0 ? d.line_spacing : 1.0f);
+  // Outline width in distance-field units: 0.5 is the edge, the field spans kPadding pixels
+  // of the atlas each way at the bake size.
+  const float sdf_per_unit = FontAtlas::kBakeSize / std::max(d.font_size, 1.0f) * (0.5f / FontAtlas::kPadding);
+  const float outline = d.outline_colour.a > 0 ? std::clamp(d.outline_width * sdf_per_unit, 0.0f, 0.45f) : 0.0f;
+  const glm::vec2 box = glm::max(d.size, glm::vec2(1e-3f));
+  for (const FontAtlas::Quad& q : quads)
+    add_quad(d.position + q.p0, d.position + q.p1, q.uv0, q.uv1, q.p0 / box, q.p1 / box, d, 2.0f, outline, size_px);
+  end_piece(d, kText, before);  // text has no fill
 }
 
 int UiPass::draw(const std::vector<UiDraw>& items, glm::vec2 canvas, glm::ivec2 viewport, bool coarse_mipmaps) {
@@ -219,17 +248,7 @@ int UiPass::draw(const std::vector<UiDraw>& items, glm::vec2 canvas, glm::ivec2 
   // Each item's quads go to a scratch array; the batcher then orders them into draws.
   batcher_.clear();
   scratch_.clear();
-  for (const UiDraw* d : order_) {
-    const std::size_t before = scratch_.size();
-    const int variant = add_item(*d, px_per_unit);
-    if (variant < 0) continue;
-    glm::vec2 lo = scratch_[before].pos, hi = lo;
-    for (std::size_t i = before + 1; i < scratch_.size(); ++i) {
-      lo = glm::min(lo, scratch_[i].pos);
-      hi = glm::max(hi, scratch_[i].pos);
-    }
-    batcher_.add(variant, d->clip, before / 4, (scratch_.size() - before) / 4, lo, hi);
-  }
+  for (const UiDraw* d : order_) add_item(*d, px_per_unit);
   batcher_.finish();
   vertices_.clear();
   for (const UiBatcher::Range& r : batcher_.ranges())

@@ -28,6 +28,16 @@ TEST(UiBatcherTest, SeparateButtonsShareDrawsButOverlapsKeepTheirOrder) {
   EXPECT_EQ(b.batches()[0].variant, kPanel);
   EXPECT_EQ(drawn_order(b), (std::vector<std::size_t>{0, 2, 1, 3}));
 
+  // A title above a button: the button's panel goes before the title, so the label on the
+  // panel still shares the title's draw.
+  b.clear();
+  b.add(kText, std::nullopt, 0, 1, {0, 0}, {100, 20});
+  b.add(kPanel, std::nullopt, 1, 1, {0, 50}, {100, 90});
+  b.add(kText, std::nullopt, 2, 1, {10, 60}, {90, 80});
+  b.finish();
+  ASSERT_EQ(b.batches().size(), 2u);
+  EXPECT_EQ(drawn_order(b), (std::vector<std::size_t>{1, 0, 2}));
+
   // A panel over the first label (a dialog opening on top) must stay above it, and a piece
   // that merely touches another within the margin is treated as overlapping it too.
   b.clear();
@@ -41,13 +51,14 @@ TEST(UiBatcherTest, SeparateButtonsShareDrawsButOverlapsKeepTheirOrder) {
 
   // Pieces under different clip rectangles never share a draw.
   b.clear();
-  b.add(kPanel, UiClip{{0, 0}, {50, 50}}, 0, 1, {0, 0}, {10, 10});
-  b.add(kPanel, UiClip{{0, 0}, {60, 50}}, 1, 1, {20, 0}, {30, 10});
-  b.add(kPanel, UiClip{{0, 0}, {60, 50}}, 2, 1, {40, 0}, {45, 10});
+  const UiClip left{{0, 0}, {50, 50}}, wide{{0, 0}, {60, 50}};
+  b.add(kPanel, left, 0, 1, {0, 0}, {10, 10});
+  b.add(kPanel, wide, 1, 1, {20, 0}, {30, 10});
+  b.add(kPanel, left, 2, 1, {40, 0}, {45, 10});
   b.finish();
   ASSERT_EQ(b.batches().size(), 2u);
-  EXPECT_EQ(b.batches()[1].first, 1u);
-  EXPECT_EQ(b.batches()[1].count, 2u);
+  for (const UiBatcher::Batch& batch : b.batches())
+    EXPECT_EQ(batch.count, batch.clip->size.x == left.size.x ? 2u : 1u);
 }
 
 }  // namespace
