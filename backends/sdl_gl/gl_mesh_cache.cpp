@@ -143,8 +143,10 @@ GLsizei GlMeshCache::bind_terrain(TerrainHandle terrain) {
       glDeleteTextures(1, &height_tex_);
       height_tex_ = 0;
     }
+    heights_.clear();
     if (terrain_count_ > 0) {
-      const std::vector<float> h = TerrainMesh::height_samples(terrain);
+      heights_ = TerrainMesh::height_samples(terrain);
+      const std::vector<float>& h = heights_;
       const int n = kTerrainGrid.cells + 1;
       glGenTextures(1, &height_tex_);
       glBindTexture(GL_TEXTURE_2D, height_tex_);

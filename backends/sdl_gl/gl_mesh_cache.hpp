@@ -38,8 +38,10 @@ class GlMeshCache {
 
   // The mesh of `terrain` (built on first use; none has none). Returns the vertex count.
   GLsizei bind_terrain(TerrainHandle terrain);
-  // The R32F height map of the current terrain (0 when there is none).
+  // The R32F height map of the current terrain (0 when there is none), and its heights as
+  // TerrainMesh::height_samples gives them (empty when there is none).
   GLuint height_texture() const { return height_tex_; }
+  const std::vector<float>& height_samples() const { return heights_; }
   TerrainHandle terrain() const { return terrain_; }
   // Blocks of the bound terrain, for culling.
   const std::vector<TerrainChunk>& terrain_chunks() const { return chunks_; }
@@ -51,6 +53,7 @@ class GlMeshCache {
   GLuint terrain_vao_ = 0, terrain_vbo_ = 0, height_tex_ = 0;
   GLsizei terrain_count_ = 0;
   std::vector<TerrainChunk> chunks_;
+  std::vector<float> heights_;
   TerrainHandle terrain_;
   bool terrain_built_ = false;
 };

@@ -33,9 +33,6 @@ struct GlFrameUniforms {
   glm::vec4 sky_zenith, sky_horizon, sky_ground, water_deep, water_shallow, terrain;
 };
 
-constexpr int kWaterGrid = 96;  // quads per side of the water grid
-constexpr float kWaterWarp = 0.3f;  // spacing in the middle relative to an even grid
-
 GlProgram world_program(const char* name, const char* vs, const char* fs, const std::vector<std::string>& keywords = {}) {
   return GlProgram(name, std::string(gl_shaders::kFrameBlock) + vs, std::string(gl_shaders::kFrameBlock) + fs, keywords);
 }
@@ -123,46 +120,7 @@ GlRenderer::GlRenderer(SdlGlWindow& window, GlRendererOptions options) : window_
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
   }
 
-  // Water: a grid over -1..1, warped in the vertex shader so it is dense near the camera.
-  std::vector<float> grid;
-  std::vector<GLuint> idx;
-  const int n = kWaterGrid + 1;
-  for (int j = 0; j < n; ++j)
-    for (int i = 0; i < n; ++i) {
-      const auto u = static_cast<float>(i) / kWaterGrid * 2.0f - 1.0f, v = static_cast<float>(j) / kWaterGrid * 2.0f - 1.0f;
-      // Blend of even and squared spacing: fine in the middle, coarse at the far edge.
-      auto warp = [](float t) { return t * (kWaterWarp + (1.0f - kWaterWarp) * std::abs(t)); };
-      grid.push_back(warp(u));
-      grid.push_back(warp(v));
-    }
-  auto grid_indices = [n](int stride) {
-    std::vector<GLuint> out;
-    for (int j = 0; j + stride <= kWaterGrid; j += stride)
-      for (int i = 0; i + stride <= kWaterGrid; i += stride) {
-        const auto a = static_cast<GLuint>(j * n + i), b = a + static_cast<GLuint>(stride);
-        const auto c = a + static_cast<GLuint>(stride * n), d = c + static_cast<GLuint>(stride);
-        out.insert(out.end(), {a, b, d, a, d, c});
-      }
-    return out;
-  };
-  idx = grid_indices(1);
-  // Lakes are calm and mostly hidden under the land: every other grid point is enough there.
-  const std::vector<GLuint> coarse = grid_indices(2);
-  water_indices_ = static_cast<GLsizei>(idx.size());
-  water_coarse_indices_ = static_cast<GLsizei>(coarse.size());
-  glGenBuffers(1, &water_coarse_ibo_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, water_coarse_ibo_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(coarse.size() * sizeof(GLuint)), coarse.data(), GL_STATIC_DRAW);
-  glGenVertexArrays(1, &water_vao_);
-  glGenBuffers(1, &water_vbo_);
-  glGenBuffers(1, &water_ibo_);
-  glBindVertexArray(water_vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, water_vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(grid.size() * sizeof(float)), grid.data(), GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, water_ibo_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(GLuint)), idx.data(), GL_STATIC_DRAW);
+  build_water_grid();
 
   // Particles: one quad of corners, instanced with (centre, size) and colour.
   const float quad[] = {-1, -1, 1, -1, -1, 1, 1, 1};
@@ -537,41 +495,6 @@ void GlRenderer::draw_meshes(const RenderList& list, const FrameState& fs, bool 
   for (const Seen& f : order) draw_one(list.meshes[static_cast<std::size_t>(f.index)], f.pixels);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-}
-
-void GlRenderer::draw_water(const RenderList& list, const FrameState& fs) {
-  const WaterKind water = TerrainRegistry::water(list.environment.ground);
-  if (water == WaterKind::None) return;
-  // The open sea reaches the horizon; lakes end inside the terrain grid.
-  const bool open_sea = water == WaterKind::OpenSea;
-  const float radius = open_sea ? std::max(list.camera->far_clip, 1000.0f) : kTerrainGrid.half_extent;
-  const float step = radius * kWaterWarp * 2.0f / kWaterGrid;
-  const glm::vec2 origin = open_sea
-                               ? glm::vec2(std::floor(fs.eye.x / step) * step, std::floor(fs.eye.z / step) * step)
-                               : glm::vec2(0.0f);
-  const GlProgram& program = water_program(quality_profile(quality_).simple_water);
-  if (!program.valid()) return;
-  program.use();
-  program.set("u_origin", origin);
-  program.set("u_radius", radius);
-  program.set("u_level", kSeaLevel);
-  program.set("u_heights", 3);
-  glActiveTexture(GL_TEXTURE3);
-  glBindTexture(GL_TEXTURE_2D, meshes_->height_texture());
-  glActiveTexture(GL_TEXTURE0);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glBindVertexArray(water_vao_);
-  // The lower levels light the sea per vertex and take every other grid point: the waves are
-  // long enough for it, and on a software rasteriser every vertex is the main thread's work.
-  const bool fine = open_sea && !quality_profile(quality_).simple_water;
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, fine ? water_ibo_ : water_coarse_ibo_);
-  const GLsizei count = fine ? water_indices_ : water_coarse_indices_;
-  glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
-  glDisable(GL_BLEND);
-  ++stats_.draw_calls;
-  stats_.triangles += count / 3;
 }
 
 bool GlRenderer::screenshot(const std::filesystem::path& png_path) {

@@ -58,10 +58,15 @@ class GlRenderer final : public Renderer {
   void draw_sky();
   void draw_terrain(const RenderList& list, const FrameState& fs);
   void draw_meshes(const RenderList& list, const FrameState& fs, bool transparent_pass);
+  // The water's grid and index buffers, made once.
+  void build_water_grid();
   void draw_water(const RenderList& list, const FrameState& fs);
   // The two seas are built when first drawn (a program held by the driver costs about 1 MiB);
   // the per-vertex one falls back to the full one when it does not build.
   const GlProgram& water_program(bool vertex_lit);
+  // For a lake `radius` wide: which squares of the water grid lie where the ground is above the
+  // highest wave, by the ground's samples (those squares never show).
+  std::vector<bool> dry_water_groups(float radius) const;
   void draw_shadows(const RenderList& list, const FrameState& fs);
   void draw_particles(const RenderList& list, const FrameState& fs);
   void draw_lines(const RenderList& list, const FrameState& fs);
@@ -80,6 +85,11 @@ class GlRenderer final : public Renderer {
   GLuint frame_ubo_ = 0, empty_vao_ = 0, cloud_tex_ = 0;
   GLuint water_vao_ = 0, water_vbo_ = 0, water_ibo_ = 0, water_coarse_ibo_ = 0;
   GLsizei water_indices_ = 0, water_coarse_indices_ = 0;
+  // Where each line of the water grid lies, in radii from its centre; and, for a lake, which
+  // groups of its cells lie where the ground is above the water (for the lake's ground).
+  std::vector<float> water_lines_;
+  std::vector<bool> water_dry_;
+  TerrainHandle water_dry_ground_;
   GLuint particle_vao_ = 0, particle_quad_vbo_ = 0, particle_vbo_ = 0;
   static constexpr int kShapeFloats = 9;  // a line or shadow point: position, colour, place across
   GLuint shape_vao_ = 0, shape_vbo_ = 0;
@@ -92,6 +102,8 @@ class GlRenderer final : public Renderer {
   std::vector<int> chunk_level_;
   std::vector<GLint> chunk_first_;
   std::vector<GLsizei> chunk_count_;
+  std::vector<GLsizei> water_count_;
+  std::vector<const void*> water_offset_;
 };
 
 }  // namespace sky
