@@ -59,11 +59,16 @@ UiTextAlign align_of(TextAlign a) {
 }
 
 // Draws one UI object and then its children, depth first, in hierarchy order. `parent_rect` is
-// the canvas rect of the nearest parent with a UiRect or a Canvas.
-void walk_ui(GameObject& o, int order, const Rect2& parent_rect, std::vector<UiDraw>& out) {
+// the canvas rect of the nearest parent with a UiRect or a Canvas. Each component is looked up
+// once: every lookup asks each of the object's behaviours what it is, for every UI object every
+// frame.
+void walk_ui(GameObject& o, int order, const Rect2& parent_rect, std::vector<UiDraw>& out, bool is_canvas_root) {
   if (!o.active_self() || o.destroy_pending()) return;
   Rect2 children_rect = parent_rect;
-  if (const Canvas* c = o.get<Canvas>()) children_rect = {{0, 0}, {c->width, c->height}};
+  if (const Canvas* c = o.get<Canvas>()) {
+    if (!is_canvas_root) return;  // a nested canvas draws in its own sorting order
+    children_rect = {{0, 0}, {c->width, c->height}};
+  }
   if (UiRect* r = o.get<UiRect>()) {
     const Rect2 rect = r->canvas_rect_in(parent_rect);
     children_rect = rect;
@@ -76,7 +81,9 @@ void walk_ui(GameObject& o, int order, const Rect2& parent_rect, std::vector<UiD
       else if (b->focused) dim = {1.15f, 1.15f, 1.15f, 1};
       ring = b->focused && b->interactable && b->focusable;
     }
-    if (InputField* f = o.get<InputField>(); f && f->is_active_and_enabled() && f->highlighted && !f->focused) ring = true;
+    InputField* field = o.get<InputField>();
+    if (field && !field->is_active_and_enabled()) field = nullptr;
+    if (field && field->highlighted && !field->focused) ring = true;
     if (ring) {
       // The focus ring: a light frame just outside the button, under its face.
       const float r = std::min(size.x, size.y) * 0.18f + 4;
@@ -89,8 +96,7 @@ void walk_ui(GameObject& o, int order, const Rect2& parent_rect, std::vector<UiD
       d.rotation_degrees = img->rotation_degrees;
       // Plain panels get soft corners, modest on large boxes; those that fill their parent keep
       // square ones (a screen dim would show the scene through rounded corners).
-      const UiRect* ui_rect = o.get<UiRect>();
-      if (!d.sprite) d.corner_radius = ui_rect && ui_rect->stretch ? 0 : std::min(std::min(size.x, size.y) * 0.18f, 22.0f);
+      if (!d.sprite) d.corner_radius = r->stretch ? 0 : std::min(std::min(size.x, size.y) * 0.18f, 22.0f);
       else d.preserve_aspect = true;
       out.push_back(d);
     }
@@ -108,7 +114,7 @@ void walk_ui(GameObject& o, int order, const Rect2& parent_rect, std::vector<UiD
         out.push_back(UiDraw::rect(knob_pos, {size.y, size.y}, {1, 1, 1, 1}, order, size.y * 0.5f));
       }
     }
-    if (InputField* f = o.get<InputField>(); f && f->is_active_and_enabled()) {
+    if (InputField* f = field) {
       out.push_back(UiDraw::rect(pos, size, {0.02f, 0.04f, 0.08f, 0.85f}, order, 8));
       const std::string shown = f->text() + (f->focused ? "|" : "");
       UiDraw d = UiDraw::label(pos + glm::vec2(12, 0), size - glm::vec2(24, 0), shown, size.y * 0.55f, {1, 1, 1, 1},
@@ -124,11 +130,7 @@ void walk_ui(GameObject& o, int order, const Rect2& parent_rect, std::vector<UiD
       out.push_back(std::move(d));
     }
   }
-  for (size_t i = 0; i < o.children().size(); ++i) {
-    GameObject& child = *o.children()[i];
-    if (child.get<Canvas>()) continue;  // a nested canvas draws in its own sorting order
-    walk_ui(child, order, children_rect, out);
-  }
+  for (size_t i = 0; i < o.children().size(); ++i) walk_ui(*o.children()[i], order, children_rect, out, false);
 }
 
 // The world matrix, as Transform::world_matrix gives it, with the parents' matrices kept for the
@@ -189,15 +191,16 @@ void RenderCollector::collect(World& world, int width, int height, RenderList& o
 void RenderCollector::collect_ui(World& world, glm::vec2 canvas_size, RenderList& out) {
   out.canvas_size = canvas_size;
   std::vector<Canvas*> canvases;
-  for (auto& o : world.objects()) {
-    if (o->destroy_pending() || !o->active_in_hierarchy()) continue;
-    if (auto* c = o->get<Canvas>(); c && c->is_active_and_enabled()) canvases.push_back(c);
-  }
+  world.for_each_object_component<Canvas>([&](Canvas& c) {
+    const GameObject& o = c.game_object();
+    if (!o.destroy_pending() && o.active_in_hierarchy() && c.is_active_and_enabled()) canvases.push_back(&c);
+    return false;
+  });
   std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sorting_order < b->sorting_order; });
   for (Canvas* c : canvases) {
     c->width = canvas_size.x;
     c->height = canvas_size.y;
-    walk_ui(c->game_object(), c->sorting_order, {{0, 0}, {c->width, c->height}}, out.ui);
+    walk_ui(c->game_object(), c->sorting_order, {{0, 0}, {c->width, c->height}}, out.ui, true);
   }
   add_unsaved_notice(world, canvas_size, out);
 }
