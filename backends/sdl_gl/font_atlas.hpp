@@ -44,7 +44,7 @@ class FontAtlas {
   glm::vec2 measure(std::string_view utf8, float size, bool bold, float line_spacing = 1.0f);
   // Called once a frame; a text not laid out for kKeepFrames frames is forgotten.
   void end_frame();
-  static constexpr std::uint32_t kKeepFrames = 30;
+  static constexpr std::uint32_t kKeepFrames = 4;
   std::size_t kept_layouts() const { return layouts_.size(); }
 
   struct NewGlyph {

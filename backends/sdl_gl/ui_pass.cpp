@@ -148,37 +148,6 @@ void UiPass::end_piece(const UiDraw& d, int variant, std::size_t first_vertex) {
   batcher_.add(variant, d.clip, first_vertex / 4, (scratch_.size() - first_vertex) / 4, lo, hi);
 }
 
-void UiPass::add_rounded(const UiDraw& d, float radius_px, glm::vec2 size_px) {
-  // Inside its corners' reach a rounded panel is one flat colour. Drawn large, that middle goes
-  // to the plain program, and only a frame as wide as the corners pays for the rounding; its
-  // quads share their edges exactly, so no pixel is drawn twice or missed. The middle starts a
-  // pixel inside the soft edge, where the rounding's cover is exactly 1.
-  const float inset_px = std::min(radius_px, 0.5f * std::min(size_px.x, size_px.y)) + 1.0f;
-  const glm::vec2 middle_px = size_px - glm::vec2(2 * inset_px);
-  auto quad = [&](glm::vec2 l0, glm::vec2 l1) {
-    add_quad(d.position + d.size * l0, d.position + d.size * l1, {0, 0}, {0, 0}, l0, l1, d, 0.0f, radius_px, size_px);
-  };
-  std::size_t first = scratch_.size();
-  const bool split = d.rotation_degrees == 0.0f && middle_px.x > 0 && middle_px.y > 0 &&
-                     middle_px.x * middle_px.y >= kPlainMiddlePx;
-  if (!split) {
-    quad({0, 0}, {1, 1});
-    end_piece(d, kRounded, first);
-    return;
-  }
-  const glm::vec2 f = glm::vec2(inset_px) / size_px;
-  // Full-width strips above and below, short ones at the sides: the edges between them are
-  // level, so where three quads meet one the rasteriser still splits the pixels exactly.
-  quad({0, 0}, {1, f.y});
-  quad({0, 1 - f.y}, {1, 1});
-  quad({0, f.y}, {f.x, 1 - f.y});
-  quad({1 - f.x, f.y}, {1, 1 - f.y});
-  end_piece(d, kRounded, first);
-  first = scratch_.size();
-  quad(f, glm::vec2(1) - f);
-  end_piece(d, kPlain, first);
-}
-
 void UiPass::add_item(const UiDraw& d, float px_per_unit) {
   if (d.colour.a <= 0.0f && d.outline_colour.a <= 0.0f) return;
   const std::size_t before = scratch_.size();
@@ -187,7 +156,6 @@ void UiPass::add_item(const UiDraw& d, float px_per_unit) {
   const int filled = part_filled ? kFilled : 0;
   const float radius_px = std::max(0.0f, d.corner_radius) * px_per_unit;
   if (d.kind == UiKind::Rect || (d.kind == UiKind::Image && !d.sprite)) {
-    if (radius_px > 0.0f && !filled) return add_rounded(d, radius_px, size_px);
     add_quad(d.position, d.position + d.size, {0, 0}, {0, 0}, {0, 0}, {1, 1}, d, 0.0f, radius_px, size_px);
     return end_piece(d, (radius_px > 0.0f ? kRounded : kPlain) | filled, before);
   }

@@ -44,13 +44,8 @@ class UiPass {
                 const UiDraw& d, float mode, float param_w, glm::vec2 size_px);
   // Adds the item's quads to the scratch array and its pieces to the batcher.
   void add_item(const UiDraw& d, float px_per_unit);
-  void add_rounded(const UiDraw& d, float radius_px, glm::vec2 size_px);
   // The quads added since `first_vertex` make a piece drawn with program `variant`.
   void end_piece(const UiDraw& d, int variant, std::size_t first_vertex);
-
-  // A rounded panel whose flat middle covers fewer pixels than this is drawn as one quad: the
-  // four quads more cost the main thread more than the cheaper pixels save.
-  static constexpr float kPlainMiddlePx = 4096.0f;
   // The program for a kind of item, built on first use: 0 plain rectangle, 1 rounded, 2 picture,
   // 3 text; plus 4 for a partly filled one. Null when it does not build.
   const GlProgram* program(int variant);
