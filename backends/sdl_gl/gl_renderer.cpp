@@ -94,8 +94,8 @@ GlRenderer::GlRenderer(SdlGlWindow& window, GlRendererOptions options) : window_
   }
   meshes_ = std::make_unique<GlMeshCache>();
   post_ = std::make_unique<GlPostProcess>();
-  ui_ = std::make_unique<UiPass>();
   const GlProgram::CompilerBatch batch;  // the programs below share one build of the compiler
+  ui_ = std::make_unique<UiPass>();
   mesh_program_ = world_program("mesh", gl_shaders::kMeshVertex, gl_shaders::kMeshFragment);
   sky_program_ = world_program("sky", gl_shaders::kSkyVertex, gl_shaders::kSkyFragment);
   // Particles, lines and shadows: one program (the driver holds about 1 MiB for each).

@@ -92,6 +92,9 @@ UiPass::UiPass() {
   font_.load();
   const std::vector<std::uint8_t> blank(static_cast<std::size_t>(FontAtlas::kWidth) * FontAtlas::kHeight, 0);
   font_tex_ = make_texture(GL_R8, GL_RED, FontAtlas::kWidth, FontAtlas::kHeight, blank.data(), false);
+  // The kinds every level's HUD draws are built now, with the renderer's: one built in the middle
+  // of a level makes the driver build its compiler again (6-7 MiB) on top of all the level holds.
+  for (int variant : {int{kPlain}, int{kRounded}, int{kSprite}, int{kText}, kRounded | kFilled}) program(variant);
 }
 
 UiPass::~UiPass() {

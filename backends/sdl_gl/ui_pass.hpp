@@ -46,8 +46,9 @@ class UiPass {
   void add_item(const UiDraw& d, float px_per_unit);
   // The quads added since `first_vertex` make a piece drawn with program `variant`.
   void end_piece(const UiDraw& d, int variant, std::size_t first_vertex);
-  // The program for a kind of item, built on first use: 0 plain rectangle, 1 rounded, 2 picture,
-  // 3 text; plus 4 for a partly filled one. Null when it does not build.
+  // The program for a kind of item: 0 plain rectangle, 1 rounded, 2 picture, 3 text; plus 4 for a
+  // partly filled one. The kinds a level's HUD draws are built with the pass, the others on first
+  // use. Null when it does not build.
   const GlProgram* program(int variant);
   void ensure_quad_indices(std::size_t quads);
 
