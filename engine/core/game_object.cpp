@@ -16,16 +16,16 @@ GameObject::GameObject(World& world, std::string name, int scene_id)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::active_in_hierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->active_self_) return false;
-  return true;
-}
-
 void GameObject::set_active(bool on) {
   if (active_self_ == on) return;
   active_self_ = on;
+  refresh_active_in_hierarchy();
   refresh_active();
+}
+
+void GameObject::refresh_active_in_hierarchy() {
+  active_in_hierarchy_ = active_self_ && (!parent_ || parent_->active_in_hierarchy_);
+  for (GameObject* c : children_) c->refresh_active_in_hierarchy();
 }
 
 void GameObject::refresh_active() {
@@ -47,6 +47,7 @@ void GameObject::set_parent(GameObject* p, bool keep_world_position) {
   }
   parent_ = p;
   if (p) p->children_.push_back(this);
+  refresh_active_in_hierarchy();
   if (keep_world_position) {
     transform_.set_position(pos);
     transform_.set_rotation(rot);

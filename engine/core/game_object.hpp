@@ -30,7 +30,7 @@ class GameObject : public Lifetime {
   uint64_t id() const { return id_; }
 
   bool active_self() const { return active_self_; }
-  bool active_in_hierarchy() const;
+  bool active_in_hierarchy() const { return active_in_hierarchy_; }
   // Runs the enable/disable moments of this object and its children at once.
   void set_active(bool on);
   bool destroy_pending() const { return destroy_pending_; }
@@ -86,6 +86,8 @@ class GameObject : public Lifetime {
   }
   void attach(std::unique_ptr<Behaviour> b, std::string class_name);
   void refresh_active();  // brings behaviours' enable state in line with the hierarchy
+  // Recomputes the remembered hierarchy flag of this object and everything under it.
+  void refresh_active_in_hierarchy();
 
   World& world_;
   std::string name_;
@@ -93,6 +95,9 @@ class GameObject : public Lifetime {
   int scene_id_;
   uint64_t id_;
   bool active_self_ = true;
+  // This object and all its parents active, kept up to date as flags and parents change (every
+  // walk over the world asks it of every object).
+  bool active_in_hierarchy_ = true;
   bool destroy_pending_ = false;
   bool built_ = false;  // false while a scene builder is still filling it in
   GameObject* parent_ = nullptr;

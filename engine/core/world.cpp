@@ -199,6 +199,12 @@ void World::end_frame() {
   pending_destroys_.clear();
 
   scenes_.activate_finished();
+  // A child given to an object after that object's destroy (a scene builder or a destroy moment
+  // parenting to it) goes with it, as every child does: it must not outlive its parent's memory.
+  for (size_t i = 0; i < objects_.size(); ++i) {
+    GameObject* o = objects_[i].get();
+    if (!o->destroy_pending_ && o->parent_ && o->parent_->destroy_pending_) destroy_now(o);
+  }
   // Free what was destroyed: detach from surviving parents, then drop the objects.
   std::erase_if(invokes_, [](const Invoke& i) { return !i.target || i.target->destroyed_; });
   bool any_freed = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
 #include "engine/core/world.hpp"
 #include "tests/support/spy_log.hpp"
@@ -54,8 +55,8 @@ std::vector<T*> visited_by_object(const World& w) {
 // update and between frames, and scenes are replaced; after every step each kind's list holds
 // exactly what the walk finds, in the walk's order.
 TEST(ComponentIndexTest, KindListsAlwaysMatchAWalkOverTheObjects) {
+  SpyLog log;  // outlives the world, which still reports to it while tearing down
   World w;
-  SpyLog log;
   GameObject& driver_obj = w.create_object("driver");  // in no scene: outlives the loads
   Spy& spy = driver_obj.add<Spy>(log);
   std::mt19937 rng(7);
@@ -98,8 +99,46 @@ TEST(ComponentIndexTest, KindListsAlwaysMatchAWalkOverTheObjects) {
       EXPECT_EQ(visited_by_object<Lens>(w), got_by_object<Lens>(w)) << "step " << step;
     }
     EXPECT_EQ(listed<Noise>(w), walked<Noise>(w)) << "step " << step;
+    // A child given to an object in its last frame (a scene built as it goes) goes with it.
+    std::set<const GameObject*> live;
+    for (auto& o : w.objects()) live.insert(o.get());
+    for (auto& o : w.objects()) ASSERT_TRUE(!o->parent() || live.count(o->parent())) << "step " << step;
   }
   EXPECT_FALSE(listed<Lens>(w).empty());
+}
+
+// Objects switched on and off and moved between parents, in a builder, in update and between
+// frames: the remembered "active in the hierarchy" always equals a walk up the parents.
+TEST(ComponentIndexTest, ActiveInHierarchyFollowsFlagsAndParents) {
+  SpyLog log;
+  World w;
+  std::mt19937 rng(11);
+  auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng); };
+  auto walked_active = [](const GameObject& o) {
+    for (const GameObject* p = &o; p; p = p->parent())
+      if (!p->active_self()) return false;
+    return true;
+  };
+  auto act = [&](World& world) {
+    auto& objects = world.objects();
+    GameObject* o = objects.empty() ? nullptr : objects[pick(objects.size())].get();
+    switch (o ? pick(4) : 0) {
+      case 0: world.create_object("o", o && pick(2) ? o : nullptr).add<Lens>(); break;
+      case 1: o->set_active(!o->active_self()); break;
+      case 2: o->set_parent(objects[pick(objects.size())].get(), pick(2) == 0); break;
+      case 3: o->set_parent(nullptr); break;
+    }
+  };
+  w.scenes().register_scene("s", [&](World& world) {
+    for (int i = 0; i < 30; ++i) act(world);
+  });
+  w.scenes().load("s");
+  w.create_object("driver").add<Spy>(log).on_update_hook = [&](Spy&) { act(w); };
+  for (int step = 0; step < 200; ++step) {
+    act(w);
+    w.run_frame(kFrame);
+    for (auto& o : w.objects()) ASSERT_EQ(o->active_in_hierarchy(), walked_active(*o)) << "step " << step;
+  }
 }
 
 // The remembered answer is per class of the behaviour asked about, never per question alone: a
