@@ -4,7 +4,8 @@
 // (BLOOM, BLUR, CHROMA, LUT, FILTER, SHARPEN, DISTORTION), and builds one program per pass and
 // keyword set:
 //   pass 0, the downsampling copy used by every step of the blur chain: also DOWNSAMPLE_PASS;
-//   pass 1, the final composition: without it.
+//   pass 1, the final composition: without it. The renderer may add EXACT_TEXELS there: the
+//   target has the picture's own size, so each pixel reads its own texel without the filter.
 //
 // Uniforms are the effect's property names. Colours and packed data are vec4, everything else a
 // float (the frame description carries every property as a vec4 with a float in x). Uniforms a
@@ -69,6 +70,10 @@ vec3 picture(vec2 uv) {
   vec2 bent = 0.5 + c * (1.0 - _FishEye * dot(c, c));
   vec2 shift = c * 2.0 * _Offset * _MainTex_TexelSize.xy;
   return vec3(texture(_MainTex, bent - shift).r, texture(_MainTex, bent).g, texture(_MainTex, bent + shift).b);
+#elif defined(EXACT_TEXELS) && !defined(DISTORTION)
+  // One texel per pixel: the filter would only blend it with weights of 0, at a software
+  // rasteriser's full price.
+  return texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0).rgb;
 #else
   return texture(_MainTex, uv).rgb;
 #endif

@@ -64,11 +64,11 @@ GlPostProcess::~GlPostProcess() {
   if (white_tex_) glDeleteTextures(1, &white_tex_);
 }
 
-const GlProgram* GlPostProcess::variant(const std::vector<std::string>& keywords, bool downsample) {
+const GlProgram* GlPostProcess::variant(const std::vector<std::string>& keywords, bool downsample, bool exact_texels) {
   if (!has_effect_shaders()) return nullptr;
   std::vector<std::string> sorted;
   for (const std::string& k : keywords) {
-    if (k == "DOWNSAMPLE_PASS") continue;  // the pass is ours to choose
+    if (k == "DOWNSAMPLE_PASS" || k == "EXACT_TEXELS") continue;  // ours to choose
     if (!plain_identifier(k)) {
       Log::once("post.keyword." + k, "full-screen effect keyword \"" + k + "\" is not a plain name: ignored");
       continue;
@@ -78,6 +78,7 @@ const GlProgram* GlPostProcess::variant(const std::vector<std::string>& keywords
   std::sort(sorted.begin(), sorted.end());
   sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
   if (downsample) sorted.push_back("DOWNSAMPLE_PASS");
+  else if (exact_texels) sorted.push_back("EXACT_TEXELS");
   std::string key;
   for (const std::string& k : sorted) key += k + ";";
   auto it = variants_.find(key);
@@ -209,7 +210,9 @@ int GlPostProcess::apply(const PostEffectFrame& effect, const GlRenderTarget& so
       if (!(drop_lut && k == "LUT") && !(light && (k == "SHARPEN" || k == "CHROMA"))) kept.push_back(k);
     keywords = &kept;
   }
-  const GlProgram* p = variant(*keywords, false);
+  // The composition always draws at the picture's own size: light, it reads the picture's
+  // texels directly (the same colours without the filter's cost); full, it stays as it was.
+  const GlProgram* p = variant(*keywords, false, light);
   if (!p) {
     copy(source.colour);
     return 1;

@@ -28,7 +28,8 @@ class GlPostProcess {
   // on return, so later passes (the UI) draw over the result untouched by the effect.
   // `max_blur_passes` shortens a longer downsampling chain (lower quality levels); a chain the
   // effect itself refuses (more than 4 passes) stays refused. `light` leaves out the costliest
-  // taps of the composition (sharpening and the colour split), for the lower quality levels.
+  // taps of the composition (sharpening and the colour split), for the lower quality levels, and
+  // reads the picture texel by texel: the viewport must then have the source's size.
   int apply(const PostEffectFrame& effect, const GlRenderTarget& source, int max_blur_passes = 4, bool light = false);
   // Plain copy of a texture to the bound framebuffer (no effect).
   void copy(GLuint texture);
@@ -40,7 +41,8 @@ class GlPostProcess {
 
  private:
   // The program for this pass and keyword set, built on first use; null when it does not build.
-  const GlProgram* variant(const std::vector<std::string>& keywords, bool downsample);
+  // `exact_texels`: the composition reads the picture texel by texel (it draws at its size).
+  const GlProgram* variant(const std::vector<std::string>& keywords, bool downsample, bool exact_texels = false);
   void upload_lut(const std::shared_ptr<const std::vector<std::uint8_t>>& volume);
   // One full-screen triangle from `from` into `to` with the downsampling pass.
   void downsample(const GlProgram& p, const PostEffectFrame& effect, const GlRenderTarget& from,

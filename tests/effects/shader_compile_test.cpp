@@ -80,7 +80,9 @@ TEST(MobilePostProcessingShader, BothPassesCompileAndLinkForEveryKeywordAlone) {
   ASSERT_FALSE(vert.empty());
   ASSERT_FALSE(frag.empty());
 
-  const std::vector<std::string> keywords = {"BLOOM", "BLUR", "CHROMA", "LUT", "FILTER", "SHARPEN", "DISTORTION"};
+  // EXACT_TEXELS is the renderer's own, for the lighter levels.
+  const std::vector<std::string> keywords = {"BLOOM",   "BLUR",       "CHROMA",     "LUT",
+                                             "FILTER",  "SHARPEN",    "DISTORTION", "EXACT_TEXELS"};
   std::vector<std::vector<std::string>> sets = {{}, keywords};
   for (const auto& k : keywords) sets.push_back({k});
   for (bool downsample : {true, false}) {
