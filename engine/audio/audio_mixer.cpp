@@ -13,12 +13,14 @@ float clamp_pitch(float p) { return std::clamp(std::isfinite(p) ? p : 1.0f, 0.05
 
 constexpr float kSampleScale = 32767.0f;
 
+std::int16_t to_sample(float x) {
+  const float v = std::isfinite(x) ? std::clamp(x, -1.0f, 1.0f) : 0.0f;
+  return static_cast<std::int16_t>(std::lround(v * kSampleScale));
+}
+
 std::vector<std::int16_t> to_samples(const std::vector<float>& clip) {
   std::vector<std::int16_t> out(clip.size());
-  for (std::size_t i = 0; i < clip.size(); ++i) {
-    const float v = std::isfinite(clip[i]) ? std::clamp(clip[i], -1.0f, 1.0f) : 0.0f;
-    out[i] = static_cast<std::int16_t>(std::lround(v * kSampleScale));
-  }
+  std::transform(clip.begin(), clip.end(), out.begin(), to_sample);
   return out;
 }
 }  // namespace
@@ -28,12 +30,35 @@ AudioMixer::AudioMixer(int sample_rate) : rate_(sample_rate > 0 ? sample_rate : 
 void AudioMixer::synthesize_new_clips() {
   const auto registered = static_cast<std::size_t>(ClipRegistry::count()) + 1;
   if (clips_.empty()) clips_.emplace_back();
-  while (clips_.size() < registered)
-    clips_.push_back(to_samples(ClipRegistry::synthesize(ClipHandle{static_cast<std::uint16_t>(clips_.size())}, rate_)));
+  while (clips_.size() < registered) {
+    const ClipHandle handle{static_cast<std::uint16_t>(clips_.size())};
+    Clip& c = clips_.emplace_back();
+    c.stream = ClipRegistry::stream(handle, rate_);
+    if (c.stream) {
+      c.length = c.stream->size();
+      c.window_first = c.length;  // nothing made yet
+    } else {
+      c.samples = to_samples(ClipRegistry::synthesize(handle, rate_));
+      c.length = c.samples.size();
+    }
+  }
 }
 
 std::size_t AudioMixer::clip_samples(ClipHandle clip) const {
-  return clip.valid() && clip.index < clips_.size() ? clips_[clip.index].size() : 0;
+  return clip.valid() && clip.index < clips_.size() ? clips_[clip.index].length : 0;
+}
+
+std::int16_t AudioMixer::sample(Clip& clip, std::size_t i) {
+  if (!clip.stream) return clip.samples[i];
+  if (i < clip.window_first || i - clip.window_first >= clip.samples.size()) {
+    const std::size_t count = std::min(kStreamWindow, clip.length - i);
+    stream_scratch_.resize(count);
+    clip.stream->render(i, stream_scratch_.data(), count);
+    clip.samples.resize(count);
+    std::transform(stream_scratch_.begin(), stream_scratch_.end(), clip.samples.begin(), to_sample);
+    clip.window_first = i;
+  }
+  return clip.samples[i - clip.window_first];
 }
 
 AudioMixer::Voice* AudioMixer::find(VoiceId id) {
@@ -135,8 +160,8 @@ void AudioMixer::mix(float* out, int frames) {
       v.gain_l = v.gain_r = 0;  // resumes with a short fade-in from silence
       continue;
     }
-    const std::vector<std::int16_t>& clip = clips_[v.clip.index];
-    const double len = static_cast<double>(clip.size());
+    Clip& clip = clips_[v.clip.index];
+    const double len = static_cast<double>(clip.length);
     const auto [tl, tr] = target_gains(v);
     if (v.fresh) {
       v.gain_l = tl;
@@ -156,9 +181,9 @@ void AudioMixer::mix(float* out, int frames) {
         v.cursor = std::fmod(v.cursor, len);
       }
       const auto i0 = static_cast<std::size_t>(v.cursor);
-      const std::size_t i1 = i0 + 1 < clip.size() ? i0 + 1 : (v.params.loop ? 0 : i0);
+      const std::size_t i1 = i0 + 1 < clip.length ? i0 + 1 : (v.params.loop ? 0 : i0);
       const float frac = static_cast<float>(v.cursor - static_cast<double>(i0));
-      const float a = clip[i0], b = clip[i1];
+      const float a = sample(clip, i0), b = sample(clip, i1);
       const float s = (a + (b - a) * frac) * (1.0f / kSampleScale);
       gl += dl;
       gr += dr;

@@ -4,6 +4,7 @@
 // distance fading, global volume), so the SDL device and the tests share one implementation.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/audio/audio_device.hpp"
+#include "engine/audio/clip_stream.hpp"
 
 namespace sky {
 
@@ -59,13 +61,24 @@ class AudioMixer {
   Voice* find(VoiceId id);
   const Voice* find(VoiceId id) const;
   std::array<float, 2> target_gains(const Voice& v) const;
+  // A clip held whole, or made as it plays a window of samples at a time.
+  struct Clip {
+    std::vector<std::int16_t> samples;  // the whole clip, or the stream's current window
+    std::unique_ptr<ClipStream> stream;
+    std::size_t length = 0;
+    std::size_t window_first = 0;       // the clip's sample at samples[0] when streamed
+  };
+  static constexpr std::size_t kStreamWindow = 4096;  // samples made at a time: about 0.1 s
+
   // Makes the clips registered since the last call.
   void synthesize_new_clips();
+  std::int16_t sample(Clip& clip, std::size_t i);
 
   int rate_;
   // By handle index, [0] stays empty. 16-bit samples (full scale is 1.0): the player cannot hear
   // the difference from floats, and the game's clips take half the memory (3 MiB less).
-  std::vector<std::vector<std::int16_t>> clips_;
+  std::vector<Clip> clips_;
+  std::vector<float> stream_scratch_;
   std::array<Voice, kMaxVoices> voices_{};
   VoiceId next_id_ = 1;
   glm::vec3 listener_pos_{0.0f};

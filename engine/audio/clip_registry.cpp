@@ -25,6 +25,10 @@ std::vector<float> ClipRegistry::synthesize(ClipHandle clip, int sample_rate) {
   const ClipDesc* c = clips().get(clip);
   return c && c->synthesize ? c->synthesize(sample_rate) : std::vector<float>{};
 }
+std::unique_ptr<ClipStream> ClipRegistry::stream(ClipHandle clip, int sample_rate) {
+  const ClipDesc* c = clips().get(clip);
+  return c && c->stream ? c->stream(sample_rate) : nullptr;
+}
 int ClipRegistry::count() { return clips().count(); }
 
 }  // namespace sky

@@ -1,5 +1,7 @@
 // The game's sounds: each one its length, in range, audible, and the loops seamless.
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,24 @@ TEST(GameSounds, EverySoundHasItsLengthStaysInRangeAndLoopsJoinWithoutAClick) {
     EXPECT_GT(m, 0.3f) << "audible";
     if (ClipRegistry::loops(id)) EXPECT_LT(std::abs(s.back() - s.front()), 0.2f);
   }
+}
+
+TEST(GameSounds, TheMusicMadeAsItPlaysIsTheWholeLoopSampleForSample) {
+  register_game_sounds();
+  const ClipHandle music = ClipRegistry::find("music_loop");
+  const std::vector<float> whole = ClipRegistry::synthesize(music, kRate);
+  const std::unique_ptr<ClipStream> stream = ClipRegistry::stream(music, kRate);
+  ASSERT_TRUE(stream);
+  ASSERT_EQ(stream->size(), whole.size());
+  // Runs of uneven lengths, so notes and the tails that wrap to the start are cut anywhere.
+  std::vector<float> run;
+  for (std::size_t at = 0, len = 1; at < whole.size(); at += len, len = len * 3 % 4093 + 1) {
+    len = std::min(len, whole.size() - at);
+    run.resize(len);
+    stream->render(at, run.data(), len);
+    for (std::size_t i = 0; i < len; ++i) ASSERT_EQ(run[i], whole[at + i]) << "sample " << at + i;
+  }
+  EXPECT_FALSE(ClipRegistry::stream(ClipRegistry::find("gun"), kRate)) << "short sounds are held whole";
 }
 
 }  // namespace

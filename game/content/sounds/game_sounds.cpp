@@ -8,16 +8,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "engine/audio/clip_registry.hpp"
+#include "game/content/sounds/music_score.hpp"
 #include "game/content/sounds/synth_noise.hpp"
+#include "game/content/sounds/synth_wave.hpp"
 
 namespace sky {
 namespace {
-
-constexpr float kTwoPi = 6.28318530718f;
 
 // One-pole low-pass; `cutoff` in Hz.
 class LowPass {
@@ -31,12 +32,6 @@ class LowPass {
  private:
   float y_ = 0;
 };
-
-float midi_hz(int note) { return 440.0f * std::exp2((static_cast<float>(note) - 69.0f) / 12.0f); }
-
-float saw(float phase) { return 2.0f * (phase - std::floor(phase + 0.5f)); }
-float tri(float phase) { return 4.0f * std::abs(phase - std::floor(phase + 0.5f)) - 1.0f; }
-float square(float phase, float duty = 0.5f) { return phase - std::floor(phase) < duty ? 1.0f : -1.0f; }
 
 // Crossfades the last `fade` samples over the first ones, so the clip loops without a seam. The
 // buffer must hold length + fade samples; it is cut to length.
@@ -54,10 +49,6 @@ void normalise(std::vector<float>& s, float peak) {
   for (float v : s) m = std::max(m, std::abs(v));
   if (m > 1e-6f)
     for (float& v : s) v *= peak / m;
-}
-
-std::size_t samples_for(float seconds, int rate) {
-  return static_cast<std::size_t>(std::lround(seconds * static_cast<float>(rate)));
 }
 
 std::vector<float> engine_hum(int rate, std::size_t n) {
@@ -195,66 +186,18 @@ std::vector<float> jingle(int rate, std::size_t n, const Note (&notes)[N], float
   return s;
 }
 
-// Eight bars at 120 beats a minute over A minor, F, C and G: bass, pad, arpeggio and drums.
+constexpr float kMusicPeak = 0.6f;
+
+// The background music, whole (the mixer streams it from its score instead).
 std::vector<float> music(int rate, std::size_t n) {
-  std::vector<float> s(n, 0.0f);
-  const float r = static_cast<float>(rate);
-  constexpr float kBeat = 0.5f;
-  const int chords[4][3] = {{57, 60, 64}, {53, 57, 60}, {48, 52, 55}, {55, 59, 62}};
-  auto add = [&](float start, float length, auto voice) {
-    const std::size_t first = samples_for(start, rate);
-    const std::size_t len = samples_for(length, rate);
-    for (std::size_t k = 0; k < len; ++k) {
-      // Tails that run past the end wrap to the start, so the loop point cannot be heard.
-      s[(first + k) % n] += voice(static_cast<float>(k) / r);
-    }
-  };
-  SynthNoise noise(23);
-  for (int bar = 0; bar < 8; ++bar) {
-    const int* chord = chords[(bar / 2) % 4];
-    const float bar_start = static_cast<float>(bar) * 4.0f * kBeat;
-    // Pad: a soft saw chord for the whole bar.
-    for (int v = 0; v < 3; ++v) {
-      const float hz = midi_hz(chord[v]);
-      add(bar_start, 4.0f * kBeat, [hz](float t) {
-        const float env = std::min(1.0f, t / 0.15f) * std::min(1.0f, (2.0f - t) / 0.2f);
-        return (saw(hz * t) * 0.3f + std::sin(kTwoPi * hz * t) * 0.7f) * env * 0.05f;
-      });
-    }
-    for (int e = 0; e < 8; ++e) {
-      const float t0 = bar_start + static_cast<float>(e) * kBeat * 0.5f;
-      // Bass on every eighth: the root, an octave down on the off-beats.
-      const float bass_hz = midi_hz(chord[0] - 24 + (e % 2 ? 12 : 0));
-      add(t0, 0.24f, [bass_hz](float t) {
-        return tri(bass_hz * t) * std::exp(-t * 6.0f) * 0.22f;
-      });
-      // Arpeggio on the chord tones.
-      const float arp_hz = midi_hz(chord[e % 3] + 12);
-      add(t0, 0.22f, [arp_hz](float t) { return square(arp_hz * t, 0.3f) * std::exp(-t * 12.0f) * 0.05f; });
-      // Hats on every eighth.
-      std::vector<float> hat(samples_for(0.05f, rate));
-      for (float& h : hat) h = noise.next();
-      add(t0, 0.05f, [hat, rate](float t) {
-        const std::size_t k = std::min(hat.size() - 1, static_cast<std::size_t>(t * static_cast<float>(rate)));
-        return hat[k] * std::exp(-t * 90.0f) * 0.05f;
-      });
-    }
-    for (int beat = 0; beat < 4; ++beat) {
-      const float t0 = bar_start + static_cast<float>(beat) * kBeat;
-      if (beat % 2 == 0) {
-        add(t0, 0.3f, [](float t) { return std::sin(kTwoPi * (50.0f + 90.0f * std::exp(-t * 25.0f)) * t) * std::exp(-t * 9.0f) * 0.4f; });
-      } else {
-        std::vector<float> snare(samples_for(0.2f, rate));
-        for (float& v : snare) v = noise.next();
-        add(t0, 0.2f, [snare, rate](float t) {
-          const std::size_t k = std::min(snare.size() - 1, static_cast<std::size_t>(t * static_cast<float>(rate)));
-          return (snare[k] * 0.7f + std::sin(kTwoPi * 190.0f * t) * 0.3f) * std::exp(-t * 18.0f) * 0.22f;
-        });
-      }
-    }
-  }
-  normalise(s, 0.6f);
+  const MusicScore score(rate, n, kMusicPeak);
+  std::vector<float> s(n);
+  score.render(0, s.data(), n);
   return s;
+}
+
+std::unique_ptr<ClipStream> music_stream(int rate, std::size_t n) {
+  return std::make_unique<MusicScore>(rate, n, kMusicPeak);
 }
 
 // Fixed notes, one function each, so the table below can name them.
@@ -288,6 +231,8 @@ struct Sound {
   float seconds;
   bool loops;
   std::vector<float> (*make)(int rate, std::size_t samples);
+  // Long sounds are made as they play instead of held whole.
+  std::unique_ptr<ClipStream> (*stream)(int rate, std::size_t samples) = nullptr;
 };
 
 constexpr Sound kSounds[] = {
@@ -298,7 +243,7 @@ constexpr Sound kSounds[] = {
     {"explosion", 2.2f, false, explosion},
     {"click", 0.06f, false, click},                  // UI button
     {"coin", 0.45f, false, coin},                    // coins paid
-    {"music_loop", 16.0f, true, music},              // background music
+    {"music_loop", 16.0f, true, music, music_stream},  // background music
     {"warning", 0.5f, false, warning},               // missile lock / low health beeps
     {"lock_tone", 0.25f, false, lock_tone},          // a missile has locked on
     {"level_complete", 1.9f, false, level_complete}, // short fanfare
@@ -321,6 +266,12 @@ void register_game_sounds() {
       const std::size_t n = samples_for(seconds, rate);
       return n == 0 ? std::vector<float>{} : make(rate, n);
     };
+    if (s.stream)
+      d.stream = [stream = s.stream, seconds = s.seconds](int sample_rate) {
+        const int rate = sample_rate > 0 ? sample_rate : 44100;
+        const std::size_t n = samples_for(seconds, rate);
+        return n == 0 ? nullptr : stream(rate, n);
+      };
     ClipRegistry::add(std::string(s.name), std::move(d));
   }
 }

@@ -21,6 +21,8 @@ const ClipHandle kHum = test::tone("test_hum", 2.0f, true);
 const ClipHandle kMusic = test::tone("test_music", 16.0f, true);
 const ClipHandle kClick = test::tone("test_click", 0.06f);
 const ClipHandle kChime = test::tone("test_chime", 0.45f);
+const ClipHandle kLongTone = test::tone("test_long_tone", 1.3f, true);
+const ClipHandle kLongToneStreamed = test::tone("test_long_tone_streamed", 1.3f, true, true);
 
 float peak(const std::vector<float>& buf, int channel) {
   float m = 0;
@@ -138,6 +140,25 @@ TEST_F(AudioMixerTest, AClipRegisteredAfterTheMixerWasMadePlaysToo) {
   ASSERT_NE(late, kNoVoice);
   mixer.mix(buf.data(), 512);
   EXPECT_GT(peak(buf, 0), 0.05f);
+}
+
+TEST_F(AudioMixerTest, AStreamedClipPlaysTheSameAsOneHeldWhole) {
+  // Longer than the stream's window and looped at an uneven pitch, so the reads cross windows and
+  // the loop point again and again.
+  const ClipHandle whole = kLongTone, streamed = kLongToneStreamed;
+  AudioMixer other{kRate};
+  ASSERT_EQ(other.clip_samples(streamed), mixer.clip_samples(whole));
+  VoiceParams p;
+  p.loop = true;
+  p.pitch = 1.37f;
+  mixer.play(whole, p);
+  other.play(streamed, p);
+  std::vector<float> out(buf.size());
+  for (int block = 0; block < 60; ++block) {
+    mixer.mix(buf.data(), 512);
+    other.mix(out.data(), 512);
+    ASSERT_EQ(out, buf) << "block " << block;
+  }
 }
 
 TEST(NullAudioDevice, VoicesRunForTheirClipLengthAndHoldWhileTheListenerIsPaused) {
