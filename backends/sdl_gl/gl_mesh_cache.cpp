@@ -8,10 +8,14 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/render/mesh_simplify.hpp"
 #include "engine/render/mesh_stand_in.hpp"
 
 namespace sky {
 namespace {
+
+// Meshes of more facets than this get a version of a fifth of them (and no fewer than this).
+constexpr std::size_t kSimpleTriangles = 48;
 
 // A ground vertex as the GPU reads it: the normal packed into ten bits a component (2_10_10_10),
 // 20 bytes instead of 28; the ground is the largest buffer, and on a software rasteriser it lives
@@ -71,7 +75,7 @@ GlMeshCache::GlMeshCache() {
 
 void GlMeshCache::refresh() {
   const auto registered = static_cast<std::size_t>(MeshRegistry::count()) + 1;
-  if (ranges_.size() >= registered && vbo_) return;
+  if (ranges_.size() >= registered && wanted_.empty() && vbo_) return;
   std::vector<MeshVertex> added;
   while (ranges_.size() < registered) {
     const MeshData m = MeshRegistry::build(MeshHandle{static_cast<std::uint16_t>(ranges_.size())});
@@ -87,7 +91,20 @@ void GlMeshCache::refresh() {
     r.far_first = r.first + r.count;
     r.far_count = static_cast<GLsizei>(far.vertices.size());
     added.insert(added.end(), far.vertices.begin(), far.vertices.end());
+    r.simple_first = r.first;
+    r.simple_count = r.count;
+    r.simple_possible = m.triangle_count() > kSimpleTriangles;
     ranges_.push_back(r);
+  }
+  if (!wanted_.empty()) {
+    const std::uint16_t index = wanted_.back();
+    wanted_.pop_back();
+    const MeshData m = MeshRegistry::build(MeshHandle{index});
+    const MeshData simple = mesh_simplified(m, std::max(kSimpleTriangles, m.triangle_count() / 5));
+    Range& r = ranges_[index];
+    r.simple_first = static_cast<GLint>(static_cast<std::size_t>(total_vertices_) + added.size());
+    r.simple_count = static_cast<GLsizei>(simple.vertices.size());
+    added.insert(added.end(), simple.vertices.begin(), simple.vertices.end());
   }
   // A bigger buffer: what was uploaded is copied over on the GPU, the new meshes go after it.
   const auto old_bytes = static_cast<GLsizeiptr>(static_cast<std::size_t>(total_vertices_) * sizeof(MeshVertex));
@@ -115,6 +132,12 @@ GlMeshCache::~GlMeshCache() {
   if (terrain_vbo_) glDeleteBuffers(1, &terrain_vbo_);
   if (terrain_vao_) glDeleteVertexArrays(1, &terrain_vao_);
   if (height_tex_) glDeleteTextures(1, &height_tex_);
+}
+
+void GlMeshCache::want_simple(MeshHandle mesh) {
+  if (mesh.index >= ranges_.size() || !ranges_[mesh.index].simple_possible) return;
+  ranges_[mesh.index].simple_possible = false;
+  wanted_.push_back(mesh.index);
 }
 
 const GlMeshCache::Range& GlMeshCache::range(MeshHandle mesh) const {

@@ -1,6 +1,6 @@
 #pragma once
-// The GPU copies of the registered meshes, each with its stand-in for a speck in the distance,
-// all in one vertex buffer (remade when meshes were added since), and the terrain of the current
+// The GPU copies of the registered meshes, each with its stand-in for a speck in the distance and
+// a version with fewer facets for a few pixels, all in one vertex buffer (remade when meshes were added since), and the terrain of the current
 // environment with its height map (rebuilt when the environment changes).
 #include <vector>
 
@@ -23,6 +23,11 @@ class GlMeshCache {
     // The stand-in for a pixel or two (mesh_stand_in), right after the mesh in the buffer.
     GLint far_first = 0;
     GLsizei far_count = 0;
+    // The mesh with fewer facets for a few pixels (mesh_simplified), made when first asked for
+    // (want_simple); until then, and for a mesh already small, the mesh itself.
+    GLint simple_first = 0;
+    GLsizei simple_count = 0;
+    bool simple_possible = false;  // not made nor asked for yet, and worth making
   };
 
   GlMeshCache();
@@ -30,8 +35,12 @@ class GlMeshCache {
   GlMeshCache(const GlMeshCache&) = delete;
   GlMeshCache& operator=(const GlMeshCache&) = delete;
 
-  // Builds and uploads the meshes registered since the last call (all of them at first).
+  // Builds and uploads the meshes registered since the last call (all of them at first), and
+  // one fewer-facet version asked for since (a few milliseconds for the largest meshes; only the
+  // meshes ever seen small need one).
   void refresh();
+  // Asks for the fewer-facet version of `mesh`, for a later refresh.
+  void want_simple(MeshHandle mesh);
   GLuint mesh_vao() const { return vao_; }
   // An empty range for none and for handles not uploaded yet.
   const Range& range(MeshHandle mesh) const;
@@ -49,6 +58,7 @@ class GlMeshCache {
  private:
   GLuint vao_ = 0, vbo_ = 0;
   std::vector<Range> ranges_{Range{}};  // by handle index
+  std::vector<std::uint16_t> wanted_;    // handle indices asked for their fewer-facet version
   int total_vertices_ = 0;
   GLuint terrain_vao_ = 0, terrain_vbo_ = 0, height_tex_ = 0;
   GLsizei terrain_count_ = 0;

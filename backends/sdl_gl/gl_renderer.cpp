@@ -427,17 +427,21 @@ void GlRenderer::draw_meshes(const RenderList& list, const FrameState& fs, bool 
   mesh_program_.set("u_specular", 0.3f);
   glBindVertexArray(meshes_->mesh_vao());
   glEnable(GL_CULL_FACE);
-  // Meshes a pixel or two across are drawn as their stand-in boxes, and those under a pixel not
-  // at all: on a software rasteriser every triangle costs the main thread, however small.
+  // Meshes a pixel or two across are drawn as their stand-in boxes, those a few pixels across
+  // with a fifth of their facets, and those under a pixel not at all: on a software rasteriser
+  // every triangle costs the main thread, however small.
   const float far_pixels = quality_profile(quality_).mesh_detail_pixels;
+  const float simple_pixels = quality_profile(quality_).mesh_simple_pixels;
   auto draw_one = [&](const MeshDraw& d, float pixels) {
     const GlMeshCache::Range& r = meshes_->range(d.mesh);
     const bool far = pixels < far_pixels && r.far_count > 0;
-    const GLsizei count = far ? r.far_count : r.count;
+    const bool simple = !far && pixels < simple_pixels;
+    if (simple) meshes_->want_simple(d.mesh);
+    const GLsizei count = far ? r.far_count : simple ? r.simple_count : r.count;
     mesh_program_.set("u_model", d.model);
     mesh_program_.set("u_tint", d.tint);
     mesh_program_.set("u_add", d.add_colour);
-    glDrawArrays(GL_TRIANGLES, far ? r.far_first : r.first, count);
+    glDrawArrays(GL_TRIANGLES, far ? r.far_first : simple ? r.simple_first : r.first, count);
     ++stats_.draw_calls;
     ++stats_.meshes;
     stats_.triangles += count / 3;

@@ -37,6 +37,9 @@ struct QualityProfile {
   // Meshes whose bounding sphere is under this radius in the 3D view's pixels are drawn as their
   // box in their average colour, and under half a pixel not at all; 0 draws every mesh whole.
   float mesh_detail_pixels = 0.0f;
+  // Meshes under this radius in the 3D view's pixels (and above the box's) are drawn with about a
+  // fifth of their facets (mesh_simplified); 0 never.
+  float mesh_simple_pixels = 0.0f;
 };
 
 const QualityProfile& quality_profile(GraphicsQuality q);

@@ -46,6 +46,7 @@ TEST(GraphicsQualityTest, HighDrawsEverythingAndEachLowerLevelCostsNoMore) {
   EXPECT_EQ(high.draw_distance, 1.0f);
   EXPECT_EQ(high.terrain_detail_distance, 0.0f) << "high draws the whole ground grid";
   EXPECT_EQ(high.mesh_detail_pixels, 0.0f) << "and every mesh whole";
+  EXPECT_EQ(high.mesh_simple_pixels, 0.0f) << "with all its facets";
   const GraphicsQuality order[] = {GraphicsQuality::High, GraphicsQuality::Medium, GraphicsQuality::Low};
   for (int i = 1; i < 3; ++i) {
     const QualityProfile& a = quality_profile(order[i - 1]);
@@ -58,6 +59,10 @@ TEST(GraphicsQualityTest, HighDrawsEverythingAndEachLowerLevelCostsNoMore) {
       EXPECT_LE(b.terrain_detail_distance, a.terrain_detail_distance);
     }
     EXPECT_GE(b.mesh_detail_pixels, a.mesh_detail_pixels);
+    EXPECT_GE(b.mesh_simple_pixels, a.mesh_simple_pixels);
+    if (b.mesh_simple_pixels > 0.0f) {
+      EXPECT_GT(b.mesh_simple_pixels, b.mesh_detail_pixels) << "fewer facets come before the box";
+    }
   }
 }
 
