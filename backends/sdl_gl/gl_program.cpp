@@ -1,6 +1,7 @@
 #include "backends/sdl_gl/gl_program.hpp"
 
 #include <cmath>
+#include <malloc.h>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -10,6 +11,17 @@ namespace sky {
 namespace {
 
 int open_batches = 0;  // GlProgram::CompilerBatch objects alive
+
+// Lets the driver free its compiler, and gives the freed pages back at once: the compiler sits
+// low in the heap, under what the first frames allocate, so the heap top never shrinks and its
+// 6-7 MiB would stay resident as free space (about 1 MiB off the peak in a level, after the
+// first frames have filled what they reuse). A few calls a level, all before or in its first frame.
+void release_compiler() {
+  glReleaseShaderCompiler();
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 GLuint compile(std::string_view name, GLenum stage, std::string_view src, const std::vector<std::string>& keywords) {
   std::string text = "#version 330 core\n";
@@ -54,7 +66,7 @@ GlProgram::GlProgram(std::string_view name, std::string_view vertex_src, std::st
   // again for the next program (about 2 ms). Most programs are made in the first frames, when the
   // driver also compiles its own code for each new kind of drawing: without this both would be
   // held at once, the highest the game's memory ever gets.
-  if (open_batches == 0) glReleaseShaderCompiler();
+  if (open_batches == 0) release_compiler();
   GLint ok = 0;
   glGetProgramiv(id_, GL_LINK_STATUS, &ok);
   if (!ok) {
@@ -95,7 +107,7 @@ bool GlProgram::set_any(const char* u, glm::vec4 v) const {
 GlProgram::CompilerBatch::CompilerBatch() { ++open_batches; }
 
 GlProgram::CompilerBatch::~CompilerBatch() {
-  if (--open_batches == 0) glReleaseShaderCompiler();
+  if (--open_batches == 0) release_compiler();
 }
 
 GlProgram::~GlProgram() {
