@@ -149,7 +149,6 @@ MeshData mesh_simplified(const MeshData& mesh, std::size_t max_triangles) {
     consider(static_cast<int>(edge >> 32), static_cast<int>(edge & 0xffffffffu));
 
   std::size_t alive = faces.size();
-  std::vector<int> touched;
   while (alive > max_triangles && !queue.empty()) {
     const Collapse c = queue.top();
     queue.pop();
@@ -192,18 +191,15 @@ MeshData mesh_simplified(const MeshData& mesh, std::size_t max_triangles) {
         if (v == c.drop) v = c.keep;
       keep.faces.push_back(fi);
     }
+    // Only the collapses that take in the kept corner change cost (the others' quadrics stay;
+    // whether they would fold is checked when they come up).
     ++keep.stamp;
-    // The corners around the kept one changed their collapses too.
-    touched.clear();
-    for (int fi : keep.faces)
-      if (faces[static_cast<std::size_t>(fi)].alive)
-        for (int o : faces[static_cast<std::size_t>(fi)].v)
-          if (o != c.keep) touched.push_back(o);
-    std::sort(touched.begin(), touched.end());
-    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
-    for (int o : touched) ++corners[static_cast<std::size_t>(o)].stamp;
+    auto& kept = keep.faces;
+    kept.erase(std::remove_if(kept.begin(), kept.end(), [&](int fi) { return !faces[static_cast<std::size_t>(fi)].alive; }),
+               kept.end());
+    std::sort(kept.begin(), kept.end());
+    kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
     consider_around(c.keep);
-    for (int o : touched) consider_around(o);
   }
 
   MeshData out;
