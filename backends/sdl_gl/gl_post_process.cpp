@@ -124,19 +124,20 @@ void GlPostProcess::draw_triangle() {
   glBindVertexArray(0);
 }
 
-void GlPostProcess::copy(GLuint texture) {
-  // Only wanted when the effect's own shaders do not build: made then, not at start (a program
-  // held by the driver costs about 1 MiB).
+bool GlPostProcess::copy(GLuint texture) {
+  // Made on first use, not at start (a program held by the driver costs about 1 MiB): only a
+  // smaller 3D view or missing effect shaders want it.
   if (!copy_tried_) {
     copy_tried_ = true;
     copy_program_ = GlProgram("copy", gl_shaders::kBlitVertex, gl_shaders::kCompositeFragment);
   }
-  if (!copy_program_.valid()) return;
+  if (!copy_program_.valid()) return false;
   copy_program_.use();
   copy_program_.set("_MainTex", 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture);
   draw_triangle();
+  return true;
 }
 
 void GlPostProcess::downsample(const GlProgram& p, const PostEffectFrame& effect, const GlRenderTarget& from,

@@ -31,8 +31,10 @@ class GlPostProcess {
   // taps of the composition (sharpening and the colour split), for the lower quality levels, and
   // reads the picture texel by texel: the viewport must then have the source's size.
   int apply(const PostEffectFrame& effect, const GlRenderTarget& source, int max_blur_passes = 4, bool light = false);
-  // Plain copy of a texture to the bound framebuffer (no effect).
-  void copy(GLuint texture);
+  // Plain copy of a texture over the whole viewport of the bound framebuffer (no effect),
+  // filtered as the texture is: with a linear filter it upscales a smaller picture smoothly.
+  // False when the copy's own program does not build (nothing is drawn then).
+  bool copy(GLuint texture);
 
   RenderTargetPool& pool() { return pool_; }
   GLuint lut_texture() const { return lut_tex_; }

@@ -332,6 +332,12 @@ void GlRenderer::render(const RenderList& list) {
     stats_.draw_calls += post_->apply(list.post_effect, *scene_, q.max_blur_passes, q.light_effect);
     shown = graded;
   }
+  if (shown != out && scaled) {
+    // The smaller 3D view reaches the window's size through a linear copy drawn as a triangle: on
+    // llvmpipe that costs about a tenth less than the same copy through glBlitFramebuffer.
+    bind_target(out, size.x, size.y);
+    if (post_->copy(shown->colour)) shown = out;
+  }
   if (shown != out) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, shown->fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, out ? out->fbo : 0);

@@ -375,8 +375,8 @@ void main() {
 }
 )";
 
-// The composition pass of the full-screen effect. Keywords switch its stages on; until the
-// effect's own passes are written it passes the picture through.
+// A plain copy of a picture, filtered as its texture is: the upscale of a smaller 3D view to the
+// window, and the picture itself when the full-screen effect's shaders are missing.
 const char* const kCompositeFragment = R"(
 in vec2 v_uv;
 uniform sampler2D _MainTex;
