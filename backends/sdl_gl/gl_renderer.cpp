@@ -195,7 +195,11 @@ bool GlRenderer::shaders_ok() const {
 int GlRenderer::width() const { return window_.drawable_size().x; }
 int GlRenderer::height() const { return window_.drawable_size().y; }
 
-void GlRenderer::ensure_targets(glm::ivec2 size, glm::ivec2 view, bool post) {
+bool GlRenderer::needs_scene(glm::ivec2 size, glm::ivec2 view, bool post, bool view_3d) const {
+  return post || view != size || (!final_ && (msaa_ || view_3d));
+}
+
+void GlRenderer::ensure_targets(glm::ivec2 size, glm::ivec2 view, bool post, bool view_3d) {
   const int samples = std::max(1, options_.msaa_samples);
   if (!options_.keep_frame) final_.reset();
   else if (!final_ || final_->width != size.x || final_->height != size.y)
@@ -212,12 +216,12 @@ void GlRenderer::ensure_targets(glm::ivec2 size, glm::ivec2 view, bool post) {
       msaa_.reset();
     }
   }
-  const bool scaled = view != size;
   // A multisampled picture resolves only into a target of the very same format, which the
-  // window's own buffer need not be: it goes through scene_ on its way there.
-  const bool via_scene = post || scaled || (msaa_ && !final_);
+  // window's own buffer need not be, and the window has no depth for a 3D view: both go
+  // through scene_ on their way there.
+  const bool via_scene = needs_scene(size, view, post, view_3d);
   if (via_scene && !scene_) scene_ = std::make_unique<GlRenderTarget>(view.x, view.y, true, 1);
-  if (post && scaled && !graded_) graded_ = std::make_unique<GlRenderTarget>(view.x, view.y, false, 1);
+  if (post && view != size && !graded_) graded_ = std::make_unique<GlRenderTarget>(view.x, view.y, false, 1);
 }
 
 void GlRenderer::upload_frame_uniforms(const RenderList& list, const FrameState& fs) {
@@ -257,10 +261,10 @@ void GlRenderer::render(const RenderList& list) {
   const glm::ivec2 view = glm::max(glm::ivec2(1), glm::ivec2(glm::round(glm::vec2(size) * scale)));
   const bool post = list.post_effect.enabled;
   const bool scaled = view != size;
-  ensure_targets(size, view, post);
+  ensure_targets(size, view, post, list.camera.has_value());
   if (final_ && !final_->valid()) return;
   GlRenderTarget* out = final_.get();  // where the window-sized picture is made; null: the window
-  GlRenderTarget* resolved = (post || scaled || (msaa_ && !out)) ? scene_.get() : out;
+  GlRenderTarget* resolved = needs_scene(size, view, post, list.camera.has_value()) ? scene_.get() : out;
   GlRenderTarget* scene_dst = msaa_ ? msaa_.get() : resolved;
   bind_target(scene_dst, view.x, view.y);
   glDepthMask(GL_TRUE);

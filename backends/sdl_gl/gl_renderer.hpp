@@ -53,7 +53,10 @@ class GlRenderer final : public Renderer {
  private:
   struct FrameState;
   // The window-sized target, and the 3D view's targets at `view` size (the render scale).
-  void ensure_targets(glm::ivec2 size, glm::ivec2 view, bool post);
+  void ensure_targets(glm::ivec2 size, glm::ivec2 view, bool post, bool view_3d);
+  // Whether the 3D view (or the clear of a frame without one) is drawn in scene_ rather than
+  // straight into final_ or the window.
+  bool needs_scene(glm::ivec2 size, glm::ivec2 view, bool post, bool view_3d) const;
   void upload_frame_uniforms(const RenderList& list, const FrameState& fs);
   void draw_sky();
   void draw_terrain(const RenderList& list, const FrameState& fs);

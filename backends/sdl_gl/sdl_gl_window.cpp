@@ -26,7 +26,10 @@ std::unique_ptr<SdlGlWindow> SdlGlWindow::create(const WindowOptions& options, s
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  // No depth in the window's own buffer: the 3D view is always drawn into a target of the
+  // renderer's, and the window only receives finished pictures and the HUD. On a software
+  // rasteriser a window-sized depth buffer is 3.5 MiB of the process's memory.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);

@@ -1,5 +1,6 @@
 // Draws real frames off-screen and checks the pixels: sky at the top, ground below, the aircraft
 // where the camera maths says they are, HUD text, UI fills. Skipped where no GL context exists.
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -259,9 +260,22 @@ TEST_F(GlRendererTest, MeshesAndPicturesRegisteredAfterTheFirstFramesAreDrawnToo
 namespace sky {
 namespace {
 
+// The window's back buffer as drawn before the swap, row 0 at the top.
+Image read_window(int w, int h) {
+  Image img{w, h, std::vector<unsigned char>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 3)};
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  const std::size_t row = static_cast<std::size_t>(w) * 3;
+  for (int y = 0; y < h; ++y)
+    glReadPixels(0, h - 1 - y, w, 1, GL_RGB, GL_UNSIGNED_BYTE, img.rgb.data() + static_cast<std::size_t>(y) * row);
+  return img;
+}
+
 // Every quality level, with and without multisampling, straight to the window or kept for a
 // screenshot: no GL error (a multisampled picture must not be resolved into the window's own
-// buffer), and a kept frame shows the scene with the HUD text at full size.
+// buffer), a kept frame shows the scene with the HUD text at full size, and the window shows
+// the same picture as the kept frame.
 TEST_F(GlRendererTest, EveryQualityLevelDrawsTheSceneAndAFullSizeHudWithoutGlErrors) {
   RenderList list = green_scene();
   list.post_effect.enabled = true;
@@ -271,6 +285,7 @@ TEST_F(GlRendererTest, EveryQualityLevelDrawsTheSceneAndAFullSizeHudWithoutGlErr
     GlRendererOptions o;
     o.msaa_samples = samples;
     GlRenderer r(*window_, o);
+    Image shown;  // the window's picture of the last frame not kept
     for (GraphicsQuality q : {GraphicsQuality::Low, GraphicsQuality::Medium, GraphicsQuality::High})
       for (bool post : {false, true})
         for (bool keep : {false, true}) {
@@ -285,6 +300,7 @@ TEST_F(GlRendererTest, EveryQualityLevelDrawsTheSceneAndAFullSizeHudWithoutGlErr
           EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << what;
           if (!keep) {
             EXPECT_FALSE(r.screenshot(out_dir() / "not_kept.png")) << what << ": nothing was kept";
+            shown = read_window(1280, 720);
             continue;
           }
           const std::filesystem::path p = out_dir() / "skyrend_quality_check.png";
@@ -300,6 +316,11 @@ TEST_F(GlRendererTest, EveryQualityLevelDrawsTheSceneAndAFullSizeHudWithoutGlErr
               text_pixels += c.r > 0.9f && c.g > 0.9f && c.b > 0.9f;
             }
           EXPECT_GT(text_pixels, 300) << what << ": HUD text as sharp as at high";
+          // Straight to the window (which has no depth of its own) the frame is the same picture.
+          int differ = 0;
+          for (std::size_t i = 0; i < img.rgb.size() && i < shown.rgb.size(); ++i)
+            differ += std::abs(int{img.rgb[i]} - int{shown.rgb[i]}) > 8;
+          EXPECT_LT(differ, 1000) << what << ": the window's picture differs from the kept one";
         }
   }
 }
