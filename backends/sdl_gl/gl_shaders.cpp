@@ -140,12 +140,13 @@ uniform float u_radius;
 uniform float u_level;
 out vec3 v_world;
 #ifdef VERTEX_LIT
-out vec3 v_sky;       // reflected sky, weighted by the fresnel term (alpha-free)
-out float v_fresnel;
-out float v_light;    // the sun on the body of the water
-out vec3 v_glint;     // the sun's highlight
-out float v_fog;
-out vec3 v_fog_colour;
+// The pixel's colour is body * v_body + v_over, then the surf, then v_fog_part: everything but
+// the depth under the surface is folded together here, so each pixel interpolates and mixes
+// less (the fog's share and the fresnel weights are applied per grid point).
+out float v_body;     // the sun on the body of the water, past the reflection, fogged
+out vec3 v_over;      // reflected sky and the sun's highlight, fogged
+out float v_fog;      // share of the surface's own colour left by the fog
+out vec3 v_fog_part;  // the fog's own colour times its share
 #endif
 const vec2 k1 = vec2(0.021, 0.013), k2 = vec2(-0.017, 0.031), k3 = vec2(0.049, -0.037);
 float waves(vec2 p, float t) {
@@ -168,14 +169,16 @@ void main() {
   float dist = length(to_eye);
   vec3 v = to_eye / max(dist, 1e-3);
   vec3 l = -u_sun_dir.xyz;
-  v_light = 0.65 + 0.45 * max(dot(n, l), 0.0);
+  float light = 0.65 + 0.45 * max(dot(n, l), 0.0);
   vec3 r = reflect(-v, n);
-  v_sky = mix(u_sky_horizon.rgb, u_sky_zenith.rgb, pow(clamp(r.y, 0.0, 1.0), 0.55));
-  v_fresnel = (0.04 + 0.96 * pow(1.0 - max(dot(n, v), 0.0), 5.0)) * 0.8;
-  v_glint = u_sun_colour.rgb * pow(max(dot(r, l), 0.0), 180.0) * 1.6;
+  vec3 sky = mix(u_sky_horizon.rgb, u_sky_zenith.rgb, pow(clamp(r.y, 0.0, 1.0), 0.55));
+  float fresnel = (0.04 + 0.96 * pow(1.0 - max(dot(n, v), 0.0), 5.0)) * 0.8;
+  vec3 glint = u_sun_colour.rgb * pow(max(dot(r, l), 0.0), 180.0) * 1.6;
   v_fog = exp(-pow(u_fog.a * dist, 2.0));
   float toward_sun = pow(max(dot(-v, l), 0.0), 8.0);
-  v_fog_colour = mix(u_fog.rgb, u_sun_colour.rgb, toward_sun * 0.35);
+  v_fog_part = mix(u_fog.rgb, u_sun_colour.rgb, toward_sun * 0.35) * (1.0 - v_fog);
+  v_body = light * (1.0 - fresnel) * v_fog;
+  v_over = (sky * fresnel + glint) * v_fog;
 #endif
   gl_Position = u_view_proj * vec4(v_world, 1.0);
 }
@@ -184,12 +187,10 @@ void main() {
 const char* const kWaterFragment = R"(
 in vec3 v_world;
 #ifdef VERTEX_LIT
-in vec3 v_sky;
-in float v_fresnel;
-in float v_light;
-in vec3 v_glint;
+in float v_body;
+in vec3 v_over;
 in float v_fog;
-in vec3 v_fog_colour;
+in vec3 v_fog_part;
 #endif
 uniform sampler2D u_heights;
 out vec4 o_colour;
@@ -204,7 +205,7 @@ void main() {
   float depth = max(v_world.y - ground_at(v_world.xz), 0.0);
   vec3 body = mix(u_water_shallow.rgb, u_water_deep.rgb, smoothstep(0.0, 22.0, depth));
 #ifdef VERTEX_LIT
-  vec3 c = mix(body * v_light, v_sky, v_fresnel) + v_glint;
+  vec3 c = body * v_body + v_over;  // already fogged: the surf below is fogged to match
 #else
   // Flat facets from the screen-space derivatives: the low-poly look of the rest of the world.
   vec3 n = normalize(cross(dFdx(v_world), dFdy(v_world)));
@@ -219,12 +220,25 @@ void main() {
   vec3 c = mix(body, sky, fresnel * 0.8);
   c += u_sun_colour.rgb * pow(max(dot(r, l), 0.0), 180.0) * 1.6;
 #endif
-  // Surf where the water is shallow.
-  float foam = (1.0 - smoothstep(0.2, 1.6, depth)) * (0.6 + 0.4 * sin(u_camera_pos.w * 2.0 + v_world.x * 0.3 + v_world.z * 0.2));
+  // Surf where the water is shallow, shimmering.
+  float phase = u_camera_pos.w * 2.0 + v_world.x * 0.3 + v_world.z * 0.2;
+#ifdef VERTEX_LIT
+  // A sine made of two parabolas (within 0.06 of it): a fraction of sin()'s cost per pixel on a
+  // software rasteriser, and the surf's flicker looks the same.
+  float t = fract(phase * 0.15915494) * 2.0 - 1.0;
+  float wave = -4.0 * t * (1.0 - abs(t));
+#else
+  float wave = sin(phase);
+#endif
+  float foam = (1.0 - smoothstep(0.2, 1.6, depth)) * (0.6 + 0.4 * wave);
+#ifdef VERTEX_LIT
+  c = mix(c, vec3(0.95, 0.97, 1.0) * v_fog, clamp(foam, 0.0, 1.0) * 0.7);
+#else
   c = mix(c, vec3(0.95, 0.97, 1.0), clamp(foam, 0.0, 1.0) * 0.7);
+#endif
   float alpha = mix(0.55, 0.96, smoothstep(0.0, 4.0, depth));
 #ifdef VERTEX_LIT
-  o_colour = vec4(mix(v_fog_colour, c, v_fog), alpha);
+  o_colour = vec4(c + v_fog_part, alpha);
 #else
   o_colour = vec4(apply_fog(c, v_world), alpha);
 #endif
