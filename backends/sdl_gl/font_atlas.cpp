@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <utility>
 
 #include <stb/stb_truetype.h>
@@ -45,18 +44,12 @@ bool FontAtlas::load(const std::string& regular_path, const std::string& bold_pa
   for (int i = 0; i < 2; ++i) {
     Face& f = faces_[i];
     f = Face{};
-    // Read at its exact size: grown a character at a time the buffer would end up to twice it.
-    std::ifstream in(paths[i], std::ios::binary | std::ios::ate);
-    if (const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0; size > 0) {
-      f.file.resize(static_cast<std::size_t>(size));
-      in.seekg(0);
-      if (!in.read(reinterpret_cast<char*>(f.file.data()), size)) f.file.clear();
-    }
+    f.file = MappedFile(paths[i]);
     f.info.resize(sizeof(stbtt_fontinfo));
     if (f.file.empty() ||
         !stbtt_InitFont(info_of(f.info), f.file.data(), stbtt_GetFontOffsetForIndex(f.file.data(), 0))) {
       Log::error("font " + paths[i] + " cannot be read: texts will not be drawn");
-      f.file.clear();
+      f.file = MappedFile();
       continue;
     }
     f.ok = true;

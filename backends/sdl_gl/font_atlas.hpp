@@ -11,6 +11,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "backends/sdl_gl/mapped_file.hpp"
 #include "engine/render/render_list.hpp"
 
 namespace sky {
@@ -63,7 +64,7 @@ class FontAtlas {
   };
   struct Face {
     bool ok = false;
-    std::vector<unsigned char> file;
+    MappedFile file;  // stb reads the font in place; only the parts it reads are resident
     std::vector<unsigned char> info;  // stbtt_fontinfo, kept opaque here
     float scale = 0, ascent = 0, descent = 0, line_gap = 0;
     std::unordered_map<char32_t, Glyph> glyphs;
