@@ -24,7 +24,7 @@ std::vector<std::uint8_t> half_size_level(const std::vector<std::uint8_t>& pixel
 }
 
 void upload_mipmapped_texture(GLenum internal_format, GLenum format, int w, int h, const std::uint8_t* pixels) {
-  const int channels = format == GL_RGBA ? 4 : 1;
+  const int channels = format == GL_RGBA ? 4 : format == GL_RG ? 2 : 1;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal_format), w, h, 0, format, GL_UNSIGNED_BYTE, pixels);
   std::vector<std::uint8_t> level(pixels, pixels + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * static_cast<std::size_t>(channels));
@@ -34,6 +34,29 @@ void upload_mipmapped_texture(GLenum internal_format, GLenum format, int w, int 
     h = std::max(1, h / 2);
     glTexImage2D(GL_TEXTURE_2D, i, static_cast<GLint>(internal_format), w, h, 0, format, GL_UNSIGNED_BYTE, level.data());
   }
+}
+
+bool grey_throughout(const std::uint8_t* rgba, int w, int h) {
+  const std::size_t n = static_cast<std::size_t>(std::max(w, 0)) * static_cast<std::size_t>(std::max(h, 0));
+  for (std::size_t i = 0; i < n; ++i, rgba += 4)
+    if (rgba[0] != rgba[1] || rgba[0] != rgba[2]) return false;
+  return true;
+}
+
+void upload_mipmapped_rgba(int w, int h, const std::uint8_t* rgba) {
+  if (!grey_throughout(rgba, w, h)) {
+    upload_mipmapped_texture(GL_RGBA8, GL_RGBA, w, h, rgba);
+    return;
+  }
+  const std::size_t n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+  std::vector<std::uint8_t> grey_alpha(n * 2);
+  for (std::size_t i = 0; i < n; ++i) {
+    grey_alpha[2 * i] = rgba[4 * i];
+    grey_alpha[2 * i + 1] = rgba[4 * i + 3];
+  }
+  upload_mipmapped_texture(GL_RG8, GL_RG, w, h, grey_alpha.data());
+  const GLint swizzle[4] = {GL_RED, GL_RED, GL_RED, GL_GREEN};
+  glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
 }
 
 }  // namespace sky

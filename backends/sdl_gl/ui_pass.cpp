@@ -22,7 +22,9 @@ GLuint make_texture(GLenum internal, GLenum format, int w, int h, const void* pi
   GLuint t = 0;
   glGenTextures(1, &t);
   glBindTexture(GL_TEXTURE_2D, t);
-  if (mipmaps) {
+  if (mipmaps && format == GL_RGBA) {
+    upload_mipmapped_rgba(w, h, static_cast<const std::uint8_t*>(pixels));  // grey pictures in half the memory
+  } else if (mipmaps) {
     upload_mipmapped_texture(internal, format, w, h, static_cast<const std::uint8_t*>(pixels));
   } else {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
