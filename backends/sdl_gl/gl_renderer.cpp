@@ -419,17 +419,10 @@ void GlRenderer::draw_terrain(const RenderList& list, const FrameState& fs) {
       const int n = c.neighbour[side];
       edges[side] = n < 0 ? level : TerrainChunk::edge_level(level, chunk_level_[static_cast<std::size_t>(n)]);
     }
-    // A range that goes on where the last one ended joins it (neighbours at one level lie in a
-    // row in the buffer): llvmpipe pays for each range of a multi-draw as for a draw of its own.
-    // Blocks out of view are never bridged over: their facets would cost more than the range.
+    // Each block its own ranges: merging neighbours into longer ranges measured slower on llvmpipe.
     c.ranges(level, edges, [&](const TerrainChunk::Range& r) {
-      if (!chunk_first_.empty() &&
-          static_cast<std::size_t>(chunk_first_.back()) + static_cast<std::size_t>(chunk_count_.back()) == r.first)
-        chunk_count_.back() += static_cast<GLsizei>(r.count);
-      else {
-        chunk_first_.push_back(static_cast<GLint>(r.first));
-        chunk_count_.push_back(static_cast<GLsizei>(r.count));
-      }
+      chunk_first_.push_back(static_cast<GLint>(r.first));
+      chunk_count_.push_back(static_cast<GLsizei>(r.count));
       stats_.triangles += static_cast<int>(r.count / 3);
     });
   }

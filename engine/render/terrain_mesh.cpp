@@ -128,39 +128,35 @@ MeshData TerrainMesh::build(TerrainHandle terrain, const TerrainGrid& grid, std:
         chunk.max = glm::max(chunk.max, mesh.vertices[k].position);
       }
     }
-  // The coarse levels, level by level: first every block's body and its strips with the edges at
-  // the block's own level, block by block, then every block's strips for the finer edges. A row of
-  // blocks at one level among their like is then one run of the buffer, drawn as one range.
+  // The coarse levels, level by level, each block's body then its strips: first those with the
+  // edges at the block's own level (right after the body), then the finer edges.
   for (int level = 1; level < TerrainChunk::kDetailLevels; ++level) {
     const int s = 1 << level;
     const auto lv = static_cast<std::size_t>(level);
-    for (const bool own_edges : {true, false})
-      for (std::size_t b = 0; b < blocks.size(); ++b) {
-        TerrainChunk& chunk = blocks[b];
-        if (level >= chunk.levels) continue;
-        const int x0 = static_cast<int>(b % static_cast<std::size_t>(per_row)) * kChunkCells;
-        const int z0 = static_cast<int>(b / static_cast<std::size_t>(per_row)) * kChunkCells;
-        const int x1 = std::min(x0 + kChunkCells, grid.cells), z1 = std::min(z0 + kChunkCells, grid.cells);
-        if (own_edges) {
-          chunk.body[lv].first = mesh.vertices.size();
-          for (int j = z0 + s; j + s <= z1 - s; j += s)
-            for (int i = x0 + s; i + s <= x1 - s; i += s) quad(i, j, s);
-          chunk.body[lv].count = mesh.vertices.size() - chunk.body[lv].first;
-        }
-        for (int edge = own_edges ? level : level - 1; edge >= (own_edges ? level : 0); --edge)
-          for (int side = 0; side < TerrainChunk::kSides; ++side) {
-            TerrainChunk::Range& r = chunk.strip[lv][static_cast<std::size_t>(side)][static_cast<std::size_t>(edge)];
-            r.first = mesh.vertices.size();
-            const int key = 2 + 8 * level + 2 * side;
-            switch (side) {
-              case 0: strip({x0, z0}, {x1, z0}, {x0 + s, z0 + s}, {x1 - s, z0 + s}, 1 << edge, s, key); break;
-              case 1: strip({x1, z0}, {x1, z1}, {x1 - s, z0 + s}, {x1 - s, z1 - s}, 1 << edge, s, key); break;
-              case 2: strip({x0, z1}, {x1, z1}, {x0 + s, z1 - s}, {x1 - s, z1 - s}, 1 << edge, s, key); break;
-              default: strip({x0, z0}, {x0, z1}, {x0 + s, z0 + s}, {x0 + s, z1 - s}, 1 << edge, s, key); break;
-            }
-            r.count = mesh.vertices.size() - r.first;
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+      TerrainChunk& chunk = blocks[b];
+      if (level >= chunk.levels) continue;
+      const int x0 = static_cast<int>(b % static_cast<std::size_t>(per_row)) * kChunkCells;
+      const int z0 = static_cast<int>(b / static_cast<std::size_t>(per_row)) * kChunkCells;
+      const int x1 = std::min(x0 + kChunkCells, grid.cells), z1 = std::min(z0 + kChunkCells, grid.cells);
+      chunk.body[lv].first = mesh.vertices.size();
+      for (int j = z0 + s; j + s <= z1 - s; j += s)
+        for (int i = x0 + s; i + s <= x1 - s; i += s) quad(i, j, s);
+      chunk.body[lv].count = mesh.vertices.size() - chunk.body[lv].first;
+      for (int edge = level; edge >= 0; --edge)
+        for (int side = 0; side < TerrainChunk::kSides; ++side) {
+          TerrainChunk::Range& r = chunk.strip[lv][static_cast<std::size_t>(side)][static_cast<std::size_t>(edge)];
+          r.first = mesh.vertices.size();
+          const int key = 2 + 8 * level + 2 * side;
+          switch (side) {
+            case 0: strip({x0, z0}, {x1, z0}, {x0 + s, z0 + s}, {x1 - s, z0 + s}, 1 << edge, s, key); break;
+            case 1: strip({x1, z0}, {x1, z1}, {x1 - s, z0 + s}, {x1 - s, z1 - s}, 1 << edge, s, key); break;
+            case 2: strip({x0, z1}, {x1, z1}, {x0 + s, z1 - s}, {x1 - s, z1 - s}, 1 << edge, s, key); break;
+            default: strip({x0, z0}, {x0, z1}, {x0 + s, z0 + s}, {x0 + s, z1 - s}, 1 << edge, s, key); break;
           }
-      }
+          r.count = mesh.vertices.size() - r.first;
+        }
+    }
   }
   if (chunks) *chunks = std::move(blocks);
   return mesh;

@@ -62,8 +62,7 @@ class TerrainMesh {
  public:
   static constexpr int kChunkCells = 8;
   // Empty for none. Every block's full detail comes first, block by block (rows of blocks from
-  // -half_extent in z, each row from -half_extent in x), then the coarse levels, each level's
-  // bodies with their own-level strips block by block before its finer-edged strips; `chunks`
+  // -half_extent in z, each row from -half_extent in x), then the coarse levels; `chunks`
   // receives the blocks in that order.
   static MeshData build(TerrainHandle terrain, const TerrainGrid& grid = kTerrainGrid,
                         std::vector<TerrainChunk>* chunks = nullptr);

@@ -156,15 +156,6 @@ TEST(TerrainMesh, BlocksOfAnyTwoLevelsMeetWithoutCracks) {
   int ranges = 0;
   full.ranges(2, {2, 2, 2, 2}, [&](const TerrainChunk::Range&) { ++ranges; });
   EXPECT_EQ(ranges, 1);
-  // And so is a row of them: at every level the next block's run starts where this one's ends.
-  for (int level = 0; level < full.levels; ++level) {
-    const std::array<int, 4> own{level, level, level, level};
-    std::vector<TerrainChunk::Range> runs;
-    for (const TerrainChunk* c : {&chunks[0], &chunks[1]})
-      c->ranges(level, own, [&](const TerrainChunk::Range& r) { runs.push_back(r); });
-    ASSERT_EQ(runs.size(), 2u) << "level " << level;
-    EXPECT_EQ(runs[0].first + runs[0].count, runs[1].first) << "level " << level;
-  }
 }
 
 }  // namespace
