@@ -2,6 +2,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/audio/null_audio_device.hpp"
 #include "engine/core/log.hpp"
 
@@ -62,7 +65,11 @@ void SdlAudioDevice::callback(void* self, std::uint8_t* stream, int len) {
 }
 
 VoiceId SdlAudioDevice::play(ClipHandle clip, const VoiceParams& params) {
+  // A clip is made the first time it plays, before taking the lock: the mixing goes on meanwhile.
+  std::vector<std::int16_t> made;
+  if (mixer_->needs_samples(clip)) made = AudioMixer::make_samples(clip, mixer_->sample_rate());
   Lock l(device_);
+  if (!made.empty()) mixer_->give_samples(clip, std::move(made));
   return mixer_->play(clip, params);
 }
 void SdlAudioDevice::stop(VoiceId voice) {

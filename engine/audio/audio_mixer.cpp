@@ -25,9 +25,9 @@ std::vector<std::int16_t> to_samples(const std::vector<float>& clip) {
 }
 }  // namespace
 
-AudioMixer::AudioMixer(int sample_rate) : rate_(sample_rate > 0 ? sample_rate : 44100) { synthesize_new_clips(); }
+AudioMixer::AudioMixer(int sample_rate) : rate_(sample_rate > 0 ? sample_rate : 44100) { add_new_clips(); }
 
-void AudioMixer::synthesize_new_clips() {
+void AudioMixer::add_new_clips() {
   const auto registered = static_cast<std::size_t>(ClipRegistry::count()) + 1;
   if (clips_.empty()) clips_.emplace_back();
   while (clips_.size() < registered) {
@@ -38,10 +38,26 @@ void AudioMixer::synthesize_new_clips() {
       c.length = c.stream->size();
       c.window_first = c.length;  // nothing made yet
     } else {
-      c.samples = to_samples(ClipRegistry::synthesize(handle, rate_));
-      c.length = c.samples.size();
+      c.length = static_cast<std::size_t>(std::lround(ClipRegistry::duration_seconds(handle) * static_cast<float>(rate_)));
+      c.made = false;
     }
   }
+}
+
+bool AudioMixer::needs_samples(ClipHandle clip) const {
+  return clip.valid() && clip.index < clips_.size() && !clips_[clip.index].made;
+}
+
+std::vector<std::int16_t> AudioMixer::make_samples(ClipHandle clip, int sample_rate) {
+  return to_samples(ClipRegistry::synthesize(clip, sample_rate));
+}
+
+void AudioMixer::give_samples(ClipHandle clip, std::vector<std::int16_t> samples) {
+  if (!needs_samples(clip)) return;
+  Clip& c = clips_[clip.index];
+  c.samples = std::move(samples);
+  c.length = c.samples.size();
+  c.made = true;
 }
 
 std::size_t AudioMixer::clip_samples(ClipHandle clip) const {
@@ -71,7 +87,8 @@ AudioMixer::Voice* AudioMixer::find(VoiceId id) {
 const AudioMixer::Voice* AudioMixer::find(VoiceId id) const { return const_cast<AudioMixer*>(this)->find(id); }
 
 VoiceId AudioMixer::play(ClipHandle clip, const VoiceParams& params) {
-  if (clip.valid() && clip.index >= clips_.size()) synthesize_new_clips();
+  if (clip.valid() && clip.index >= clips_.size()) add_new_clips();
+  if (needs_samples(clip)) give_samples(clip, make_samples(clip, rate_));
   if (clip_samples(clip) == 0) return kNoVoice;
   Voice* slot = nullptr;
   for (Voice& v : voices_)

@@ -20,12 +20,23 @@ class AudioMixer {
  public:
   static constexpr int kMaxVoices = 32;
 
-  // Synthesises every registered clip at `sample_rate` (about 40 ms of work at 44.1 kHz for the
-  // game's sounds); a clip registered later is made the first time it plays.
+  // Mixes at `sample_rate`. Each clip held whole is synthesised the first time it plays (the
+  // game's sounds are about 40 ms of work and 1.6 MiB at 44.1 kHz, and a level plays only some
+  // of them); a long clip that offers a stream is made as it plays.
   explicit AudioMixer(int sample_rate);
 
   int sample_rate() const { return rate_; }
+  // The clip's length; for one not made yet, what its registered duration gives.
   std::size_t clip_samples(ClipHandle clip) const;
+
+  // Whether the clip is known to the mixer, held whole and not made yet. A device that mixes on
+  // another thread makes the samples (make_samples touches no mixer state) outside its lock and
+  // hands them over with give_samples before play; play makes them itself otherwise, and learns
+  // of clips registered after the mixer was made.
+  bool needs_samples(ClipHandle clip) const;
+  static std::vector<std::int16_t> make_samples(ClipHandle clip, int sample_rate);
+  // Ignored unless needs_samples(clip).
+  void give_samples(ClipHandle clip, std::vector<std::int16_t> samples);
 
   VoiceId play(ClipHandle clip, const VoiceParams& params);
   void stop(VoiceId voice);
@@ -67,11 +78,12 @@ class AudioMixer {
     std::unique_ptr<ClipStream> stream;
     std::size_t length = 0;
     std::size_t window_first = 0;       // the clip's sample at samples[0] when streamed
+    bool made = true;                   // false for a whole clip whose samples are not made yet
   };
   static constexpr std::size_t kStreamWindow = 4096;  // samples made at a time: about 0.1 s
 
-  // Makes the clips registered since the last call.
-  void synthesize_new_clips();
+  // Learns the clips registered since the last call (none of them made yet).
+  void add_new_clips();
   std::int16_t sample(Clip& clip, std::size_t i);
 
   int rate_;

@@ -142,6 +142,35 @@ TEST_F(AudioMixerTest, AClipRegisteredAfterTheMixerWasMadePlaysToo) {
   EXPECT_GT(peak(buf, 0), 0.05f);
 }
 
+// A clip held whole is made the first time it plays, by the mixer itself or handed over made
+// elsewhere (as the SDL device does outside its lock): either way the same sound, and the length
+// known before it was made.
+TEST_F(AudioMixerTest, AClipIsMadeTheFirstTimeItPlaysAndSoundsTheSameHowEverItWasMade) {
+  AudioMixer given{kRate};
+  EXPECT_TRUE(mixer.needs_samples(kBlast));
+  EXPECT_FALSE(mixer.needs_samples(kLongToneStreamed)) << "a stream is made as it plays";
+  EXPECT_FALSE(mixer.needs_samples(ClipHandle{}));
+  const std::size_t expected = mixer.clip_samples(kBlast);
+  EXPECT_EQ(expected, static_cast<std::size_t>(2.2f * kRate));
+  given.give_samples(kBlast, AudioMixer::make_samples(kBlast, kRate));
+  EXPECT_FALSE(given.needs_samples(kBlast));
+  EXPECT_EQ(given.clip_samples(kBlast), expected);
+  given.give_samples(kBlast, {});  // a clip made already keeps its samples
+  EXPECT_EQ(given.clip_samples(kBlast), expected);
+  given.give_samples(ClipHandle{}, {1, 2, 3});  // none: ignored
+
+  ASSERT_NE(mixer.play(kBlast, {}), kNoVoice);
+  EXPECT_FALSE(mixer.needs_samples(kBlast));
+  ASSERT_NE(given.play(kBlast, {}), kNoVoice);
+  std::vector<float> out(buf.size());
+  for (int block = 0; block < 10; ++block) {
+    mixer.mix(buf.data(), 512);
+    given.mix(out.data(), 512);
+    ASSERT_EQ(out, buf) << "block " << block;
+  }
+  EXPECT_GT(peak(buf, 0), 0.05f);
+}
+
 TEST_F(AudioMixerTest, AStreamedClipPlaysTheSameAsOneHeldWhole) {
   // Longer than the stream's window and looped at an uneven pitch, so the reads cross windows and
   // the loop point again and again.
