@@ -82,7 +82,11 @@ bool FontAtlas::bake(Face& f, char32_t cp, Glyph& g) {
     shelf_y_ += shelf_h_ + 1;
     shelf_h_ = 0;
   }
-  if (shelf_y_ + h + 1 > kHeight) {
+  while (shelf_y_ + h + 1 > height_ && height_ < kMaxHeight) {
+    height_ *= 2;
+    layouts_.clear();  // their atlas coordinates were for the old height
+  }
+  if (shelf_y_ + h + 1 > height_) {
     stbtt_FreeSDF(sdf, nullptr);
     if (!full_logged_) Log::warn("font atlas is full: further characters are not drawn");
     full_logged_ = true;
@@ -90,8 +94,7 @@ bool FontAtlas::bake(Face& f, char32_t cp, Glyph& g) {
   }
   new_glyphs_.push_back({shelf_x_, shelf_y_, w, h, std::vector<std::uint8_t>(sdf, sdf + static_cast<std::size_t>(w) * static_cast<std::size_t>(h))});
   stbtt_FreeSDF(sdf, nullptr);
-  g.uv0 = {static_cast<float>(shelf_x_) / kWidth, static_cast<float>(shelf_y_) / kHeight};
-  g.uv1 = {static_cast<float>(shelf_x_ + w) / kWidth, static_cast<float>(shelf_y_ + h) / kHeight};
+  g.at = {shelf_x_, shelf_y_};
   g.offset = {static_cast<float>(xoff), static_cast<float>(yoff)};
   g.size = {static_cast<float>(w), static_cast<float>(h)};
   shelf_x_ += w + 1;
@@ -216,7 +219,9 @@ std::vector<FontAtlas::Quad> FontAtlas::lay_out(std::string_view utf8, float siz
       const Glyph& g = glyph(face, text[i]);
       if (g.size.x > 0) {
         const glm::vec2 p0(x + g.offset.x * k, baseline + g.offset.y * k);
-        quads.push_back({p0, p0 + g.size * k, g.uv0, g.uv1});
+        const glm::vec2 atlas(kWidth, height_);
+        const glm::vec2 uv0 = glm::vec2(g.at) / atlas, uv1 = (glm::vec2(g.at) + g.size) / atlas;
+        quads.push_back({p0, p0 + g.size * k, uv0, uv1});
       }
       x += g.advance * k;
       if (i + 1 < l.end) x += kern(face, text[i], text[i + 1]) * k;

@@ -19,7 +19,11 @@ namespace sky {
 class FontAtlas {
  public:
   static constexpr int kWidth = 1024;
-  static constexpr int kHeight = 1024;
+  // The atlas starts this tall and doubles, up to kMaxHeight, when a glyph no longer fits: the
+  // texts a level shows fill about a quarter of the largest, and on a software rasteriser the
+  // texture is the process's own memory.
+  static constexpr int kFirstHeight = 256;
+  static constexpr int kMaxHeight = 1024;
   static constexpr float kBakeSize = 40.0f;  // glyph pixel height in the atlas
   static constexpr int kPadding = 6;         // distance range around each glyph, atlas pixels
 
@@ -54,11 +58,15 @@ class FontAtlas {
   };
   // The glyphs baked since the last call, to copy into the atlas texture.
   std::vector<NewGlyph> take_new_glyphs();
+  // The atlas's height in pixels now. When it grows, the glyphs so far keep their places (the
+  // texture grows at the bottom) and every quad laid out before has stale atlas coordinates:
+  // the kept layouts are dropped, and a caller lays its texts out again.
+  int height() const { return height_; }
 
  private:
   struct Glyph {
     bool baked = false;
-    glm::vec2 uv0{0}, uv1{0};
+    glm::ivec2 at{0};              // atlas pixel of the top-left corner
     glm::vec2 offset{0}, size{0};  // bake pixels from the pen, y down
     float advance = 0;
   };
@@ -89,6 +97,7 @@ class FontAtlas {
   std::uint32_t frame_ = 0;
   std::vector<NewGlyph> new_glyphs_;
   int shelf_x_ = 1, shelf_y_ = 1, shelf_h_ = 0;
+  int height_ = kFirstHeight;
   bool full_logged_ = false;
 };
 

@@ -92,11 +92,32 @@ UiPass::UiPass() {
   cover_.learn(sprite_pixels, sprites_.height());
   sprite_tex_ = make_texture(GL_RGBA8, GL_RGBA, SpriteAtlas::kWidth, sprites_.height(), sprite_pixels.data(), true);
   font_.load();
-  const std::vector<std::uint8_t> blank(static_cast<std::size_t>(FontAtlas::kWidth) * FontAtlas::kHeight, 0);
-  font_tex_ = make_texture(GL_R8, GL_RED, FontAtlas::kWidth, FontAtlas::kHeight, blank.data(), false);
+  font_tex_height_ = font_.height();
+  const std::vector<std::uint8_t> blank(static_cast<std::size_t>(FontAtlas::kWidth) * static_cast<std::size_t>(font_tex_height_), 0);
+  font_tex_ = make_texture(GL_R8, GL_RED, FontAtlas::kWidth, font_tex_height_, blank.data(), false);
   // The kinds every level's HUD draws are built now, with the renderer's: one built in the middle
   // of a level makes the driver build its compiler again (6-7 MiB) on top of all the level holds.
   for (int variant : {int{kPlain}, int{kRounded}, int{kSprite}, int{kText}, kRounded | kFilled}) program(variant);
+}
+
+void UiPass::grow_font_texture() {
+  // The atlas keeps no picture of its glyphs: those uploaded so far are copied over on the GPU.
+  const int rows = font_.height();
+  const std::vector<std::uint8_t> blank(static_cast<std::size_t>(FontAtlas::kWidth) * static_cast<std::size_t>(rows), 0);
+  const GLuint bigger = make_texture(GL_R8, GL_RED, FontAtlas::kWidth, rows, blank.data(), false);  // left bound
+  GLint read_fbo = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read_fbo);
+  GLuint fbo = 0;
+  glGenFramebuffers(1, &fbo);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, font_tex_, 0);
+  glReadBuffer(GL_COLOR_ATTACHMENT0);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, FontAtlas::kWidth, font_tex_height_);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read_fbo));
+  glDeleteFramebuffers(1, &fbo);
+  glDeleteTextures(1, &font_tex_);
+  font_tex_ = bigger;
+  font_tex_height_ = rows;
 }
 
 UiPass::~UiPass() {
@@ -218,10 +239,15 @@ int UiPass::draw(const std::vector<UiDraw>& items, glm::vec2 canvas, glm::ivec2 
                    [](const UiDraw* a, const UiDraw* b) { return a->sorting_order < b->sorting_order; });
 
   const float px_per_unit = static_cast<float>(viewport.y) / canvas.y;
-  // Each item's quads go to a scratch array; the batcher then orders them into draws.
-  batcher_.clear();
-  scratch_.clear();
-  for (const UiDraw* d : order_) add_item(*d, px_per_unit);
+  // Each item's quads go to a scratch array; the batcher then orders them into draws. When the
+  // font atlas grew on the way, the texts laid out before had its old height: all again.
+  for (int pass = 0; pass < 2; ++pass) {
+    batcher_.clear();
+    scratch_.clear();
+    for (const UiDraw* d : order_) add_item(*d, px_per_unit);
+    if (font_.height() == font_tex_height_) break;
+    grow_font_texture();
+  }
   batcher_.finish();
   vertices_.clear();
   for (const UiBatcher::Range& r : batcher_.ranges())

@@ -40,6 +40,8 @@ class UiPass {
     float params[4];
     glm::vec2 size;
   };
+  // A taller font texture for the grown atlas, holding the glyphs uploaded so far.
+  void grow_font_texture();
   void add_quad(glm::vec2 p0, glm::vec2 p1, glm::vec2 uv0, glm::vec2 uv1, glm::vec2 l0, glm::vec2 l1,
                 const UiDraw& d, float mode, float param_w, glm::vec2 size_px);
   // Adds the item's quads to the scratch array and its pieces to the batcher.
@@ -58,6 +60,7 @@ class UiPass {
   std::array<glm::vec3, 8> uniforms_sent_;
   bool coarse_mipmaps_ = false;  // the sprite texture's filter as last set
   GLuint vao_ = 0, vbo_ = 0, ibo_ = 0, sprite_tex_ = 0, font_tex_ = 0;
+  int font_tex_height_ = 0;  // the font texture's rows, which the atlas may have outgrown
   std::size_t index_quads_ = 0;  // quads the index buffer holds
   SpriteAtlas sprites_;
   SpriteCover cover_;

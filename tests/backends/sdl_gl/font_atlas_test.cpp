@@ -1,5 +1,7 @@
 #include "backends/sdl_gl/font_atlas.hpp"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace sky {
@@ -37,6 +39,39 @@ TEST(FontAtlasTest, KeptLayoutsFollowTheirTextSizeAndBox) {
     font.end_frame();
   }
   EXPECT_EQ(font.kept_layouts(), 1u);
+}
+
+// The atlas starts small and grows when a glyph no longer fits: glyphs keep their atlas places,
+// every new one lies inside the grown height, and texts laid out again (kept ones included) get
+// coordinates for the new height.
+TEST(FontAtlasTest, TheAtlasGrowsAsGlyphsFillItAndLayoutsFollowTheNewHeight) {
+  FontAtlas font;
+  if (!font.load()) GTEST_SKIP() << "the UI fonts are not installed";
+  EXPECT_EQ(font.height(), FontAtlas::kFirstHeight);
+  auto first_quad = [&](const std::string& text) { return font.layout(text, 40, false, {0, 0}, UiTextAlign::UpperLeft, false, 1.0f).at(0); };
+  const FontAtlas::Quad a = first_quad("A");
+  const std::vector<FontAtlas::NewGlyph> first = font.take_new_glyphs();
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_FLOAT_EQ(a.uv0.y * static_cast<float>(font.height()), static_cast<float>(first[0].y));
+  // Latin, Greek and Cyrillic letters in both faces: far more than the first height holds.
+  std::string many;
+  std::u32string cps;
+  for (char32_t c = 0xc0; c < 0x180; ++c) cps += c;
+  for (char32_t c = 0x391; c < 0x3c9; ++c) cps += c;
+  for (char32_t c = 0x410; c < 0x450; ++c) cps += c;
+  for (char32_t c : cps) {  // UTF-8 by hand: all of these take two bytes
+    many += static_cast<char>(0xc0 | (c >> 6));
+    many += static_cast<char>(0x80 | (c & 0x3f));
+  }
+  font.layout(many, 40, false, {0, 0}, UiTextAlign::UpperLeft, false, 1.0f);
+  font.layout(many, 40, true, {0, 0}, UiTextAlign::UpperLeft, false, 1.0f);
+  EXPECT_GT(font.height(), FontAtlas::kFirstHeight);
+  EXPECT_LE(font.height(), FontAtlas::kMaxHeight);
+  for (const FontAtlas::NewGlyph& g : font.take_new_glyphs()) ASSERT_LE(g.y + g.height, font.height());
+  const FontAtlas::Quad again = first_quad("A");
+  EXPECT_FLOAT_EQ(again.uv0.y * static_cast<float>(font.height()), static_cast<float>(first[0].y));
+  EXPECT_FLOAT_EQ(again.uv1.y * static_cast<float>(font.height()), static_cast<float>(first[0].y + first[0].height));
+  EXPECT_FLOAT_EQ(again.uv0.x, a.uv0.x);
 }
 
 }  // namespace

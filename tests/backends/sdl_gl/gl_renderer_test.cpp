@@ -272,6 +272,39 @@ Image read_window(int w, int h) {
   return img;
 }
 
+// The font atlas starts small and grows as texts need more glyphs: a text drawn before it grew
+// (in the same frame as the growth and after) looks the same as before.
+TEST_F(GlRendererTest, TextsKeepTheirLookWhenTheFontAtlasGrows) {
+  GlRenderer r(*window_);  // an atlas of its own, not yet grown by other tests
+  RenderList list;
+  list.clear_colour = {0.1f, 0.1f, 0.2f, 1.0f};
+  list.ui.push_back(UiDraw::label({40, 40}, {900, 60}, "Drag the stick 0123456789", 40.0f, {1, 1, 1, 1}));
+  r.render(list);
+  ASSERT_TRUE(r.screenshot(out_dir() / "skyrend_atlas_before.png"));
+  const Image before = load_png(out_dir() / "skyrend_atlas_before.png");
+  std::string many;  // Latin, Greek and Cyrillic letters: more than the atlas first holds
+  for (char32_t c = 0xc0; c < 0x450; c += 1) {
+    if (c >= 0x250 && c < 0x391) continue;
+    many += static_cast<char>(0xc0 | (c >> 6));
+    many += static_cast<char>(0x80 | (c & 0x3f));
+  }
+  RenderList grown = list;
+  grown.ui.push_back(UiDraw::label({40, 200}, {1200, 500}, many, 40.0f, {1, 1, 1, 1}));
+  grown.ui.back().wrap = true;
+  r.render(grown);
+  ASSERT_TRUE(r.screenshot(out_dir() / "skyrend_atlas_growing.png"));
+  r.render(list);
+  ASSERT_TRUE(r.screenshot(out_dir() / "skyrend_atlas_after.png"));
+  for (const char* name : {"skyrend_atlas_growing.png", "skyrend_atlas_after.png"}) {
+    const Image img = load_png(out_dir() / name);
+    ASSERT_EQ(img.w, before.w);
+    int differ = 0;
+    for (int y = 30; y < 110; ++y)
+      for (int x = 30; x < 950; ++x) differ += glm::length(img.at(x, y) - before.at(x, y)) > 0.02f;
+    EXPECT_EQ(differ, 0) << name;
+  }
+}
+
 // Every quality level, with and without multisampling, straight to the window or kept for a
 // screenshot: no GL error (a multisampled picture must not be resolved into the window's own
 // buffer), a kept frame shows the scene with the HUD text at full size, and the window shows
