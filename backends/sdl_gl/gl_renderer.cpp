@@ -414,6 +414,7 @@ void GlRenderer::draw_terrain(const RenderList& list, const FrameState& fs) {
     const TerrainChunk& c = chunks[b];
     if (!fs.visible_box(c.min, c.max)) continue;
     const int level = chunk_level_[b];
+    if (level == 0 && draw_visible_rows(c, fs)) continue;
     std::array<int, TerrainChunk::kSides> edges{};
     for (std::size_t side = 0; side < edges.size(); ++side) {
       const int n = c.neighbour[side];
@@ -429,6 +430,35 @@ void GlRenderer::draw_terrain(const RenderList& list, const FrameState& fs) {
   if (chunk_first_.empty()) return;
   glMultiDrawArrays(GL_TRIANGLES, chunk_first_.data(), chunk_count_.data(), static_cast<GLsizei>(chunk_first_.size()));
   ++stats_.draw_calls;
+}
+
+bool GlRenderer::draw_visible_rows(const TerrainChunk& c, const FrameState& fs) {
+  // A block in full detail is its rows of cells one after another (from its -z edge), each a
+  // range of its own: only the rows that reach into the view are drawn. Each row's box spans the
+  // block's whole height, so a row left out is surely outside.
+  const float depth = c.max.z - c.min.z;
+  const auto rows = static_cast<std::size_t>(std::lround(depth / kTerrainGrid.spacing()));
+  const TerrainChunk::Range& body = c.body[0];
+  if (rows < 2 || body.count % (rows * 3) != 0) return false;
+  const std::size_t per_row = body.count / rows;
+  bool joined = false;  // the row before was drawn: this one goes on its range
+  for (std::size_t j = 0; j < rows; ++j) {
+    const float z0 = c.min.z + depth * static_cast<float>(j) / static_cast<float>(rows);
+    const float z1 = c.min.z + depth * static_cast<float>(j + 1) / static_cast<float>(rows);
+    if (!fs.visible_box({c.min.x, c.min.y, z0}, {c.max.x, c.max.y, z1})) {
+      joined = false;
+      continue;
+    }
+    if (joined)
+      chunk_count_.back() += static_cast<GLsizei>(per_row);
+    else {
+      chunk_first_.push_back(static_cast<GLint>(body.first + j * per_row));
+      chunk_count_.push_back(static_cast<GLsizei>(per_row));
+    }
+    joined = true;
+    stats_.triangles += static_cast<int>(per_row / 3);
+  }
+  return true;
 }
 
 void GlRenderer::draw_meshes(const RenderList& list, const FrameState& fs, bool transparent_pass) {

@@ -20,6 +20,7 @@ class SdlGlWindow;
 class GlMeshCache;
 class GlPostProcess;
 class UiPass;
+struct TerrainChunk;
 struct GlRenderTarget;
 
 struct GlRendererOptions {
@@ -60,6 +61,9 @@ class GlRenderer final : public Renderer {
   void upload_frame_uniforms(const RenderList& list, const FrameState& fs);
   void draw_sky();
   void draw_terrain(const RenderList& list, const FrameState& fs);
+  // Adds the ranges of a full-detail block's rows of cells that reach into the view; false when
+  // the block's body is not rows of equal length (then the caller draws it whole).
+  bool draw_visible_rows(const TerrainChunk& c, const FrameState& fs);
   void draw_meshes(const RenderList& list, const FrameState& fs, bool transparent_pass);
   // The water's grid and index buffers, made once.
   void build_water_grid();

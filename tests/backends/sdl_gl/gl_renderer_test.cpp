@@ -169,6 +169,31 @@ TEST_F(GlRendererTest, GreenLandFrameShowsSkyAboveGroundAircraftAndHudText) {
   EXPECT_GE(s.draw_calls, 7);  // sky, terrain, water, four meshes, UI
 }
 
+// Low over the ground, looking down, in several headings: the ground's blocks under and behind
+// the camera are partly out of view, and the rows of them that are left out must not leave a gap.
+TEST_F(GlRendererTest, GroundLeavesNoGapsWhereHalfItsBlockIsOutOfView) {
+  RenderList list;
+  list.environment = GameContent::environments().find("green")->look;
+  CameraView cam;
+  const float ground = terrain_height(terrain(GameTerrain::Green), 0.0f, -400.0f);
+  cam.position = {0.0f, ground + 25.0f, -400.0f};
+  for (float heading : {0.0f, 45.0f, 90.0f, 180.0f, 270.0f}) {
+    cam.rotation = glm::angleAxis(glm::radians(heading), glm::vec3(0, 1, 0)) *
+                   glm::angleAxis(glm::radians(50.0f), glm::vec3(1, 0, 0));
+    list.camera = cam;
+    const Image img = draw_and_read(list, "skyrend_ground_gaps.png");
+    // Looking this far down the whole frame is grass; a gap shows the grey-blue of the sky's
+    // lower half or the lake under the ground.
+    int gaps = 0;
+    for (int y = 0; y < 720; y += 8)
+      for (int x = 0; x < 1280; x += 8) {
+        const glm::vec3 c = img.at(x, y);
+        gaps += c.g < c.b + 0.1f;
+      }
+    EXPECT_EQ(gaps, 0) << "a gap in the ground, heading " << heading;
+  }
+}
+
 TEST_F(GlRendererTest, AnAircraftMarkedForShadowDarkensTheGroundBelowIt) {
   RenderList list;
   list.environment = GameContent::environments().find("desert")->look;
