@@ -60,6 +60,11 @@ GlProgram::GlProgram(std::string_view name, std::string_view vertex_src, std::st
   glAttachShader(id_, vs);
   glAttachShader(id_, fs);
   glLinkProgram(id_);
+  // Detached, the shaders go at once: while attached the driver keeps each one's compiled form
+  // for the program's life (about 0.1 MiB a program where it compiled them; nothing where its
+  // shader cache already knew the program and skipped compiling).
+  glDetachShader(id_, vs);
+  glDetachShader(id_, fs);
   glDeleteShader(vs);
   glDeleteShader(fs);
   // The driver may free its compiler now (Mesa's built-in functions take 6-7 MiB) and build it
