@@ -433,30 +433,42 @@ void GlRenderer::draw_terrain(const RenderList& list, const FrameState& fs) {
 }
 
 bool GlRenderer::draw_visible_rows(const TerrainChunk& c, const FrameState& fs) {
-  // A block in full detail is its rows of cells one after another (from its -z edge), each a
-  // range of its own: only the rows that reach into the view are drawn. Each row's box spans the
-  // block's whole height, so a row left out is surely outside.
-  const float depth = c.max.z - c.min.z;
+  // A block in full detail is its rows of cells one after another (from its -z edge), each row
+  // its cells from the -x edge: only the cells from the first to the last of a row that reach
+  // into the view are drawn. Each cell's box spans the block's whole height, so a cell left out
+  // is surely outside.
+  const float width = c.max.x - c.min.x, depth = c.max.z - c.min.z;
+  const auto cols = static_cast<std::size_t>(std::lround(width / kTerrainGrid.spacing()));
   const auto rows = static_cast<std::size_t>(std::lround(depth / kTerrainGrid.spacing()));
   const TerrainChunk::Range& body = c.body[0];
-  if (rows < 2 || body.count % (rows * 3) != 0) return false;
-  const std::size_t per_row = body.count / rows;
-  bool joined = false;  // the row before was drawn: this one goes on its range
+  constexpr std::size_t kPerCell = 6;  // two facets
+  if (rows < 2 || cols < 1 || body.count != rows * cols * kPerCell) return false;
+  bool joined = false;  // the row before was drawn to its end: a row drawn from its start goes on
   for (std::size_t j = 0; j < rows; ++j) {
     const float z0 = c.min.z + depth * static_cast<float>(j) / static_cast<float>(rows);
     const float z1 = c.min.z + depth * static_cast<float>(j + 1) / static_cast<float>(rows);
-    if (!fs.visible_box({c.min.x, c.min.y, z0}, {c.max.x, c.max.y, z1})) {
+    auto cell_seen = [&](std::size_t i) {
+      const float x0 = c.min.x + width * static_cast<float>(i) / static_cast<float>(cols);
+      const float x1 = c.min.x + width * static_cast<float>(i + 1) / static_cast<float>(cols);
+      return fs.visible_box({x0, c.min.y, z0}, {x1, c.max.y, z1});
+    };
+    std::size_t first = 0, last = cols;  // the cells [first, last) are drawn
+    if (!fs.visible_box({c.min.x, c.min.y, z0}, {c.max.x, c.max.y, z1})) first = cols;
+    while (first < last && !cell_seen(first)) ++first;
+    while (last > first && !cell_seen(last - 1)) --last;
+    if (first == last) {
       joined = false;
       continue;
     }
-    if (joined)
-      chunk_count_.back() += static_cast<GLsizei>(per_row);
+    const std::size_t at = body.first + (j * cols + first) * kPerCell, count = (last - first) * kPerCell;
+    if (joined && first == 0)
+      chunk_count_.back() += static_cast<GLsizei>(count);
     else {
-      chunk_first_.push_back(static_cast<GLint>(body.first + j * per_row));
-      chunk_count_.push_back(static_cast<GLsizei>(per_row));
+      chunk_first_.push_back(static_cast<GLint>(at));
+      chunk_count_.push_back(static_cast<GLsizei>(count));
     }
-    joined = true;
-    stats_.triangles += static_cast<int>(per_row / 3);
+    joined = last == cols;
+    stats_.triangles += static_cast<int>(count / 3);
   }
   return true;
 }
