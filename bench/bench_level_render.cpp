@@ -2,6 +2,7 @@
 // few seconds, then its frames run through the frame driver and drawn at 1280x720 off-screen
 // with the image effect at each graphics quality level, beside a clear-and-swap frame on the
 // same window. Reports draw calls.
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -92,11 +93,39 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
   state.counters["meshes"] = static_cast<double>(s.driver->frame().meshes.size());
 }
 
+// The busiest level's frame at low under a full-window tint (the hit flash) drawn first in the
+// HUD. Argument 0: as the game draws it, laid on by the upscale of the 3D view; 1: blended by the
+// HUD's own pass over every window pixel (a clip that spans the window keeps it there).
+void BM_BusiestLevelFrameUnderAHitFlash(benchmark::State& state) {
+  Scene& s = scene();
+  if (!s.renderer) return state.SkipWithError("no GL window here");
+  s.renderer->set_quality(GraphicsQuality::Low);
+  s.driver->run_frame(0.0);
+  RenderList list = s.driver->frame();
+  UiDraw flash = UiDraw::rect({0, 0}, list.canvas_size, {1.0f, 0.1f, 0.05f, 0.35f});
+  if (state.range(0) == 1) flash.clip = UiClip{{0, 0}, list.canvas_size};
+  for (const UiDraw& d : list.ui) flash.sorting_order = std::min(flash.sorting_order, d.sorting_order);
+  list.ui.insert(list.ui.begin(), flash);
+  state.SetLabel(state.range(0) == 0 ? "laid on by the upscale" : "blended by the HUD");
+  for (auto _ : state) {
+    s.renderer->render(list);
+    s.renderer->present();
+    glFinish();
+  }
+  state.counters["draw_calls"] = s.renderer->last_frame_stats().draw_calls;
+}
+
 BENCHMARK(BM_ClearAndSwap)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BusiestLevelFrame)
     ->Arg(static_cast<int>(GraphicsQuality::Low))
     ->Arg(static_cast<int>(GraphicsQuality::Medium))
     ->Arg(static_cast<int>(GraphicsQuality::High))
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_BusiestLevelFrameUnderAHitFlash)
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

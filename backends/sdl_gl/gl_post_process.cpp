@@ -124,7 +124,7 @@ void GlPostProcess::draw_triangle() {
   glBindVertexArray(0);
 }
 
-bool GlPostProcess::copy(GLuint texture) {
+bool GlPostProcess::copy(GLuint texture, float keep, glm::vec3 add) {
   // Made on first use, not at start (a program held by the driver costs about 1 MiB): only a
   // smaller 3D view or missing effect shaders want it.
   if (!copy_tried_) {
@@ -134,6 +134,8 @@ bool GlPostProcess::copy(GLuint texture) {
   if (!copy_program_.valid()) return false;
   copy_program_.use();
   copy_program_.set("_MainTex", 0);
+  copy_program_.set("u_keep", keep);
+  copy_program_.set("u_add", add);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture);
   draw_triangle();

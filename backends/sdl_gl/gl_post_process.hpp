@@ -33,8 +33,9 @@ class GlPostProcess {
   int apply(const PostEffectFrame& effect, const GlRenderTarget& source, int max_blur_passes = 4, bool light = false);
   // Plain copy of a texture over the whole viewport of the bound framebuffer (no effect),
   // filtered as the texture is: with a linear filter it upscales a smaller picture smoothly.
+  // Each pixel becomes picture x `keep` + `add`: a full-window tint laid on as it copies.
   // False when the copy's own program does not build (nothing is drawn then).
-  bool copy(GLuint texture);
+  bool copy(GLuint texture, float keep = 1.0f, glm::vec3 add = glm::vec3(0.0f));
 
   RenderTargetPool& pool() { return pool_; }
   GLuint lut_texture() const { return lut_tex_; }

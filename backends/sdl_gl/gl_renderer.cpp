@@ -18,6 +18,7 @@
 #include "backends/sdl_gl/gl_texture_upload.hpp"
 #include "backends/sdl_gl/render_target_pool.hpp"
 #include "backends/sdl_gl/sdl_gl_window.hpp"
+#include "backends/sdl_gl/ui_backdrop.hpp"
 #include "backends/sdl_gl/ui_pass.hpp"
 #include "engine/core/log.hpp"
 #include "engine/physics/terrain_height.hpp"
@@ -336,11 +337,17 @@ void GlRenderer::render(const RenderList& list) {
     stats_.draw_calls += post_->apply(list.post_effect, *scene_, q.max_blur_passes, q.light_effect);
     shown = graded;
   }
+  std::size_t ui_laid_on = 0;  // leading interface tints the copy below already laid on
   if (shown != out && scaled) {
     // The smaller 3D view reaches the window's size through a linear copy drawn as a triangle: on
-    // llvmpipe that costs about a tenth less than the same copy through glBlitFramebuffer.
+    // llvmpipe that costs about a tenth less than the same copy through glBlitFramebuffer. The
+    // interface's full-window tints under all its other pieces go on in the same pass.
     bind_target(out, size.x, size.y);
-    if (post_->copy(shown->colour)) shown = out;
+    const UiBackdrop backdrop = leading_backdrop(list.ui, list.canvas_size);
+    if (post_->copy(shown->colour, backdrop.keep, backdrop.add)) {
+      shown = out;
+      ui_laid_on = backdrop.items;
+    }
   }
   if (shown != out) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, shown->fbo);
@@ -348,7 +355,7 @@ void GlRenderer::render(const RenderList& list) {
     glBlitFramebuffer(0, 0, view.x, view.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, scaled ? GL_LINEAR : GL_NEAREST);
   }
   bind_target(out, size.x, size.y);
-  stats_.draw_calls += ui_->draw(list.ui, list.canvas_size, size, q.coarse_ui_mipmaps);
+  stats_.draw_calls += ui_->draw(list.ui, list.canvas_size, size, q.coarse_ui_mipmaps, ui_laid_on);
 
   if (out) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, out->fbo);

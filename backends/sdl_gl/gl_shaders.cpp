@@ -390,13 +390,16 @@ void main() {
 )";
 
 // A plain copy of a picture, filtered as its texture is: the upscale of a smaller 3D view to the
-// window, and the picture itself when the full-screen effect's shaders are missing.
+// window, and the picture itself when the full-screen effect's shaders are missing. A full-window
+// tint of the interface's may be laid on as it copies (u_keep of the picture, plus u_add).
 const char* const kCompositeFragment = R"(
 in vec2 v_uv;
 uniform sampler2D _MainTex;
+uniform float u_keep;
+uniform vec3 u_add;
 out vec4 o_colour;
 void main() {
-  o_colour = vec4(texture(_MainTex, v_uv).rgb, 1.0);
+  o_colour = vec4(texture(_MainTex, v_uv).rgb * u_keep + u_add, 1.0);
 }
 )";
 

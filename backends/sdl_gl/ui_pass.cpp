@@ -10,13 +10,11 @@
 
 #include "backends/sdl_gl/gl_shaders.hpp"
 #include "backends/sdl_gl/gl_texture_upload.hpp"
+#include "backends/sdl_gl/ui_backdrop.hpp"
 
 namespace sky {
 namespace {
 
-std::uint8_t to_byte(float v) {
-  return static_cast<std::uint8_t>(std::lround(std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f) * 255.0f));
-}
 
 GLuint make_texture(GLenum internal, GLenum format, int w, int h, const void* pixels, bool mipmaps) {
   GLuint t = 0;
@@ -144,8 +142,8 @@ void UiPass::add_quad(glm::vec2 p0, glm::vec2 p1, glm::vec2 uv0, glm::vec2 uv1, 
   };
   Vertex v;
   for (int k = 0; k < 4; ++k) {
-    v.colour[k] = to_byte(d.colour[k]);
-    v.colour2[k] = to_byte(d.outline_colour[k]);
+    v.colour[k] = ui_colour_byte(d.colour[k]);
+    v.colour2[k] = ui_colour_byte(d.outline_colour[k]);
   }
   v.params[0] = mode;
   v.params[1] = mode == 2.0f ? 0.0f : fill_code;
@@ -218,7 +216,8 @@ void UiPass::add_item(const UiDraw& d, float px_per_unit) {
   end_piece(d, kText, before);  // text has no fill
 }
 
-int UiPass::draw(const std::vector<UiDraw>& items, glm::vec2 canvas, glm::ivec2 viewport, bool coarse_mipmaps) {
+int UiPass::draw(const std::vector<UiDraw>& items, glm::vec2 canvas, glm::ivec2 viewport, bool coarse_mipmaps,
+                 std::size_t skip_leading) {
   if (items.empty() || canvas.x <= 0 || canvas.y <= 0) return 0;
   if (const std::vector<std::uint8_t> pixels = sprites_.refresh(); !pixels.empty()) {
     cover_.learn(pixels, sprites_.height());
@@ -233,10 +232,8 @@ int UiPass::draw(const std::vector<UiDraw>& items, glm::vec2 canvas, glm::ivec2 
     glBindTexture(GL_TEXTURE_2D, sprite_tex_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, coarse_mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
   }
-  order_.clear();
-  for (const UiDraw& d : items) order_.push_back(&d);
-  std::stable_sort(order_.begin(), order_.end(),
-                   [](const UiDraw* a, const UiDraw* b) { return a->sorting_order < b->sorting_order; });
+  ui_drawing_order(items, order_);
+  order_.erase(order_.begin(), order_.begin() + static_cast<std::ptrdiff_t>(std::min(skip_leading, order_.size())));
 
   const float px_per_unit = static_cast<float>(viewport.y) / canvas.y;
   // Each item's quads go to a scratch array; the batcher then orders them into draws. When the

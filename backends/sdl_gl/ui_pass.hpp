@@ -3,6 +3,7 @@
 // and signed-distance text, in sorting order, batched into as few draws as the clip rectangles
 // allow. Owns the sprite and font atlases and their textures.
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -27,9 +28,10 @@ class UiPass {
   UiPass& operator=(const UiPass&) = delete;
 
   // Draws into the bound framebuffer of `viewport_px`; returns the draw calls made. With
-  // `coarse_mipmaps` pictures read one mipmap level instead of blending two.
+  // `coarse_mipmaps` pictures read one mipmap level instead of blending two. The first
+  // `skip_leading` items in drawing order are left out (already laid on as a backdrop).
   int draw(const std::vector<UiDraw>& items, glm::vec2 canvas_size, glm::ivec2 viewport_px,
-           bool coarse_mipmaps = false);
+           bool coarse_mipmaps = false, std::size_t skip_leading = 0);
 
   FontAtlas& font() { return font_; }
 

@@ -51,15 +51,22 @@ void cooldown_overlay(UiBuilder& ui, GameObject& button, const std::string& pref
 
 // The fight marks: brackets and edge arrows (under every other HUD piece), the gun sight, the
 // lock mark, the hit cues and the current launcher's ammunition, above the missile button.
-void build_indicators(UiBuilder& ui, World& w, GameObject& hud) {
+// Returns the speed tint, which the throttle shows and hides.
+GameObject& build_indicators(UiBuilder& ui, World& w, GameObject& hud) {
   GameObject& layer = ui.fill("IndicatorLayer", &hud);
   auto& ind = layer.add<HudIndicator>();
   ind.marks = &layer;
+  // The full-window tints come first, under every mark: drawn first in the frame, the renderer
+  // lays them on as it brings the 3D view to the window's size instead of blending a layer over
+  // every pixel.
+  GameObject& lines = ui.fill("SpeedLines", &layer);
+  lines.add<Image>().color = {1, 1, 1, 0.08f};
+  lines.set_active(false);
+  Image& flash = ui.panel("HitFlash", &layer, {1, 0, 0, 0});
+  ind.hitFlash = &flash;
   ind.gunSight = &ui.image("GunSight", &layer, {0, 0}, {640, 360}, {64, 64}, "crosshair", {0.6f, 1, 0.7f, 0.85f});
   ind.lockMark = &ui.image("LockMark", &layer, {0, 0}, {640, 360}, {84, 84}, "lock_on", {1, 0.2f, 0.15f, 1});
   ind.hitArrow = &ui.image("HitDirection", &layer, {0, 0}, {640, 360}, {60, 60}, "edge_arrow", {1, 0.15f, 0.1f, 1});
-  Image& flash = ui.panel("HitFlash", &layer, {1, 0, 0, 0});
-  ind.hitFlash = &flash;
   for (Image* i : {ind.gunSight.get(), ind.lockMark.get(), ind.hitArrow.get(), &flash}) {
     i->raycast_target = false;
     i->game_object().set_active(false);
@@ -68,12 +75,15 @@ void build_indicators(UiBuilder& ui, World& w, GameObject& hud) {
   ind.ammoText->game_object().set_active(false);
   auto& tone = w.create_object("LockTone", &layer).add<AudioSource>("lock_tone");
   ind.lockTone = &tone;
+  return lines;
 }
 
-void build_hud(UiBuilder& ui, World& w, GameObject& canvas, GameManager& gm, LevelManager& lm, GameplayHudSlots& slots) {
+// Returns the speed tint (see build_indicators).
+GameObject& build_hud(UiBuilder& ui, World& w, GameObject& canvas, GameManager& gm, LevelManager& lm,
+                      GameplayHudSlots& slots) {
   GameObject& hud = ui.fill("pnGamePlay", &canvas);
   gm.pnGamePlay = &hud;
-  build_indicators(ui, w, hud);
+  GameObject& speed_lines = build_indicators(ui, w, hud);
   Button& pause = ui.button("PauseButton", &hud, {0, 0}, {56, 52}, {72, 72}, "", &gm, "btn_pause", kButton, "pause");
   pause.game_object().add<KeyShortcut>("pause");
   lm.pauseButton = &pause;
@@ -169,9 +179,11 @@ void build_hud(UiBuilder& ui, World& w, GameObject& canvas, GameManager& gm, Lev
   attraction.add<AudioSource>("coin").play_on_awake = true;
   gm.coinAttraction = &attraction;
   attraction.set_active(false);
+  return speed_lines;
 }
 
-void build_touch_controls(UiBuilder& ui, GameObject& canvas, GameManager& gm, LevelManager& lm, GameplayControls& controls) {
+void build_touch_controls(UiBuilder& ui, GameObject& canvas, GameManager& gm, LevelManager& lm, GameplayControls& controls,
+                          GameObject& speed_lines) {
   GameObject& touch = ui.fill("pnTouchControls", &canvas);
   gm.pnTouchControls = &touch;
   GameObject& buttons = ui.fill("GameplayButtons", &touch);
@@ -210,10 +222,7 @@ void build_touch_controls(UiBuilder& ui, GameObject& canvas, GameManager& gm, Le
   controls.flip = &flip.game_object();
   // The throttle: two held buttons, the speed text and the speed lines.
   auto& throttle = buttons.add<raceManager>();
-  GameObject& lines = ui.fill("SpeedLines", &touch);
-  lines.add<Image>().color = {1, 1, 1, 0.08f};
-  lines.set_active(false);
-  throttle.speedLines = &lines;
+  throttle.speedLines = &speed_lines;
   throttle.speedText = &ui.label("SpeedText", &buttons, {1, 1}, {-400, -290}, {200, 36}, "Speed : 40", 24);
   Button& up = ui.button(looks::kSpeedUp.object, &buttons, looks::kSpeedUp.anchor, looks::kSpeedUp.position,
                          looks::kSpeedUp.size, "", nullptr, "", looks::kSpeedUp.colour, looks::kSpeedUp.sprite);
@@ -368,9 +377,9 @@ GameplayHudSlots build_gameplay_hud(World& w, GameManager& gm, LevelManager& lm)
   lm.gameplay_canvas = &canvas;
   GameplayHudSlots slots;
   GameplayControls controls;
-  build_hud(ui, w, canvas_obj, gm, lm, slots);
+  GameObject& speed_lines = build_hud(ui, w, canvas_obj, gm, lm, slots);
   controls.camera = lm.camButton ? &lm.camButton->game_object() : nullptr;
-  build_touch_controls(ui, canvas_obj, gm, lm, controls);
+  build_touch_controls(ui, canvas_obj, gm, lm, controls, speed_lines);
   GameObject& pause_box = build_pause(ui, canvas_obj, gm);
   build_results(ui, w, canvas_obj, gm);
   build_notices(ui, canvas_obj, gm);
