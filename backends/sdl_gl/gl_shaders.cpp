@@ -316,8 +316,9 @@ void main() {
 
 const char* const kUiFragment = R"(
 // One program per kind of item (the renderer adds the keywords): UI_SPRITE, UI_TEXT or a
-// rectangle, ROUNDED for rounded corners, FILL for a partly filled picture. A software
-// rasteriser pays for every branch of a shader on every pixel, so each kind pays only for its own.
+// rectangle (its corners rounded, or square with a radius of 0), FILL for a partly filled
+// picture. A software rasteriser pays for every branch of a shader on every pixel, so each kind
+// pays only for its own.
 in vec2 v_uv;
 in vec2 v_local;
 in vec4 v_colour;
@@ -364,16 +365,14 @@ void main() {
   c = vec4(mix(v_colour2.rgb, v_colour.rgb, fill), max(v_colour.a * fill, v_colour2.a * outline));
 #elif defined(UI_SPRITE)
   c = texture(u_sprites, v_uv) * v_colour;
-#elif defined(ROUNDED)
-  // Rounded rectangle, with a one-pixel soft edge.
+#else
+  // A rectangle, rounded corners with a one-pixel soft edge; a radius of 0 covers every pixel.
   float r = min(v_params.w, 0.5 * min(v_size.x, v_size.y));
   vec2 p = (v_local - 0.5) * v_size;
   vec2 q = abs(p) - (0.5 * v_size - vec2(r));
   float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
   float cover = r > 0.0 ? clamp(0.5 - d, 0.0, 1.0) : 1.0;
   c = vec4(v_colour.rgb, v_colour.a * cover);
-#else
-  c = v_colour;
 #endif
   if (c.a <= 0.002) discard;
   o_colour = vec4(c.rgb * c.a, c.a);  // premultiplied

@@ -39,8 +39,10 @@ GLuint make_texture(GLenum internal, GLenum format, int w, int h, const void* pi
 
 namespace {
 
-// Program variants: the kind of item in the low two bits, a partial fill on top.
-enum : int { kPlain = 0, kRounded = 1, kSprite = 2, kText = 3, kFilled = 4 };
+// Program variants: the kind of item in the low two bits, a partial fill on top. Rectangles with
+// square corners and rounded ones share a program (a radius of 0 covers every pixel whole): one
+// program fewer for the driver to hold, for a few operations a pixel.
+enum : int { kRect = 1, kSprite = 2, kText = 3, kFilled = 4 };
 
 }  // namespace
 
@@ -50,7 +52,6 @@ const GlProgram* UiPass::program(int variant) {
     built_[variant] = true;
     std::vector<std::string> keywords;
     const int kind = variant & 3;
-    if (kind == kRounded) keywords.push_back("ROUNDED");
     if (kind == kSprite) keywords.push_back("UI_SPRITE");
     if (kind == kText) keywords.push_back("UI_TEXT");
     if (variant & kFilled) keywords.push_back("FILL");
@@ -95,7 +96,7 @@ UiPass::UiPass() {
   font_tex_ = make_texture(GL_R8, GL_RED, FontAtlas::kWidth, font_tex_height_, blank.data(), false);
   // The kinds every level's HUD draws are built now, with the renderer's: one built in the middle
   // of a level makes the driver build its compiler again (6-7 MiB) on top of all the level holds.
-  for (int variant : {int{kPlain}, int{kRounded}, int{kSprite}, int{kText}, kRounded | kFilled}) program(variant);
+  for (int variant : {int{kRect}, int{kSprite}, int{kText}, kRect | kFilled}) program(variant);
 }
 
 void UiPass::grow_font_texture() {
@@ -181,7 +182,7 @@ void UiPass::add_item(const UiDraw& d, float px_per_unit) {
   const float radius_px = std::max(0.0f, d.corner_radius) * px_per_unit;
   if (d.kind == UiKind::Rect || (d.kind == UiKind::Image && !d.sprite)) {
     add_quad(d.position, d.position + d.size, {0, 0}, {0, 0}, {0, 0}, {1, 1}, d, 0.0f, radius_px, size_px);
-    return end_piece(d, (radius_px > 0.0f ? kRounded : kPlain) | filled, before);
+    return end_piece(d, kRect | filled, before);
   }
   if (d.kind == UiKind::Image) {
     glm::vec2 uv0, uv1;
