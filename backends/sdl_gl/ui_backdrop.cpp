@@ -25,28 +25,24 @@ std::uint8_t ui_colour_byte(float v) {
   return static_cast<std::uint8_t>(std::lround(std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f) * 255.0f));
 }
 
-void ui_drawing_order(const std::vector<UiDraw>& items, std::vector<const UiDraw*>& order) {
-  order.clear();
-  for (const UiDraw& d : items) order.push_back(&d);
-  std::stable_sort(order.begin(), order.end(),
-                   [](const UiDraw* a, const UiDraw* b) { return a->sorting_order < b->sorting_order; });
-}
-
 UiBackdrop leading_backdrop(const std::vector<UiDraw>& items, glm::vec2 canvas) {
   UiBackdrop b;
   if (items.empty() || !(canvas.x > 0.0f) || !(canvas.y > 0.0f)) return b;
-  std::vector<const UiDraw*> order;
-  ui_drawing_order(items, order);
-  for (const UiDraw* d : order) {
-    if (draws_nothing(*d)) {
+  // The interface draws by sorting order, list order among equals: the items of the lowest order,
+  // in list order, come first. The run ends with them (a canvas drawn later starts no backdrop).
+  int first_order = items.front().sorting_order;
+  for (const UiDraw& d : items) first_order = std::min(first_order, d.sorting_order);
+  for (const UiDraw& d : items) {
+    if (d.sorting_order != first_order) continue;
+    if (draws_nothing(d)) {
       ++b.items;
       continue;
     }
-    if (!whole_canvas_plain_rect(*d, canvas)) break;
+    if (!whole_canvas_plain_rect(d, canvas)) break;
     ++b.items;
-    const float a = static_cast<float>(ui_colour_byte(d->colour.a)) / 255.0f;
+    const float a = static_cast<float>(ui_colour_byte(d.colour.a)) / 255.0f;
     if (a <= 0.002f) continue;  // the interface's shader drops such pixels
-    const glm::vec3 rgb(ui_colour_byte(d->colour.r), ui_colour_byte(d->colour.g), ui_colour_byte(d->colour.b));
+    const glm::vec3 rgb(ui_colour_byte(d.colour.r), ui_colour_byte(d.colour.g), ui_colour_byte(d.colour.b));
     b.add = b.add * (1.0f - a) + rgb / 255.0f * a;
     b.keep *= 1.0f - a;
   }

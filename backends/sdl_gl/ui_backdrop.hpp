@@ -19,12 +19,9 @@ struct UiBackdrop {
   std::size_t items = 0;     // leading items, in drawing order, this stands for
 };
 
-// The order the interface is drawn in: by sorting order, list order among equals.
-void ui_drawing_order(const std::vector<UiDraw>& items, std::vector<const UiDraw*>& order);
-
-// The run of items at the start of the drawing order that are plain, unrotated, unclipped
-// rectangles over the whole canvas (or draw nothing at all), blended as the interface blends
-// them, with their colours rounded to bytes as the interface's vertices carry them.
+// The run of items at the start of the drawing order (within its lowest sorting order) that are
+// plain, unrotated, unclipped rectangles over the whole canvas (or draw nothing at all), blended
+// as the interface blends them, with their colours rounded to bytes as its vertices carry them.
 UiBackdrop leading_backdrop(const std::vector<UiDraw>& items, glm::vec2 canvas);
 
 // A colour component as the interface's vertices carry it.

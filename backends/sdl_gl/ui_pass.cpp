@@ -15,7 +15,6 @@
 namespace sky {
 namespace {
 
-
 GLuint make_texture(GLenum internal, GLenum format, int w, int h, const void* pixels, bool mipmaps) {
   GLuint t = 0;
   glGenTextures(1, &t);
@@ -233,7 +232,10 @@ int UiPass::draw(const std::vector<UiDraw>& items, glm::vec2 canvas, glm::ivec2 
     glBindTexture(GL_TEXTURE_2D, sprite_tex_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, coarse_mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
   }
-  ui_drawing_order(items, order_);
+  order_.clear();
+  for (const UiDraw& d : items) order_.push_back(&d);
+  std::stable_sort(order_.begin(), order_.end(),
+                   [](const UiDraw* a, const UiDraw* b) { return a->sorting_order < b->sorting_order; });
   order_.erase(order_.begin(), order_.begin() + static_cast<std::ptrdiff_t>(std::min(skip_leading, order_.size())));
 
   const float px_per_unit = static_cast<float>(viewport.y) / canvas.y;

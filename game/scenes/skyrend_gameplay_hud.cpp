@@ -49,8 +49,9 @@ void cooldown_overlay(UiBuilder& ui, GameObject& button, const std::string& pref
   dial = &fill;
 }
 
-// The fight marks: brackets and edge arrows (under every other HUD piece), the gun sight, the
-// lock mark, the hit cues and the current launcher's ammunition, above the missile button.
+// The fight marks: the speed tint and the hit flash, brackets and edge arrows (under every other
+// HUD piece), the gun sight, the lock mark, the hit cues and the current launcher's ammunition,
+// above the missile button.
 // Returns the speed tint, which the throttle shows and hides.
 GameObject& build_indicators(UiBuilder& ui, World& w, GameObject& hud) {
   GameObject& layer = ui.fill("IndicatorLayer", &hud);
