@@ -1,19 +1,44 @@
 #include "engine/physics/terrain_height.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/log.hpp"
+
 namespace sky {
+namespace {
+
+// A position gone NaN or flung to infinity has no ground under it, and the grounds' own
+// functions turn such input into NaN: every caller (floors, shadows, wrecks, helicopters) would
+// then compare against NaN for good. Infinity reads as the edge of the meshed square on its
+// side, NaN as the middle. Asked every frame, so said once.
+float finite_coordinate(float v) {
+  if (std::isfinite(v)) return v;
+  Log::once("terrain_non_finite", "ground asked for at a non-finite position: the map's edge or middle stands in");
+  if (std::isnan(v)) return 0.0f;
+  return v > 0 ? kTerrainGrid.half_extent : -kTerrainGrid.half_extent;
+}
+
+const TerrainDesc* ground(TerrainHandle terrain, float& x, float& z) {
+  const TerrainDesc* t = TerrainRegistry::get(terrain);
+  if (!t || !t->height) return nullptr;
+  x = finite_coordinate(x);
+  z = finite_coordinate(z);
+  return t;
+}
+
+}  // namespace
 
 float terrain_height(TerrainHandle terrain, float x, float z) {
-  const TerrainDesc* t = TerrainRegistry::get(terrain);
-  return t && t->height ? t->height(x, z) : kNoGround;
+  const TerrainDesc* t = ground(terrain, x, z);
+  return t ? t->height(x, z) : kNoGround;
 }
 
 float terrain_surface_height(TerrainHandle terrain, float x, float z) {
-  const TerrainDesc* t = TerrainRegistry::get(terrain);
-  if (!t || !t->height) return kNoGround;
+  const TerrainDesc* t = ground(terrain, x, z);
+  if (!t) return kNoGround;
   const TerrainGrid& g = kTerrainGrid;
   const float step = g.spacing();
   const float gx = (x + g.half_extent) / step, gz = (z + g.half_extent) / step;
@@ -41,8 +66,8 @@ float terrain_surface_height(TerrainHandle terrain, float x, float z) {
 }
 
 glm::vec3 terrain_normal(TerrainHandle terrain, float x, float z) {
-  const TerrainDesc* t = TerrainRegistry::get(terrain);
-  if (!t || !t->height) return {0, 1, 0};
+  const TerrainDesc* t = ground(terrain, x, z);
+  if (!t) return {0, 1, 0};
   constexpr float e = 1.0f;
   const float hx = t->height(x + e, z) - t->height(x - e, z);
   const float hz = t->height(x, z + e) - t->height(x, z - e);
@@ -50,8 +75,8 @@ glm::vec3 terrain_normal(TerrainHandle terrain, float x, float z) {
 }
 
 bool terrain_is_water(TerrainHandle terrain, float x, float z) {
-  const TerrainDesc* t = TerrainRegistry::get(terrain);
-  return t && t->height && t->water != WaterKind::None && t->height(x, z) < kSeaLevel;
+  const TerrainDesc* t = ground(terrain, x, z);
+  return t && t->water != WaterKind::None && t->height(x, z) < kSeaLevel;
 }
 
 }  // namespace sky

@@ -21,7 +21,8 @@ struct TerrainGrid {
 };
 inline constexpr TerrainGrid kTerrainGrid{};
 
-// Ground height at (x, z); kNoGround for none.
+// Ground height at (x, z); kNoGround for none. Every question below answers a NaN coordinate
+// with the ground at the middle and an infinite one with the ground at that edge of kTerrainGrid.
 float terrain_height(TerrainHandle terrain, float x, float z);
 // Height of the ground as drawn: terrain_height sampled at the points of kTerrainGrid and joined
 // by flat triangles. In cell (i, j) (counted from -half_extent) the diagonal runs from corner

@@ -1,6 +1,7 @@
 // The grounds of the three environments, and the looks their data give them.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
@@ -41,8 +42,9 @@ TEST(GameTerrains, EachEnvironmentHasTheGroundItsScenesNeed) {
   EXPECT_GT(n.y, 0.0f);
 }
 
-TEST(GameTerrains, FarBeyondTheMapTheGroundIsStillANumber) {
-  const float far[] = {1e12f, -3e9f, 3e38f, -2.2e9f};
+TEST(GameTerrains, FarBeyondTheMapOrAtNoPlaceAtAllTheGroundIsStillANumber) {
+  const float far[] = {1e12f, -3e9f, 3e38f, -2.2e9f, std::numeric_limits<float>::infinity(),
+                       -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
   for (GameTerrain t : {GameTerrain::Sea, GameTerrain::Green, GameTerrain::Desert})
     for (float x : far) {
       // The asan preset turns an overflowing cast here into a failure of its own.

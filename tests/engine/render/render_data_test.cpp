@@ -1,13 +1,16 @@
 // The renderer's plain data: content registries that data files name things through, the camera
 // mapping that UI markers rely on, the canvas scaling, and questions about a ground.
 #include <cmath>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/audio/clip_registry.hpp"
+#include "engine/core/log.hpp"
 #include "engine/physics/terrain_height.hpp"
 #include "engine/render/camera_math.hpp"
 #include "engine/render/mesh_registry.hpp"
@@ -105,6 +108,32 @@ TEST(TerrainHeight, NoGroundIsFarBelowAndWaterLiesOnlyOnGroundsThatHaveIt) {
   const glm::vec3 n = terrain_normal(dry, 10, 10);
   EXPECT_NEAR(glm::length(n), 1.0f, 1e-4f);
   EXPECT_LT(n.x, 0.0f) << "leans away from the rise";
+}
+
+TEST(TerrainHeight, ANonFinitePositionReadsTheGroundAtTheMapsEdgeOrMiddleAndSaysSoOnce) {
+  // Like the game's grounds, this one turns non-finite input into NaN by itself.
+  const auto waves = [](float x, float z) { return 20.0f * std::sin(x * 0.01f) + 0.05f * z - 3.0f; };
+  const TerrainHandle g = TerrainRegistry::add("test_waves", {waves, {}, WaterKind::Lakes});
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  const float edge = kTerrainGrid.half_extent;
+  struct Case {
+    float x, z, stand_in_x, stand_in_z;
+  };
+  const Case cases[] = {{nan, 70, 0, 70},     {70, nan, 70, 0},      {nan, nan, 0, 0},
+                        {inf, 70, edge, 70},  {-inf, -inf, -edge, -edge}, {70, inf, 70, edge}};
+  std::vector<std::string> lines;
+  Log::reset_once_keys();
+  Log::set_sink([&](LogLevel, std::string_view m) { lines.emplace_back(m); });
+  for (int frame = 0; frame < 3; ++frame)
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.x << ", " << c.z);
+      EXPECT_EQ(terrain_height(g, c.x, c.z), waves(c.stand_in_x, c.stand_in_z));
+      EXPECT_EQ(terrain_surface_height(g, c.x, c.z), terrain_surface_height(g, c.stand_in_x, c.stand_in_z));
+      EXPECT_EQ(terrain_normal(g, c.x, c.z), terrain_normal(g, c.stand_in_x, c.stand_in_z));
+      EXPECT_EQ(terrain_is_water(g, c.x, c.z), terrain_is_water(g, c.stand_in_x, c.stand_in_z));
+    }
+  Log::set_sink({});
+  EXPECT_EQ(lines.size(), 1u) << "asked every frame, said once";
 }
 
 }  // namespace
