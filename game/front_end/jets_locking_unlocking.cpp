@@ -45,8 +45,6 @@ void jetsLockingUnlocking::bind(Binder<jetsLockingUnlocking>& b) {
   b.field("buyButton", &jetsLockingUnlocking::buyButton);
   b.field("PlayerIndexSetter", &jetsLockingUnlocking::PlayerIndexSetter);
   b.field("nameText", &jetsLockingUnlocking::nameText);
-  b.field("notEnghCoins", &jetsLockingUnlocking::notEnghCoins);
-  b.field("notEnghCoinsText", &jetsLockingUnlocking::notEnghCoinsText);
   b.field_fn("healthBar", [](jetsLockingUnlocking& j) { return j.healthSlider ? j.healthSlider->value() : 0.0f; });
   b.field_fn("speedBar", [](jetsLockingUnlocking& j) { return j.SpeedSlider ? j.SpeedSlider->value() : 0.0f; });
   b.field_fn("buyPicture", [](jetsLockingUnlocking& j) { return j.buyButton ? j.buyButton->sprite : std::string(); });
@@ -141,14 +139,6 @@ void jetsLockingUnlocking::unlockWithCoin() {
   const int p = at(price, cur);
   if (coins <= p) {
     Log::error("not enough coins");
-    // The balance must exceed the price, so coins equal to it are still one short.
-    if (Text* t = notEnghCoinsText.get()) {
-      const long long missing = static_cast<long long>(p) - coins + 1;
-      const std::string name = at(names, cur);
-      t->text = "You need " + std::to_string(missing) + (missing == 1 ? " more coin" : " more coins") + " for " +
-                (name.empty() ? std::string("this aircraft") : "the " + name) + ".";
-    }
-    show(notEnghCoins, true);
     return;
   }
   s.set_int(jet_key(cur), 1);

@@ -32,10 +32,6 @@ class jetsLockingUnlocking : public Behaviour {
   std::string imageUnlockHelicopter, imageUnlockAeroplane;
   Ref<Image> buyButton;
   int PlayerIndexSetter = 0;
-  // Shown when a buy fails for want of coins, with the shortfall in its text: a buy button that
-  // does nothing visible reads as a broken button.
-  Ref<GameObject> notEnghCoins;
-  Ref<Text> notEnghCoinsText;
   // The shown aircraft's name and the roster's names in hangar order.
   Ref<Text> nameText;
   std::vector<std::string> names;

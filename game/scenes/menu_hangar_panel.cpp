@@ -60,27 +60,6 @@ Slider& stat_row(UiBuilder& ui, GameObject& box, const std::string& name, const 
   return s;
 }
 
-// Over the hangar when a buy fails: how many coins are missing, and the way to the free-coins
-// offer. It sits on the hangar panel, so leaving the hangar takes it away too.
-void build_not_enough_coins(MenuScene& m, GameObject& hangar, jetsLockingUnlocking& j) {
-  GameObject& panel = m.ui.fill("HangarNotEnoughCoins", &hangar);
-  GameObject& box = menu_modal(m, panel, {620, 340}, "NOT ENOUGH COINS");
-  m.ui.image("HangarNotEnoughCoin", &box, {0.5f, 0}, {0, 124}, {72, 72}, "coin", kGold);
-  j.notEnghCoinsText = &m.ui.label("HangarNotEnoughText", &box, {0.5f, 0}, {0, 194}, {580, 40}, "", 26);
-  GameObject* p = &panel;
-  MainMenuUI* menu = &m.menu;
-  m.ui.button("HangarGetCoins", &box, {0.5f, 1}, {-140, -58}, {240, 68}, "GET COINS", nullptr, "", kGreen)
-      .add_listener([p, menu] {
-        p->set_active(false);
-        menu->freecoinBtn();
-      });
-  m.ui.button("HangarNotEnoughOk", &box, {0.5f, 1}, {140, -58}, {240, 68}, "OK", nullptr, "", kButton)
-      .add_listener([p] { p->set_active(false); });
-  m.menu.popups.push_back(&panel);
-  panel.set_active(false);
-  j.notEnghCoins = &panel;
-}
-
 }  // namespace
 
 void build_menu_hangar(MenuScene& m) {
@@ -164,7 +143,6 @@ void build_menu_hangar(MenuScene& m) {
   j.unlockButtons = {&buy.game_object()};
   Button& fly = ui.button("SelectAircraft", &hangar, {0.5f, 1}, {0, -72}, {320, 80}, "SELECT & FLY", &menu, "BackToMENU", kGreen);
   j.playButton = &fly.game_object();
-  build_not_enough_coins(m, hangar, j);
   hangar.set_active(false);
 }
 

@@ -146,39 +146,6 @@ TEST(Hangar, DraggingAcrossTheStandTurnsTheAircraftAndLettingGoLeavesItTurningSl
   EXPECT_NEAR(turn.heading, std::fmod(held + turn.idleDegreesPerSecond, 360.0f), 0.5f);
 }
 
-TEST(Hangar, ABuyShortOfCoinsSaysHowManyAreMissingAndLeadsToTheFreeCoinsOffer) {
-  MenuWorld m;
-  auto& j = open_hangar(m);
-  j.PlayerIndexSet(1);
-  const int price = j.price[1];
-  const std::string name = j.names[1];
-  ASSERT_TRUE(j.notEnghCoins && j.notEnghCoinsText);
-  struct Case {
-    int score;
-    std::string says;
-  };
-  const Case cases[] = {{price, "You need 1 more coin for the " + name + "."},
-                        {price - 1, "You need 2 more coins for the " + name + "."},
-                        {0, "You need " + std::to_string(price + 1) + " more coins for the " + name + "."}};
-  for (const Case& c : cases) {
-    m.store().set_int("score", c.score);
-    m.w.find("BuyButton")->get<Button>()->click();
-    m.frames(1);
-    EXPECT_TRUE(j.notEnghCoins->active_in_hierarchy()) << c.score;
-    EXPECT_EQ(j.notEnghCoinsText->text, c.says);
-    EXPECT_EQ(m.store().get_int("jet1"), 0);
-    EXPECT_EQ(m.store().get_int("score"), c.score);
-    // The back key closes the notice and leaves the player in the hangar.
-    MainMenuUI::instance->back_one_panel();
-    EXPECT_FALSE(j.notEnghCoins->active_in_hierarchy());
-    EXPECT_TRUE(MainMenuUI::instance->HeliSelection->active_self());
-  }
-  j.unlockWithCoin();
-  m.w.find("HangarGetCoins")->get<Button>()->click();
-  EXPECT_FALSE(j.notEnghCoins->active_in_hierarchy());
-  EXPECT_TRUE(MainMenuUI::instance->FreeCoinPanel->active_in_hierarchy());
-}
-
 TEST(FreeCoins, AWatchedVideoPaysFiveHundredAndClosesTheOffer) {
   MenuWorld m;
   m.store().set_int("avatar1", 1);
