@@ -6,6 +6,10 @@
 //   pass 0, the downsampling copy used by every step of the blur chain: also DOWNSAMPLE_PASS;
 //   pass 1, the final composition: without it. The renderer may add EXACT_TEXELS there: the
 //   target has the picture's own size, so each pixel reads its own texel without the filter.
+//   Or WINDOW_PASS: the composition draws straight onto the window from a smaller picture with
+//   no blur chain before it (the glow is worked out from the picture itself, so it brightens
+//   without a halo), and lays the interface's leading full-window tint on: each pixel becomes
+//   the composed colour x _TintKeep + _TintAdd. It draws a grid of cells (see the vertex stage).
 //
 // Uniforms are the effect's property names. Colours and packed data are vec4, everything else a
 // float (the frame description carries every property as a vec4 with a float in x). Uniforms a
@@ -62,6 +66,9 @@ uniform float _LensDistortion;
 uniform vec4 _VignetteColor;
 uniform float _VignetteAmount;   // inner radius where the vignette is full
 uniform float _VignetteSoftness; // radius inside which the picture is untouched
+#ifdef WINDOW_PASS
+in vec4 v_shade;  // the vignette and the interface's tint, from the grid's corners
+#endif
 
 vec3 picture(vec2 uv) {
 #ifdef CHROMA
@@ -104,7 +111,9 @@ void main() {
   col = col * _CentralFactor - sides * _SideFactor;
 #endif
 
-#if defined(BLUR) || defined(BLOOM)
+#if defined(WINDOW_PASS) && (defined(BLUR) || defined(BLOOM))
+  vec3 blurred = col;
+#elif defined(BLUR) || defined(BLOOM)
   vec3 blurred = texture(_BlurTex, uv).rgb;
 #endif
 #ifdef BLUR
@@ -120,7 +129,14 @@ void main() {
   col = mix(col, graded, _LutAmount);
 #endif
 
-#ifdef FILTER
+#if defined(FILTER) && defined(WINDOW_PASS)
+  // The same filter as one matrix and offset: on every window pixel the fewer operations count.
+  // The saturation's rows each sum to 1, so it leaves the contrast's grey offset as it is.
+  vec3 lumas = vec3(0.2126, 0.7152, 0.0722) * (1.0 - _Saturation);
+  mat3 saturate = mat3(vec3(_Saturation, 0.0, 0.0) + lumas.x, vec3(0.0, _Saturation, 0.0) + lumas.y,
+                       vec3(0.0, 0.0, _Saturation) + lumas.z);
+  col = saturate * (col * (_Color.rgb * _Contrast)) + (0.5 - 0.5 * _Contrast + _Brightness + _Contrast - 1.0);
+#elif defined(FILTER)
   col *= _Color.rgb;
   // _Brightness carries brightness / 2 - contrast; adding _Contrast - 1 back gives the plain
   // brightness offset, so the contrast turns about mid grey.
@@ -129,12 +145,17 @@ void main() {
   col = mix(vec3(luma), col, _Saturation);
 #endif
 
-  // Vignette, always on: with amount 1 and softness 0.999 nothing on screen is reached.
+#ifdef WINDOW_PASS
+  col = col * v_shade.w + v_shade.rgb;
+#else
+  // Vignette, always on: with amount 1 and softness 0.999 nothing on screen is reached. (The
+  // pass onto the window works the same curve out in its vertex stage.)
   float d = length(v_uv - 0.5);
   float edge = _VignetteSoftness - _VignetteAmount;
   float keep = abs(edge) < 1e-6 ? step(d, _VignetteAmount) : clamp((d - _VignetteAmount) / edge, 0.0, 1.0);
   keep = keep * keep * (3.0 - 2.0 * keep);
   col = mix(_VignetteColor.rgb, col, mix(1.0, keep, _VignetteColor.a));
+#endif
 
   o_colour = vec4(col, 1.0);
 }

@@ -64,11 +64,11 @@ GlPostProcess::~GlPostProcess() {
   if (white_tex_) glDeleteTextures(1, &white_tex_);
 }
 
-const GlProgram* GlPostProcess::variant(const std::vector<std::string>& keywords, bool downsample, bool exact_texels) {
+const GlProgram* GlPostProcess::variant(const std::vector<std::string>& keywords, Pass pass) {
   if (!has_effect_shaders()) return nullptr;
   std::vector<std::string> sorted;
   for (const std::string& k : keywords) {
-    if (k == "DOWNSAMPLE_PASS" || k == "EXACT_TEXELS") continue;  // ours to choose
+    if (k == "DOWNSAMPLE_PASS" || k == "EXACT_TEXELS" || k == "WINDOW_PASS") continue;  // ours to choose
     if (!plain_identifier(k)) {
       Log::once("post.keyword." + k, "full-screen effect keyword \"" + k + "\" is not a plain name: ignored");
       continue;
@@ -77,8 +77,12 @@ const GlProgram* GlPostProcess::variant(const std::vector<std::string>& keywords
   }
   std::sort(sorted.begin(), sorted.end());
   sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-  if (downsample) sorted.push_back("DOWNSAMPLE_PASS");
-  else if (exact_texels) sorted.push_back("EXACT_TEXELS");
+  switch (pass) {
+    case Pass::Downsample: sorted.push_back("DOWNSAMPLE_PASS"); break;
+    case Pass::ComposeTexels: sorted.push_back("EXACT_TEXELS"); break;
+    case Pass::ComposeOntoWindow: sorted.push_back("WINDOW_PASS"); break;
+    case Pass::Compose: break;
+  }
   std::string key;
   for (const std::string& k : sorted) key += k + ";";
   auto it = variants_.find(key);
@@ -88,6 +92,16 @@ const GlProgram* GlPostProcess::variant(const std::vector<std::string>& keywords
       Log::once("post.variant." + key, "full-screen effect variant " + key + " does not build: plain copy instead");
   }
   return it->second.valid() ? &it->second : nullptr;
+}
+
+std::vector<std::string> GlPostProcess::kept_keywords(const PostEffectFrame& effect, bool light) const {
+  // A lookup whose volume did not upload would grade every colour to black: leave it out.
+  // Light: sharpening (four taps) and the colour split (three) would run on every window pixel.
+  const bool drop_lut = !lut_tex_ && has(effect.keywords, "LUT");
+  std::vector<std::string> kept;
+  for (const std::string& k : effect.keywords)
+    if (!(drop_lut && k == "LUT") && !(light && (k == "SHARPEN" || k == "CHROMA"))) kept.push_back(k);
+  return kept;
 }
 
 void GlPostProcess::upload_lut(const std::shared_ptr<const std::vector<std::uint8_t>>& volume) {
@@ -115,12 +129,12 @@ void GlPostProcess::upload_lut(const std::shared_ptr<const std::vector<std::uint
   glBindTexture(GL_TEXTURE_3D, 0);
 }
 
-void GlPostProcess::draw_triangle() {
+void GlPostProcess::draw_triangles(int vertices) {
   glBindVertexArray(vao_);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDrawArrays(GL_TRIANGLES, 0, vertices);
   glBindVertexArray(0);
 }
 
@@ -138,7 +152,7 @@ bool GlPostProcess::copy(GLuint texture, float keep, glm::vec3 add) {
   copy_program_.set("u_add", add);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture);
-  draw_triangle();
+  draw_triangles(3);
   return true;
 }
 
@@ -151,7 +165,7 @@ void GlPostProcess::downsample(const GlProgram& p, const PostEffectFrame& effect
   p.set("_MainTex_TexelSize", texel_size(from));
   glActiveTexture(GL_TEXTURE0 + kMainUnit);
   glBindTexture(GL_TEXTURE_2D, from.colour);
-  draw_triangle();
+  draw_triangles(3);
 }
 
 GLuint GlPostProcess::blur_chain(const PostEffectFrame& effect, int passes, const std::vector<std::string>& keywords,
@@ -161,7 +175,7 @@ GLuint GlPostProcess::blur_chain(const PostEffectFrame& effect, int passes, cons
     if (passes > 4) Log::once("post.blur_passes", "blur chain of " + std::to_string(passes) + " passes: unblurred picture used");
     return source.colour;
   }
-  const GlProgram* p = variant(keywords, true);
+  const GlProgram* p = variant(keywords, Pass::Downsample);
   if (!p) return source.colour;
 
   const int first_div = passes <= 2 ? 2 : 4;
@@ -195,49 +209,15 @@ GLuint GlPostProcess::blur_chain(const PostEffectFrame& effect, int passes, cons
   return a->colour;
 }
 
-int GlPostProcess::apply(const PostEffectFrame& effect, const GlRenderTarget& source, int max_blur_passes, bool light) {
-  GLint dst_fbo = 0;
-  GLint viewport[4] = {0, 0, source.width, source.height};
-  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &dst_fbo);
-  glGetIntegerv(GL_VIEWPORT, viewport);
-
-  pool_.begin_frame();
-  upload_lut(effect.lut_volume);
-  // A lookup whose volume did not upload would grade every colour to black: leave it out.
-  // Light: sharpening (four taps) and the colour split (three) would run on every window pixel.
-  const bool drop_lut = !lut_tex_ && has(effect.keywords, "LUT");
-  const std::vector<std::string>* keywords = &effect.keywords;
-  std::vector<std::string> kept;
-  if (drop_lut || light) {
-    for (const std::string& k : effect.keywords)
-      if (!(drop_lut && k == "LUT") && !(light && (k == "SHARPEN" || k == "CHROMA"))) kept.push_back(k);
-    keywords = &kept;
-  }
-  // The composition always draws at the picture's own size: light, it reads the picture's
-  // texels directly (the same colours without the filter's cost); full, it stays as it was.
-  const GlProgram* p = variant(*keywords, false, light);
-  if (!p) {
-    copy(source.colour);
-    return 1;
-  }
-
-  int draw_calls = 0;
-  GlRenderTarget* chain = nullptr;
-  GLuint blur = source.colour;
-  if (has(*keywords, "BLUR") || has(*keywords, "BLOOM")) {
-    const int passes = effect.blur_passes > 4 ? effect.blur_passes : std::min(effect.blur_passes, std::max(1, max_blur_passes));
-    blur = blur_chain(effect, passes, *keywords, source, chain, draw_calls);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(dst_fbo));
-    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-  }
-
-  p->use();
-  for (const auto& [name, value] : effect.properties) p->set_any(name.c_str(), value);  // unknown names: no-op
-  p->set("_MainTex", kMainUnit);
-  p->set("_MainTex_TexelSize", texel_size(source));
-  p->set("_BlurTex", kBlurUnit);
-  p->set("_LutTex", kLutUnit);
-  p->set("_MaskTex", kMaskUnit);
+void GlPostProcess::bind_composition(const GlProgram& p, const PostEffectFrame& effect, const GlRenderTarget& source,
+                                     GLuint blur) {
+  p.use();
+  for (const auto& [name, value] : effect.properties) p.set_any(name.c_str(), value);  // unknown names: no-op
+  p.set("_MainTex", kMainUnit);
+  p.set("_MainTex_TexelSize", texel_size(source));
+  p.set("_BlurTex", kBlurUnit);
+  p.set("_LutTex", kLutUnit);
+  p.set("_MaskTex", kMaskUnit);
   glActiveTexture(GL_TEXTURE0 + kBlurUnit);
   glBindTexture(GL_TEXTURE_2D, blur);
   glActiveTexture(GL_TEXTURE0 + kMaskUnit);
@@ -246,9 +226,9 @@ int GlPostProcess::apply(const PostEffectFrame& effect, const GlRenderTarget& so
   glBindTexture(GL_TEXTURE_3D, lut_tex_);
   glActiveTexture(GL_TEXTURE0 + kMainUnit);
   glBindTexture(GL_TEXTURE_2D, source.colour);
-  draw_triangle();
-  ++draw_calls;
+}
 
+void GlPostProcess::unbind_composition() {
   // Leave no effect texture bound where later passes might sample by accident.
   for (int unit : {kBlurUnit, kMaskUnit}) {
     glActiveTexture(GL_TEXTURE0 + unit);
@@ -257,8 +237,60 @@ int GlPostProcess::apply(const PostEffectFrame& effect, const GlRenderTarget& so
   glActiveTexture(GL_TEXTURE0 + kLutUnit);
   glBindTexture(GL_TEXTURE_3D, 0);
   glActiveTexture(GL_TEXTURE0);
+}
+
+int GlPostProcess::apply(const PostEffectFrame& effect, const GlRenderTarget& source, int max_blur_passes, bool light) {
+  GLint dst_fbo = 0;
+  GLint viewport[4] = {0, 0, source.width, source.height};
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &dst_fbo);
+  glGetIntegerv(GL_VIEWPORT, viewport);
+
+  pool_.begin_frame();
+  upload_lut(effect.lut_volume);
+  const std::vector<std::string> keywords = kept_keywords(effect, light);
+  // The composition always draws at the picture's own size: light, it reads the picture's
+  // texels directly (the same colours without the filter's cost); full, it stays as it was.
+  const GlProgram* p = variant(keywords, light ? Pass::ComposeTexels : Pass::Compose);
+  if (!p) {
+    copy(source.colour);
+    return 1;
+  }
+
+  int draw_calls = 0;
+  GlRenderTarget* chain = nullptr;
+  GLuint blur = source.colour;
+  if (has(keywords, "BLUR") || has(keywords, "BLOOM")) {
+    const int passes = effect.blur_passes > 4 ? effect.blur_passes : std::min(effect.blur_passes, std::max(1, max_blur_passes));
+    blur = blur_chain(effect, passes, keywords, source, chain, draw_calls);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(dst_fbo));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+  }
+
+  bind_composition(*p, effect, source, blur);
+  draw_triangles(3);
+  ++draw_calls;
+  unbind_composition();
   if (chain) pool_.release(chain);
   return draw_calls;
+}
+
+bool GlPostProcess::compose_upscaled(const PostEffectFrame& effect, const GlRenderTarget& source, float keep,
+                                     glm::vec3 add) {
+  if (has(effect.keywords, "BLUR")) return false;
+  upload_lut(effect.lut_volume);
+  const GlProgram* p = variant(kept_keywords(effect, true), Pass::ComposeOntoWindow);
+  if (!p) return false;
+  bind_composition(*p, effect, source, source.colour);
+  p->set("_TintKeep", keep);
+  p->set("_TintAdd", add);
+  // Cells of about 40 pixels: the vignette is worked out at their corners.
+  GLint viewport[4] = {0, 0, 1, 1};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  const int columns = std::max(1, (viewport[2] + 39) / 40), rows = std::max(1, (viewport[3] + 39) / 40);
+  p->set("_GridCells", glm::vec2(static_cast<float>(columns), static_cast<float>(rows)));
+  draw_triangles(6 * columns * rows);
+  unbind_composition();
+  return true;
 }
 
 }  // namespace sky

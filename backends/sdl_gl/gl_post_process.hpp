@@ -31,6 +31,15 @@ class GlPostProcess {
   // taps of the composition (sharpening and the colour split), for the lower quality levels, and
   // reads the picture texel by texel: the viewport must then have the source's size.
   int apply(const PostEffectFrame& effect, const GlRenderTarget& source, int max_blur_passes = 4, bool light = false);
+  // The light composition drawn over the whole viewport of the bound framebuffer, larger than
+  // `source`, in one pass of its own with nothing before it: the glow is worked out from the
+  // picture itself instead of a blurred copy (it brightens without a halo), and a full-window
+  // tint is laid on as in copy(). On a software rasteriser this costs about what the plain
+  // upscale costs, where the blur and a composition at the picture's size each cost a pass of
+  // their own. False, with nothing drawn, when the effect blurs the picture itself (which needs
+  // the chain) or the variant does not build: the caller then takes apply() and copy().
+  bool compose_upscaled(const PostEffectFrame& effect, const GlRenderTarget& source, float keep = 1.0f,
+                        glm::vec3 add = glm::vec3(0.0f));
   // Plain copy of a texture over the whole viewport of the bound framebuffer (no effect),
   // filtered as the texture is: with a linear filter it upscales a smaller picture smoothly.
   // Each pixel becomes picture x `keep` + `add`: a full-window tint laid on as it copies.
@@ -43,9 +52,21 @@ class GlPostProcess {
   bool has_effect_shaders() const { return !vertex_src_.empty() && !fragment_src_.empty(); }
 
  private:
+  // Which of the shader's passes a variant is, with the renderer's own keyword for it.
+  enum class Pass {
+    Downsample,        // a copy of the blur chain
+    Compose,           // the composition
+    ComposeTexels,     // the composition drawn at the picture's size, reading it texel by texel
+    ComposeOntoWindow  // the composition upscaling the picture, with no blur chain before it
+  };
   // The program for this pass and keyword set, built on first use; null when it does not build.
-  // `exact_texels`: the composition reads the picture texel by texel (it draws at its size).
-  const GlProgram* variant(const std::vector<std::string>& keywords, bool downsample, bool exact_texels = false);
+  const GlProgram* variant(const std::vector<std::string>& keywords, Pass pass);
+  // The scene's keywords less those this frame leaves out: a lookup whose volume did not upload,
+  // and, light, the costliest taps.
+  std::vector<std::string> kept_keywords(const PostEffectFrame& effect, bool light) const;
+  // The composition's uniforms and textures, the picture on unit 0 and `blur` on its own unit.
+  void bind_composition(const GlProgram& p, const PostEffectFrame& effect, const GlRenderTarget& source, GLuint blur);
+  void unbind_composition();
   void upload_lut(const std::shared_ptr<const std::vector<std::uint8_t>>& volume);
   // One full-screen triangle from `from` into `to` with the downsampling pass.
   void downsample(const GlProgram& p, const PostEffectFrame& effect, const GlRenderTarget& from,
@@ -54,7 +75,8 @@ class GlPostProcess {
   // when there is no chain) and leaves `result` holding the borrowed target to hand back.
   GLuint blur_chain(const PostEffectFrame& effect, int passes, const std::vector<std::string>& keywords,
                     const GlRenderTarget& source, GlRenderTarget*& result, int& draw_calls);
-  void draw_triangle();
+  // Triangles with no vertex data (the shaders place them): 3 vertices for one over the target.
+  void draw_triangles(int vertices);
 
   GLuint vao_ = 0;
   GlProgram copy_program_;

@@ -222,7 +222,6 @@ void GlRenderer::ensure_targets(glm::ivec2 size, glm::ivec2 view, bool post, boo
   // through scene_ on their way there.
   const bool via_scene = needs_scene(size, view, post, view_3d);
   if (via_scene && !scene_) scene_ = std::make_unique<GlRenderTarget>(view.x, view.y, true, 1);
-  if (post && view != size && !graded_) graded_ = std::make_unique<GlRenderTarget>(view.x, view.y, false, 1);
 }
 
 void GlRenderer::upload_frame_uniforms(const RenderList& list, const FrameState& fs) {
@@ -328,23 +327,34 @@ void GlRenderer::render(const RenderList& list) {
     glBlitFramebuffer(0, 0, view.x, view.y, 0, 0, view.x, view.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
   GlRenderTarget* shown = resolved;  // the 3D picture as it goes to the window's size
-  if (post) {
+  std::size_t ui_laid_on = 0;        // leading interface tints already laid on the picture
+  // The interface's full-window tints under all its other pieces go on in the pass that brings
+  // a smaller 3D view to the window's size.
+  const UiBackdrop backdrop = scaled ? leading_backdrop(list.ui, list.canvas_size) : UiBackdrop{};
+  if (post && scaled && q.effect_in_upscale) {
+    bind_target(out, size.x, size.y);
+    if (post_->compose_upscaled(list.post_effect, *scene_, backdrop.keep, backdrop.add)) {
+      ++stats_.draw_calls;
+      shown = out;
+      ui_laid_on = backdrop.items;
+    }
+  }
+  if (post && shown != out) {
     // At the 3D view's size the effect works on fewer pixels and one linear copy upscales it: on
     // a software rasteriser that copy costs less than composing on every window pixel (the
     // composition reads two pictures and does the grading's arithmetic).
+    if (scaled && !graded_) graded_ = std::make_unique<GlRenderTarget>(view.x, view.y, false, 1);
     GlRenderTarget* graded = scaled ? graded_.get() : out;
     bind_target(graded, size.x, size.y);
     stats_.draw_calls += post_->apply(list.post_effect, *scene_, q.max_blur_passes, q.light_effect);
     shown = graded;
   }
-  std::size_t ui_laid_on = 0;  // leading interface tints the copy below already laid on
   if (shown != out && scaled) {
     // The smaller 3D view reaches the window's size through a linear copy drawn as a triangle: on
-    // llvmpipe that costs about a tenth less than the same copy through glBlitFramebuffer. The
-    // interface's full-window tints under all its other pieces go on in the same pass.
+    // llvmpipe that costs about a tenth less than the same copy through glBlitFramebuffer.
     bind_target(out, size.x, size.y);
-    const UiBackdrop backdrop = leading_backdrop(list.ui, list.canvas_size);
     if (post_->copy(shown->colour, backdrop.keep, backdrop.add)) {
+      ++stats_.draw_calls;
       shown = out;
       ui_laid_on = backdrop.items;
     }

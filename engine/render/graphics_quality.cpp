@@ -10,11 +10,12 @@ namespace sky {
 namespace {
 
 const std::array<QualityProfile, 3> kProfiles = {{
-    // Low: a quarter of the 3D pixels, one blur copy, per-vertex water, half the particles, a
-    // lighter composition, coarser ground from 700 m, meshes under 6 pixels with a fifth of their
-    // facets and under 1.5 pixels as boxes.
+    // Low: a quarter of the 3D pixels, the effect composed in the upscale with a glow without
+    // halo (one blur copy where a scene blurs the picture itself), per-vertex water, half the
+    // particles, a lighter composition, coarser ground from 700 m, meshes under 6 pixels with a
+    // fifth of their facets and under 1.5 pixels as boxes.
     {.render_scale = 0.5f, .max_blur_passes = 1, .simple_water = true, .particle_share = 0.5f, .draw_distance = 0.6f,
-     .light_effect = true, .coarse_ui_mipmaps = true, .terrain_detail_distance = 700.0f, .mesh_detail_pixels = 1.5f,
+     .light_effect = true, .effect_in_upscale = true, .coarse_ui_mipmaps = true, .terrain_detail_distance = 700.0f, .mesh_detail_pixels = 1.5f,
      .mesh_simple_pixels = 6.0f},
     // Medium: about half the 3D pixels, a two-copy blur, a lighter composition, per-vertex water,
     // coarser ground from 1400 m, meshes under 4 pixels with a fifth of their facets and under a

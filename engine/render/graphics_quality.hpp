@@ -28,6 +28,11 @@ struct QualityProfile {
   // The effect's composition leaves out its costliest taps (sharpening, the colour split at the
   // edges): the grading, glow and vignette stay.
   bool light_effect = false;
+  // A smaller 3D view is composed with the effect as it is brought to the window's size, in that
+  // one pass, with no blur chain or picture of the effect's own: the glow is worked out from the
+  // picture itself (bright parts brighten without the halo around them), the grading and the
+  // vignette stay. Only where the scene does not ask for the blur itself.
+  bool effect_in_upscale = false;
   // HUD pictures read the nearest mipmap level instead of blending two (half the texture reads).
   bool coarse_ui_mipmaps = false;
   // Ground blocks farther than this (metres, nearest point of the block) are drawn from every 2nd

@@ -80,10 +80,11 @@ TEST(MobilePostProcessingShader, BothPassesCompileAndLinkForEveryKeywordAlone) {
   ASSERT_FALSE(vert.empty());
   ASSERT_FALSE(frag.empty());
 
-  // EXACT_TEXELS is the renderer's own, for the lighter levels.
+  // EXACT_TEXELS is the renderer's own, for the lighter levels; so is WINDOW_PASS, which reads
+  // no blurred copy and is built alone and with the light composition's keywords.
   const std::vector<std::string> keywords = {"BLOOM",   "BLUR",       "CHROMA",     "LUT",
                                              "FILTER",  "SHARPEN",    "DISTORTION", "EXACT_TEXELS"};
-  std::vector<std::vector<std::string>> sets = {{}, keywords};
+  std::vector<std::vector<std::string>> sets = {{}, keywords, {"WINDOW_PASS"}, {"WINDOW_PASS", "BLOOM", "FILTER", "LUT"}};
   for (const auto& k : keywords) sets.push_back({k});
   for (bool downsample : {true, false}) {
     for (auto set : sets) {
@@ -109,6 +110,8 @@ TEST(MobilePostProcessingShader, BothPassesCompileAndLinkForEveryKeywordAlone) {
                               "_FishEye", "_LensDistortion", "_VignetteColor", "_VignetteAmount", "_VignetteSoftness"})
           EXPECT_GE(glGetUniformLocation(prog, u), 0) << u;
       }
+      if (!downsample && !set.empty() && set.front() == "WINDOW_PASS")
+        for (const char* u : {"_GridCells", "_TintKeep", "_TintAdd", "_VignetteColor"}) EXPECT_GE(glGetUniformLocation(prog, u), 0) << u;
       glDeleteProgram(prog);
       glDeleteShader(vs);
       glDeleteShader(fs);
@@ -127,11 +130,14 @@ class CompositionRun {
     return {(x + 0.5f) / kSize, (y + 0.5f) / kSize, 0.25f + 0.5f * ((x + y) % 2)};
   }
 
-  std::vector<glm::vec3> draw(const PostEffectPlan& plan, std::string& log) {
+  // `onto_window`: as the renderer's pass onto the window (one cell of its grid, no tint).
+  std::vector<glm::vec3> draw(const PostEffectPlan& plan, std::string& log, bool onto_window = false) {
     const std::string vert = read_asset("shaders/mobile_post_processing.vert");
     const std::string frag = read_asset("shaders/mobile_post_processing.frag");
-    const GLuint vs = compile(GL_VERTEX_SHADER, vert, plan.keywords, log);
-    const GLuint fs = compile(GL_FRAGMENT_SHADER, frag, plan.keywords, log);
+    std::vector<std::string> keywords = plan.keywords;
+    if (onto_window) keywords.push_back("WINDOW_PASS");
+    const GLuint vs = compile(GL_VERTEX_SHADER, vert, keywords, log);
+    const GLuint fs = compile(GL_FRAGMENT_SHADER, frag, keywords, log);
     if (!vs || !fs) return {};
     const GLuint prog = glCreateProgram();
     glAttachShader(prog, vs);
@@ -172,7 +178,11 @@ class CompositionRun {
     glViewport(0, 0, kSize, kSize);
     glGenVertexArrays(1, &vao);
     glBindVertexArray(vao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    if (onto_window) {
+      glUniform2f(glGetUniformLocation(prog, "_GridCells"), 1.0f, 1.0f);
+      glUniform1f(glGetUniformLocation(prog, "_TintKeep"), 1.0f);
+    }
+    glDrawArrays(GL_TRIANGLES, 0, onto_window ? 6 : 3);
     std::vector<std::uint8_t> out(kSize * kSize * 4);
     glReadPixels(0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
 
@@ -276,6 +286,34 @@ TEST_F(CompositionTest, ContrastTurnsAboutMidGreyAndBrightnessLifts) {
   const glm::vec3 in = CompositionRun::source_colour(3, 4);
   const glm::vec3 expected = glm::clamp((in - 0.5f) * 2.0f + 0.5f + 0.1f, 0.0f, 1.0f);
   EXPECT_LT(glm::length(out[4 * CompositionRun::kSize + 3] - expected), 0.02f);
+}
+
+// The pass onto the window grades as the composition does (its filter is written as one matrix
+// there, and its glow reads the picture itself, which these runs also give the composition).
+TEST_F(CompositionTest, ThePassOntoTheWindowGradesAsTheComposition) {
+  fx->ImageFiltering = true;
+  fx->Color = {1.1f, 0.95f, 0.9f, 1};
+  fx->Contrast = 0.3f;
+  fx->Brightness = 0.1f;
+  fx->Saturation = 0.4f;
+  fx->Bloom = true;
+  fx->BloomAmount = 0.5f;
+  fx->BloomThreshold = 0.5f;
+  w.run_frame(1.0 / 60);
+  std::string log;
+  PostEffectPlan plan = fx->on_render_image(8, 8);
+  std::erase(plan.keywords, std::string("SHARPEN"));  // left out where the pass onto the window runs
+  const std::vector<glm::vec3> composed = CompositionRun().draw(plan, log);
+  const std::vector<glm::vec3> onto_window = CompositionRun().draw(plan, log, true);
+  ASSERT_EQ(composed.size(), onto_window.size()) << log;
+  ASSERT_FALSE(composed.empty()) << log;
+  float worst = 0;
+  for (std::size_t i = 0; i < composed.size(); ++i) {
+    const glm::vec3 d = glm::abs(composed[i] - onto_window[i]);
+    worst = std::max(worst, std::max(d.r, std::max(d.g, d.b)));
+  }
+  EXPECT_LE(worst, 1.5f / 255);
+  EXPECT_GT(largest_change(onto_window), 0.1f) << "the settings do change the picture";
 }
 
 }  // namespace

@@ -366,6 +366,40 @@ TEST_F(GlRendererTest, AFullWindowTintLaidOnByTheUpscaleLooksAsTheHudWouldBlendI
   EXPECT_GT(laid_on.at(640, 700).r, laid_on.at(640, 700).b) << "the red tint is on the picture";
 }
 
+// At low the effect is composed in the copy that brings the smaller 3D view to the window: a
+// frame with it takes as many draws as one without, its vignette blackens the corners and leaves
+// the middle as it was. A scene that blurs the picture itself still has its blur chain.
+TEST_F(GlRendererTest, AtLowTheEffectIsComposedInTheUpscaleWithNoPassOfItsOwn) {
+  RenderList list = green_scene();
+  list.post_effect.keywords = {"BLOOM", "FILTER"};
+  list.post_effect.blur_passes = 1;
+  list.post_effect.properties = {{"_Color", glm::vec4(1.0f)},           {"_Contrast", glm::vec4(1.0f)},
+                                 {"_Saturation", glm::vec4(1.0f)},      {"_VignetteColor", {0, 0, 0, 1}},
+                                 {"_VignetteAmount", glm::vec4(0.55f)}, {"_VignetteSoftness", glm::vec4(0.3f)}};
+  GlRenderer r(*window_, GlRendererOptions{});
+  r.set_quality(GraphicsQuality::Low);
+  r.set_keep_frame(true);
+  auto draw = [&](bool post, const std::string& name, int& draws) {
+    list.post_effect.enabled = post;
+    r.render(list);
+    draws = r.last_frame_stats().draw_calls;
+    const std::filesystem::path p = out_dir() / name;
+    EXPECT_TRUE(r.screenshot(p));
+    return load_png(p);
+  };
+  int plain_draws = 0, effect_draws = 0, blur_draws = 0;
+  const Image plain = draw(false, "low_without_effect.png", plain_draws);
+  const Image graded = draw(true, "low_effect_in_upscale.png", effect_draws);
+  EXPECT_EQ(effect_draws, plain_draws);
+  EXPECT_LT(glm::length(graded.at(4, 715)), 0.02f) << "a corner under the vignette";
+  EXPECT_GT(glm::length(plain.at(4, 715)), 0.2f);
+  EXPECT_LT(glm::length(graded.at(640, 380) - plain.at(640, 380)), 0.03f) << "the middle";
+  list.post_effect.keywords.push_back("BLUR");
+  draw(true, "low_effect_with_blur.png", blur_draws);
+  EXPECT_GT(blur_draws, plain_draws + 1) << "the blur chain and the composition of its own";
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST_F(GlRendererTest, EveryQualityLevelDrawsTheSceneAndAFullSizeHudWithoutGlErrors) {
   RenderList list = green_scene();
   list.post_effect.enabled = true;
