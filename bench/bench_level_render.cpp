@@ -115,18 +115,20 @@ void BM_BusiestLevelFrameUnderAHitFlash(benchmark::State& state) {
   state.counters["draw_calls"] = s.renderer->last_frame_stats().draw_calls;
 }
 
-BENCHMARK(BM_ClearAndSwap)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ClearAndSwap)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BusiestLevelFrame)
     ->Arg(static_cast<int>(GraphicsQuality::Low))
     ->Arg(static_cast<int>(GraphicsQuality::Medium))
     ->Arg(static_cast<int>(GraphicsQuality::High))
     ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_BusiestLevelFrameUnderAHitFlash)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
