@@ -7,7 +7,7 @@ out vec2 v_uv;
 // The composition straight onto the window instead covers it with a grid of _GridCells cells,
 // two triangles each (draw 6 x cells vertices): the vignette, a smooth function of the place on
 // screen, is worked out at the grid's corners and blended across each cell instead of at every
-// window pixel (at 40 pixels a cell it stays within a byte of the exact curve). The same curve as
+// window pixel (at 40 pixels a cell it stays within 2/255 of the exact curve). The same curve as
 // the composition's own, in the fragment stage.
 uniform vec2 _GridCells;
 uniform vec4 _VignetteColor;
