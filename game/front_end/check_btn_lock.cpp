@@ -2,7 +2,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
-#include "game/player_data/player_keys.hpp"
+#include "game/level_play/level_progression.hpp"
 
 namespace sky {
 namespace {
@@ -17,7 +17,7 @@ void checkBtnLock::on_created() {
 
 void checkBtnLock::on_enable() {
   const PreferenceStore& s = world().store();
-  const bool open = s.get_int(level_key(keys::mode.get(s) + myId)) == 1;
+  const bool open = LevelProgression::level_open(s, LevelProgression::mode_offset(s) + myId);
   if (Button* b = game_object().get<Button>()) b->interactable = open;
   if (GameObject* lock = child(game_object(), 1)) lock->set_active(!open);
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/slider.hpp"
 #include "game/front_end/main_menu_ui.hpp"
 #include "game/front_end/panel_switch.hpp"
+#include "game/level_play/level_progression.hpp"
 #include "game/player_data/player_keys.hpp"
 
 namespace sky {
@@ -52,10 +53,7 @@ void modeSelection::on_enable() {
 
 void modeSelection::checkModePogress() {
   const PreferenceStore& s = world().store();
-  const int mode = keys::mode.get(s);
-  int open = 0;
-  for (int n = 1; n <= kLevelsPerMode; ++n)
-    if (s.get_int(level_key(mode + n)) == 1) ++open;
+  const int open = LevelProgression::open_levels_in_mode(s, LevelProgression::mode_offset(s));
   currentModeProgress = static_cast<float>(open);
   if (Slider* sl = progressSlider.get()) sl->set_value_without_notify(currentModeProgress * 0.125f);
   show(modeCompleted, currentModeProgress >= kLevelsPerMode);

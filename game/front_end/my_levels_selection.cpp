@@ -9,6 +9,7 @@
 #include "engine/ui/ui_rect.hpp"
 #include "game/front_end/main_menu_ui.hpp"
 #include "game/front_end/panel_switch.hpp"
+#include "game/level_play/level_progression.hpp"
 #include "game/player_data/player_keys.hpp"
 #include "game/player_data/preferences.hpp"
 #include "game/scene_flow/scene_names.hpp"
@@ -84,7 +85,7 @@ void myLevelsSelection::setLevelObjective() {
 
 void myLevelsSelection::setModeTitle() {
   for (auto& o : modeName) show(o, false);
-  const int mode = keys::mode.get(world().store());
+  const int mode = LevelProgression::mode_offset(world().store());
   const int title = mode == 0 ? 0 : mode == 16 ? 1 : mode == 8 ? 2 : -1;
   if (title >= 0 && title < static_cast<int>(modeName.size())) show(modeName[title], true);
 }
@@ -96,10 +97,10 @@ void myLevelsSelection::hide_selected_marks() {
 
 void myLevelsSelection::setRewardedButton() {
   const PreferenceStore& s = world().store();
-  const int mode = keys::mode.get(s);
+  const int mode = LevelProgression::mode_offset(s);
   const int count = static_cast<int>(levels.size());
   for (int i = 1; i <= count; ++i) {
-    if (s.get_int(level_key(mode + i)) != 1) {
+    if (!LevelProgression::level_open(s, mode + i)) {
       levelToUnlock = i - 1;
       break;
     }
@@ -127,7 +128,7 @@ void myLevelsSelection::setRewardedButton() {
 }
 
 void myLevelsSelection::unlockLevl() {
-  world().store().set_int(level_key(keys::mode.get(world().store()) + levelToUnlock + 1), 1);
+  world().store().set_int(level_key(LevelProgression::mode_offset(world().store()) + levelToUnlock + 1), 1);
   show(scrollView, false);
   show(scrollView, true);
   setRewardedButton();
@@ -142,7 +143,7 @@ void myLevelsSelection::setLevlStExt() {
 
 void myLevelsSelection::btnSelectLevel(int levelNum) {
   mlevelNum = levelNum;
-  Preferences::Instance()->setLevel(levelNum + keys::mode.get(world().store()));
+  Preferences::Instance()->setLevel(levelNum + LevelProgression::mode_offset(world().store()));
   hide_selected_marks();
   if (levelNum >= 1 && levelNum <= static_cast<int>(levels.size()))
     if (GameObject* mark = child(levels[levelNum - 1], 0)) mark->set_active(true);

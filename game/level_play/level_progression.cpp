@@ -1,20 +1,59 @@
 #include "game/level_play/level_progression.hpp"
 
+#include <string>
+
+#include "engine/core/log.hpp"
 #include "engine/store/preference_store.hpp"
 #include "game/player_data/player_keys.hpp"
 #include "game/player_data/preferences.hpp"
 
 namespace sky {
 
+bool LevelProgression::level_open(const PreferenceStore& store, int level) {
+  if (level < 1 || level > kLevelCount) {
+    const std::string n = std::to_string(level);
+    Log::once("level_open " + n, "level " + n + " is not a level of the campaign (1 to " + std::to_string(kLevelCount) +
+                                     "): it stays closed");
+    return false;
+  }
+  // The mode list writes the first levels' flags when it first opens, but the home's level
+  // picker and the way back from a level reach the lists before that; the first level of a
+  // mode is open all the same.
+  if ((level - 1) % kLevelsPerMode == 0) return true;
+  const std::string key = level_key(level);
+  const int flag = store.get_int(key, 0);
+  if (flag != 0 && flag != 1) {
+    const std::string value = std::to_string(flag);
+    Log::once("level flag " + key + "=" + value, "level flag \"" + key + "\" holds " + value +
+                                                     ", not 0 or 1: level " + key + " stays closed");
+  }
+  return flag == 1;
+}
+
+int LevelProgression::mode_offset(const PreferenceStore& store) {
+  const int mode = keys::mode.get(store);
+  if (mode == 0 || mode == kLevelsPerMode || mode == 2 * kLevelsPerMode) return mode;
+  const std::string value = std::to_string(mode);
+  Log::once("mode offset " + value,
+            "stored mode " + value + " is not a mode's level offset (0, 8 or 16): reading the first mode");
+  return 0;
+}
+
+int LevelProgression::open_levels_in_mode(const PreferenceStore& store, int offset) {
+  int open = 0;
+  for (int n = 1; n <= kLevelsPerMode; ++n) open += level_open(store, offset + n) ? 1 : 0;
+  return open;
+}
+
 void LevelProgression::stage1(PreferenceStore& store, int wonLevel) { store.set_int(level_key(wonLevel), 1); }
 
 bool LevelProgression::stage2(PreferenceStore& store, int wonLevel, int levelCount) {
-  const int m = keys::mode.get(store);
+  const int m = mode_offset(store);
   // The first locked level of the selected mode opens, whichever level was won; with all eight
   // open that is the mode's first level again.
   int first_locked = 0;
-  for (int i = 0; i < 8; ++i) {
-    if (store.get_int(level_key(m + i + 1), 0) != 1) {
+  for (int i = 0; i < kLevelsPerMode; ++i) {
+    if (!level_open(store, m + i + 1)) {
       first_locked = i;
       break;
     }

@@ -1,13 +1,30 @@
 #pragma once
 // What a won level writes to the store: the level flags that open, the second and third mode,
 // the reached-level counters and the tutorial-done flag, in two stages one frame apart; and the
-// next-level step of the result panel. "level" and "levelUnlock" go through Preferences.
+// next-level step of the result panel. "level" and "levelUnlock" go through Preferences. Also
+// the one reading of which levels are open, for every list, button and rule that asks.
 namespace sky {
 
 class PreferenceStore;
 
 class LevelProgression {
  public:
+  static constexpr int kModeCount = 3;
+  static constexpr int kLevelsPerMode = 8;
+  static constexpr int kLevelCount = kModeCount * kLevelsPerMode;
+
+  // Whether `level` (1-24, the mode offset plus the level within the mode) may be played: the
+  // first level of each mode always, any other while its flag ("2" ... "24") holds 1. A flag
+  // holding anything but 0 or 1, or a number outside the campaign, reads as closed and is
+  // logged once. Whether the level's mode may be entered is the mode's own rule.
+  static bool level_open(const PreferenceStore& store, int level);
+  // The level offset of the current mode ("mode": 0, 8 or 16). Any other stored value reads as
+  // the first mode, logged once and left in the store, so the lists, the pick and a won level
+  // all agree on one mode.
+  static int mode_offset(const PreferenceStore& store);
+  // The number of open levels among the eight of the mode at `offset`.
+  static int open_levels_in_mode(const PreferenceStore& store, int offset);
+
   // Stage 1: the won level's own flag stays set.
   static void stage1(PreferenceStore& store, int wonLevel);
   // Stage 2 (one frame later). Returns true when "RewardPlaneCounter" was raised to an even

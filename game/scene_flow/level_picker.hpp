@@ -19,7 +19,8 @@ class LevelPicker : public Behaviour {
   static void bind(Binder<LevelPicker>& b);
   // Stores the level number and its mode offset, then shows the loading screen.
   void PlayLevel(int level);
-  static bool level_open(const class PreferenceStore& store, int level);
+  // An open level of an open mode: what a level button here starts.
+  static bool can_play(const class PreferenceStore& store, int level);
 
   void on_start() override;
 };

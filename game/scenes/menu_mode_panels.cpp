@@ -1,13 +1,11 @@
 // The mode list (three modes with their lock marks and progress) and the mode page (the mode's
 // picture, its progress, the three missions, start or unlock by advert).
-#include <algorithm>
-
 #include "engine/ui/slider.hpp"
 #include "game/front_end/change_btn_png.hpp"
 #include "game/front_end/main_menu_ui.hpp"
 #include "game/front_end/missions_select.hpp"
 #include "game/front_end/mode_selection.hpp"
-#include "game/player_data/player_keys.hpp"
+#include "game/level_play/level_progression.hpp"
 #include "game/rewards/reward_dispatcher.hpp"
 #include "game/scenes/select_helicopter_parts.hpp"
 
@@ -31,12 +29,6 @@ const char* const kMissionBriefs[3] = {
     "Strike deep into the desert: bunkers, guns and fast escorts.",
 };
 
-int open_levels(const PreferenceStore& s, int mode) {
-  int n = 0;
-  for (int i = 1; i <= modeSelection::kLevelsPerMode; ++i) n += s.get_int(level_key(mode * 8 + i)) == 1 ? 1 : 0;
-  return n;
-}
-
 void build_mode_list(MenuScene& m, GameObject& list, modeSelection& sel) {
   UiBuilder& ui = m.ui;
   list.add<Image>().color = {0.03f, 0.06f, 0.11f, 1};  // covers the hangar left beneath
@@ -54,8 +46,7 @@ void build_mode_list(MenuScene& m, GameObject& list, modeSelection& sel) {
     ui.image(n + "Icon", &c, {0.5f, 0}, {0, 130}, {120, 120}, kModes[k].sprite).raycast_target = false;
     ui.label(n + "Title", &c, {0.5f, 1}, {0, -130}, {300, 44}, kModes[k].title, 34).bold = true;
     ui.label(n + "Place", &c, {0.5f, 1}, {0, -92}, {300, 28}, kModes[k].place, 19).color = {1, 1, 1, 0.8f};
-    // The first levels of every mode open when the list first opens: count them in.
-    const int open = std::max(open_levels(store, k), 1);
+    const int open = LevelProgression::open_levels_in_mode(store, k * LevelProgression::kLevelsPerMode);
     ui.label(n + "Progress", &c, {0.5f, 1}, {0, -46}, {300, 34}, "LEVELS " + std::to_string(open) + " / 8", 24).color = kGold;
     if (k > 0) {
       GameObject& lock = ui.node(n + "Lock", &c, {0.5f, 0.5f}, {0, 0}, {320, 380});

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
+#include "engine/core/log.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/slider.hpp"
 #include "game/front_end/main_menu_ui.hpp"
 #include "game/front_end/mode_selection.hpp"
 #include "game/front_end/my_levels_selection.hpp"
 #include "game/player_data/player_keys.hpp"
+#include "game/scene_flow/level_picker.hpp"
 #include "tests/front_end/menu_world.hpp"
 
 namespace sky::test {
@@ -39,6 +43,10 @@ TEST(LevelList, TheRewardedButtonSitsOnTheFirstClosedLevelAndSixOpenLevelsOpenTh
       {8, {1, 2, 3, 4, 5, 6}, 6, 0, 0},       // the second mode's progress opens nothing here
       {16, {1, 2, 3, 4, 5, 6, 7}, -1, 0, 1},
       {0, {1, 3}, 1, 0, 0},                   // the first closed one, not the last
+      // Never through the mode list (the home's ALL LEVELS, then back from a level): no flag is
+      // written yet, and the first level is open all the same.
+      {0, {}, 1, 0, 0},
+      {8, {3}, 1, 0, 0},
   };
   for (const RewardCase& c : cases) {
     MenuWorld m;
@@ -53,10 +61,80 @@ TEST(LevelList, TheRewardedButtonSitsOnTheFirstClosedLevelAndSixOpenLevelsOpenTh
     EXPECT_EQ(rewarded_on(list), c.on);
     EXPECT_EQ(m.store().get_int("mode1"), c.mode1);
     EXPECT_EQ(m.store().get_int("mode2"), c.mode2);
-    // Every level button is playable exactly when its level is open.
+    // Every level button is playable exactly when its level is open; the first one always is.
     for (int n = 1; n <= 8; ++n)
-      EXPECT_EQ(list.levels[n - 1]->get<Button>()->interactable, c.open.count(n) == 1) << "level " << n;
+      EXPECT_EQ(list.levels[n - 1]->get<Button>()->interactable, n == 1 || c.open.count(n) == 1) << "level " << n;
   }
+}
+
+// The home's ALL LEVELS picker and the menu's level list, which the levels button of a level
+// leads back to, offer the same levels of a mode on the same store.
+TEST(LevelList, OffersTheLevelsTheAllLevelsPickerOffersOnTheWayBackFromALevel) {
+  struct Case {
+    const char* what;
+    int mode;
+    std::vector<std::pair<std::string, int>> stored;
+    std::set<int> open;  // level numbers within the mode
+  };
+  const Case cases[] = {
+      {"a new player who never opened the mode list", 0, {}, {1}},
+      {"levels 2 and 3 won", 0, {{"2", 1}, {"3", 1}}, {1, 2, 3}},
+      {"the second mode opened by a win, its first flag not yet written", 8, {{"mode1", 1}, {"10", 1}}, {1, 2}},
+      {"the third mode to its last level", 16,
+       {{"mode2", 1}, {"18", 1}, {"19", 1}, {"20", 1}, {"21", 1}, {"22", 1}, {"23", 1}, {"24", 1}},
+       {1, 2, 3, 4, 5, 6, 7, 8}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MenuWorld m;
+    m.store().set_int("avatar1", 1);
+    m.store().set_int("mode", c.mode);
+    for (const auto& [key, value] : c.stored) m.store().set_int(key, value);
+    m.w.scenes().load("LevelSelection");
+    m.frames(2);
+    auto* picker = m.w.find_object_of_type<LevelPicker>();
+    ASSERT_NE(picker, nullptr);
+    std::set<int> offered;
+    for (int n = 1; n <= 8; ++n)
+      if (picker->levelButtons[c.mode + n - 1]->interactable) offered.insert(n);
+    EXPECT_EQ(offered, c.open) << "the picker";
+
+    MainMenuUI::fromgamePlay = true;  // as the levels button of a level leaves it
+    m.open_menu();
+    ASSERT_TRUE(MainMenuUI::instance->Levelselection->active_self());
+    auto& list = m.get<myLevelsSelection>("myLevelsSelection");
+    offered.clear();
+    for (int n = 1; n <= 8; ++n)
+      if (list.levels[n - 1]->get<Button>()->interactable) offered.insert(n);
+    EXPECT_EQ(offered, c.open) << "the menu's level list";
+  }
+}
+
+// A hand-edited or damaged "mode" that is no mode's offset: the list, the pick and the log
+// agree on the first mode, and the stored value is left for the player's next mode choice.
+TEST(LevelList, AStoredModeThatIsNoModeShowsAndPicksTheFirstModesLevels) {
+  std::vector<std::string> log;
+  Log::reset_once_keys();
+  Log::set_sink([&log](LogLevel, std::string_view line) { log.emplace_back(line); });
+  {
+    MenuWorld m;
+    m.store().set_int("avatar1", 1);
+    m.store().set_int("mode", 5);
+    for (const char* key : {"2", "3"}) m.store().set_int(key, 1);
+    m.open_menu();
+    MainMenuUI::instance->Levelselection->set_active(true);
+    m.frames(3);
+    auto& list = m.get<myLevelsSelection>("myLevelsSelection");
+    for (int n = 1; n <= 8; ++n) EXPECT_EQ(list.levels[n - 1]->get<Button>()->interactable, n <= 3) << "level " << n;
+    EXPECT_EQ(rewarded_on(list), 3);
+    list.btnSelectLevel(2);
+    EXPECT_EQ(m.store().get_int("level"), 2);
+    EXPECT_EQ(m.store().get_int("mode"), 5);
+  }
+  Log::set_sink({});
+  int lines = 0;
+  for (const std::string& l : log) lines += l.find("stored mode 5 is not a mode's level offset") != std::string::npos;
+  EXPECT_EQ(lines, 1);
 }
 
 TEST(LevelList, AWatchedUnlockOpensTheFirstClosedLevelAndItsButtonAtOnce) {

@@ -1,8 +1,12 @@
 // What a won level unlocks: the table of the progression rules, stage 1 then stage 2.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
+#include "engine/core/log.hpp"
 #include "engine/store/preference_store.hpp"
 #include "game/level_play/level_progression.hpp"
 #include "game/player_data/preferences.hpp"
@@ -66,9 +70,98 @@ INSTANTIATE_TEST_SUITE_P(
         ProgressCase{"FourteenOpensTheThirdMode", 8, {9, 10, 11, 12, 13, 14}, 14, 14, 15, false, true, 15},
         ProgressCase{"NothingInTheThirdModeOpensAMode", 16, {17, 18, 19, 20, 21}, 21, 21, 22, false, false, 22},
         ProgressCase{"AnOutOfOrderWinLeavesTheCounters", 0, {1, 2, 3}, 2, 3, 4, false, false, 3},
+        // The mode's first level is open before its flag is written, so the next one opens.
+        ProgressCase{"TheFirstLevelCountsAsOpenBeforeItsFlagIsWritten", 8, {10}, 10, 10, 11, false, false, 11},
+        // A stored mode that is no mode's offset is read as the first mode: level 3 opens, not "6".
+        ProgressCase{"AStoredModeThatIsNoModeCountsAsTheFirst", 5, {1, 2}, 2, 2, 3, false, false, 3},
         ProgressCase{"TheLastLevelRaisesNothingPastIt", 16, {17, 18, 19, 20, 21, 22, 23, 24}, 24, 24, 0, false, false,
                      24}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Which levels are open, the one reading every list, button and won level goes by.
+class OpenLevels : public ::testing::Test {
+ protected:
+  MemoryPreferenceStore store;
+  std::vector<std::string> log;
+  void SetUp() override {
+    Log::reset_once_keys();
+    Log::set_sink([this](LogLevel, std::string_view m) { log.emplace_back(m); });
+  }
+  void TearDown() override { Log::set_sink({}); }
+};
+
+TEST_F(OpenLevels, TheFirstLevelOfEachModeAlwaysAndAnyOtherWhileItsFlagHoldsOne) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> flags;  // level flag and the value stored under it
+    int level;
+    bool open;
+    const char* logged;  // part of the one log line, or nullptr for none
+  };
+  const Case cases[] = {
+      {"first level, nothing stored", {}, 1, true, nullptr},
+      {"first level of the second mode", {}, 9, true, nullptr},
+      {"first level of the third mode", {}, 17, true, nullptr},
+      {"a first level whose flag was cleared", {{9, 0}}, 9, true, nullptr},
+      {"second level, nothing stored", {}, 2, false, nullptr},
+      {"the highest open level", {{2, 1}, {3, 1}}, 3, true, nullptr},
+      {"one beyond the highest open level", {{2, 1}, {3, 1}}, 4, false, nullptr},
+      {"last level of the first mode", {{8, 1}}, 8, true, nullptr},
+      {"last level of the second mode, closed", {{15, 1}}, 16, false, nullptr},
+      {"last level", {{24, 1}}, 24, true, nullptr},
+      {"last level, closed", {{23, 1}}, 24, false, nullptr},
+      {"a flag holding 2", {{5, 2}}, 5, false, "level flag \"5\" holds 2"},
+      {"a flag holding -1", {{12, -1}}, 12, false, "level flag \"12\" holds -1"},
+      {"no level 0", {}, 0, false, "level 0 is not a level"},
+      {"no level 25, though the day-7 reward can write its flag", {{25, 1}}, 25, false, "level 25 is not a level"},
+      {"no negative level", {}, -3, false, "level -3 is not a level"},
+  };
+  for (const Case& c : cases) {
+    store.delete_all();
+    log.clear();
+    Log::reset_once_keys();
+    for (auto [level, value] : c.flags) store.set_int(std::to_string(level), value);
+    EXPECT_EQ(LevelProgression::level_open(store, c.level), c.open) << c.what;
+    EXPECT_EQ(LevelProgression::level_open(store, c.level), c.open) << c.what;  // asked every frame
+    if (c.logged) {
+      ASSERT_EQ(log.size(), 1u) << c.what;  // once, however often it is asked
+      EXPECT_NE(log[0].find(c.logged), std::string::npos) << c.what << ": " << log[0];
+    } else {
+      EXPECT_TRUE(log.empty()) << c.what;
+    }
+  }
+}
+
+TEST_F(OpenLevels, TheModeOffsetIsTheStoredOneOrTheFirstModesLoggedOnceAndLeftInTheStore) {
+  struct Case {
+    std::optional<int> stored;
+    int offset;
+    bool logged;
+  };
+  for (Case c : {Case{std::nullopt, 0, false}, Case{0, 0, false}, Case{8, 8, false}, Case{16, 16, false},
+                 Case{3, 0, true}, Case{24, 0, true}, Case{-8, 0, true}}) {
+    store.delete_all();
+    log.clear();
+    Log::reset_once_keys();
+    if (c.stored) store.set_int("mode", *c.stored);
+    const std::string what = c.stored ? "stored " + std::to_string(*c.stored) : "nothing stored";
+    EXPECT_EQ(LevelProgression::mode_offset(store), c.offset) << what;
+    EXPECT_EQ(LevelProgression::mode_offset(store), c.offset) << what;
+    EXPECT_EQ(log.size(), c.logged ? 1u : 0u) << what;
+    if (c.logged) {
+      EXPECT_NE(log[0].find("stored mode " + std::to_string(*c.stored)), std::string::npos) << log[0];
+    }
+    if (c.stored) {
+      EXPECT_EQ(store.get_int("mode"), *c.stored) << what;
+    }
+  }
+  // The mode's count takes the first level as open before the mode list writes its flag.
+  store.delete_all();
+  store.set_int("18", 1);
+  store.set_int("24", 1);
+  EXPECT_EQ(LevelProgression::open_levels_in_mode(store, 16), 3);
+  EXPECT_EQ(LevelProgression::open_levels_in_mode(store, 8), 1);
+}
 
 class NextLevel : public ::testing::Test {
  protected:
