@@ -36,10 +36,10 @@ struct CampaignPlayer::Impl {
   std::unique_ptr<FrameDriver> driver;
   std::string* fault = nullptr;
 
-  Impl() {
+  explicit Impl(uint32_t seed) {
     AssetDirectory::set(SKYREND_SOURCE_DIR "/assets");
     w.set_services(std::make_shared<PlatformServices>(services.view(&w.store())));
-    w.seed(1);
+    w.seed(seed);
     w.set_physics(std::make_unique<BulletPhysicsWorld>());
     Preferences::bind_store(&w.store());
     if (auto err = setup_game(w)) fail("cannot start: " + *err);
@@ -124,7 +124,7 @@ struct CampaignPlayer::Impl {
   }
 };
 
-CampaignPlayer::CampaignPlayer() : impl_(std::make_unique<Impl>()) { impl_->fault = &fault_; }
+CampaignPlayer::CampaignPlayer(uint32_t seed) : impl_(std::make_unique<Impl>(seed)) { impl_->fault = &fault_; }
 CampaignPlayer::~CampaignPlayer() = default;
 
 std::vector<CampaignRow> CampaignPlayer::play(int last, int max_tries, std::ostream* progress) {

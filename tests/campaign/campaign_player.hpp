@@ -3,6 +3,7 @@
 // fresh store, through the splash and the menu by pressing buttons, each level flown by the HUD
 // pilot, the payout taken from the result panel's next button, the next aircraft bought in the
 // hangar as soon as the coins allow, every mode entered from its card once it opens.
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -25,7 +26,8 @@ struct CampaignRow {
 
 class CampaignPlayer {
  public:
-  CampaignPlayer();
+  // `seed` seeds the world's random numbers, so one seed always plays the same run.
+  explicit CampaignPlayer(uint32_t seed = 1);
   ~CampaignPlayer();
   CampaignPlayer(const CampaignPlayer&) = delete;
   CampaignPlayer& operator=(const CampaignPlayer&) = delete;

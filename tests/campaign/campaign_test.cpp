@@ -12,14 +12,15 @@ namespace {
 
 // The whole campaign as a new player plays it, in order from a fresh store: every level won
 // within three tries with the aircraft the coins paid for. SKY_CAMPAIGN_LAST stops at an earlier
-// level while tuning.
+// level while tuning; SKY_CAMPAIGN_SEED plays another run of the game's randomness (default 1).
 constexpr int kLastLevel = 24;
 
 TEST(Campaign, ANewPlayerWinsEachLevelInOrderWithTheAircraftTheCoinsBuy) {
   Log::set_enabled(false);
   const char* last_env = std::getenv("SKY_CAMPAIGN_LAST");
   const int last = last_env ? std::atoi(last_env) : kLastLevel;
-  CampaignPlayer player;
+  const char* seed_env = std::getenv("SKY_CAMPAIGN_SEED");
+  CampaignPlayer player(seed_env ? static_cast<uint32_t>(std::strtoul(seed_env, nullptr, 10)) : 1);
   const std::vector<CampaignRow> rows = player.play(last, 3, &std::cout);
   Log::set_enabled(true);
   std::ostringstream table;
