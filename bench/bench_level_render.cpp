@@ -12,6 +12,7 @@
 #include "backends/bullet/bullet_physics_world.hpp"
 #include "backends/sdl_gl/gl_renderer.hpp"
 #include "backends/sdl_gl/sdl_gl_window.hpp"
+#include "bench/bench_window.hpp"
 #include "engine/audio/null_audio_device.hpp"
 #include "engine/core/frame_driver.hpp"
 #include "engine/core/log.hpp"
@@ -37,11 +38,7 @@ Scene& scene() {
   static Scene s = [] {
     Scene r;
     Log::set_enabled(false);
-    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    WindowOptions o;
-    o.hidden = true;
-    o.vsync = false;
-    r.window = SdlGlWindow::create(o);
+    r.window = open_bench_window();
     if (!r.window) return r;
     GlRendererOptions ro;
     ro.keep_frame = false;  // as the game draws: straight to the window

@@ -11,6 +11,7 @@
 
 #include "backends/sdl_gl/gl_post_process.hpp"
 #include "backends/sdl_gl/sdl_gl_window.hpp"
+#include "bench/bench_window.hpp"
 #include "engine/core/log.hpp"
 
 namespace {
@@ -46,11 +47,7 @@ Stage& stage() {
   static Stage s = [] {
     Stage r;
     Log::set_enabled(false);
-    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    WindowOptions o;
-    o.hidden = true;
-    o.vsync = false;
-    r.window = SdlGlWindow::create(o);
+    r.window = open_bench_window();
     if (!r.window) return r;
     r.post = std::make_unique<GlPostProcess>();
     r.picture = std::make_unique<GlRenderTarget>(kWidth / 2, kHeight / 2, true, 1);

@@ -11,6 +11,7 @@
 
 #include "backends/sdl_gl/gl_renderer.hpp"
 #include "backends/sdl_gl/sdl_gl_window.hpp"
+#include "bench/bench_window.hpp"
 #include "engine/core/log.hpp"
 #include "engine/physics/terrain_height.hpp"
 #include "game/content/meshes/aircraft_layout.hpp"
@@ -30,11 +31,7 @@ struct Gl {
 Gl& gl() {
   static Gl g = [] {
     Gl s;
-    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    WindowOptions o;
-    o.hidden = true;
-    o.vsync = false;
-    s.window = SdlGlWindow::create(o);
+    s.window = open_bench_window();
     if (s.window) s.renderer = std::make_unique<GlRenderer>(*s.window);
     return s;
   }();

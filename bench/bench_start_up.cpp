@@ -15,6 +15,7 @@
 #include "backends/bullet/bullet_physics_world.hpp"
 #include "backends/sdl_gl/gl_renderer.hpp"
 #include "backends/sdl_gl/sdl_gl_window.hpp"
+#include "bench/bench_window.hpp"
 #include "engine/audio/null_audio_device.hpp"
 #include "engine/core/frame_driver.hpp"
 #include "engine/core/log.hpp"
@@ -32,14 +33,10 @@ double ms_since(Clock::time_point t) { return std::chrono::duration<double, std:
 
 void BM_StartToFirstFrame(benchmark::State& state) {
   Log::set_enabled(false);
-  if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
   double first_swap = 0, first_frame = 0;
   for (auto _ : state) {
     const auto t0 = Clock::now();
-    WindowOptions o;
-    o.hidden = true;
-    o.vsync = false;
-    auto window = SdlGlWindow::create(o);
+    auto window = open_bench_window();
     if (!window) return state.SkipWithError("no GL window here");
     window->make_current();
     glClear(GL_COLOR_BUFFER_BIT);

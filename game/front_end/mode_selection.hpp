@@ -6,6 +6,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/bindings.hpp"
 #include "engine/core/object_ref.hpp"
+#include "game/level_play/level_progression.hpp"
 
 namespace sky {
 
@@ -15,8 +16,8 @@ class modeSelection : public Behaviour {
  public:
   static constexpr const char* kClassName = "modeSelection";
   static modeSelection* instance;
-  static constexpr int kModeCount = 3;
-  static constexpr int kLevelsPerMode = 8;
+  static constexpr int kModeCount = LevelProgression::kModeCount;
+  static constexpr int kLevelsPerMode = LevelProgression::kLevelsPerMode;
 
   Ref<GameObject> modeSelectionPanel;
   std::vector<Ref<GameObject>> bigModes, modeSelected;

@@ -3,6 +3,8 @@
 // the reached-level counters and the tutorial-done flag, in two stages one frame apart; and the
 // next-level step of the result panel. "level" and "levelUnlock" go through Preferences. Also
 // the one reading of which levels are open, for every list, button and rule that asks.
+#include "game/content/level_catalog.hpp"
+
 namespace sky {
 
 class PreferenceStore;
@@ -10,8 +12,8 @@ class PreferenceStore;
 class LevelProgression {
  public:
   static constexpr int kModeCount = 3;
-  static constexpr int kLevelsPerMode = 8;
-  static constexpr int kLevelCount = kModeCount * kLevelsPerMode;
+  static constexpr int kLevelCount = LevelCatalog::kLevelCount;
+  static constexpr int kLevelsPerMode = kLevelCount / kModeCount;
 
   // Whether `level` (1-24, the mode offset plus the level within the mode) may be played: the
   // first level of each mode always, any other while its flag ("2" ... "24") holds 1. A flag
