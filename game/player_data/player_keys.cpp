@@ -59,7 +59,8 @@ struct Family {
   bool (*accepts)(int n);
 };
 
-// The highest level-number key: the day-7 daily reward writes mode offset + 1 .. + 24.
+// The highest level-number key a save may hold: the seventh-day reward once wrote the stored mode
+// offset + 1 .. + 24, so saves from then can hold keys up to 40; they stay valid.
 constexpr int kHighestLevelNumberKey = 40;
 
 const Family kFamilies[] = {

@@ -6,6 +6,7 @@
 #include "engine/ui/text.hpp"
 #include "game/player_data/date_time_extension_new.hpp"
 #include "game/player_data/moment_text.hpp"
+#include "game/content/level_catalog.hpp"
 #include "game/front_end/panel_switch.hpp"
 #include "game/player_data/player_keys.hpp"
 #include "game/rewards/reward_countdown.hpp"
@@ -70,8 +71,10 @@ std::string DailyRewardNew::grant_day(PreferenceStore& s, int day) {
       return "KR84 + 5000 Coins Has Been Unlocked";
     case 6:
       for (int j = 0; j <= 11; ++j) s.set_int(jet_key(j), 1);
-      // "mode" is read for each key, as the level list reads it.
-      for (int k = 1; k <= 24; ++k) s.set_int(level_key(keys::mode.get(s) + k), 1);
+      // Every level, whichever mode the menu last showed: adding the stored mode offset here
+      // would open levels 17..40 from the third mode and leave 1..16 closed under a text
+      // that says everything is open.
+      for (int k = 1; k <= LevelCatalog::kLevelCount; ++k) s.set_int(level_key(k), 1);
       return "Everything Has Been Unlocked";
     default: return {};
   }

@@ -46,14 +46,16 @@ TEST(DailyRewardTable, EachDayGrantsItsRewardAndText) {
   }
 }
 
-TEST(DailyRewardTable, SeventhDayOpensEveryAircraftAndTheLevelsAfterTheMode) {
-  PreferenceStore s;
-  keys::mode.set(s, 16);
-  EXPECT_EQ(DailyRewardNew::grant_day(s, 6), "Everything Has Been Unlocked");
-  for (int j = 0; j <= 11; ++j) EXPECT_EQ(s.get_int(jet_key(j)), 1) << j;
-  EXPECT_FALSE(s.has_key("16"));
-  for (int k = 17; k <= 40; ++k) EXPECT_EQ(s.get_int(level_key(k)), 1) << k;
-  EXPECT_FALSE(s.has_key("41"));
+// Whichever mode the menu last showed, the seventh day opens all 24 levels and no key past them.
+TEST(DailyRewardTable, SeventhDayOpensEveryAircraftAndEveryLevelInAnyMode) {
+  for (int mode : {0, 8, 16}) {
+    PreferenceStore s;
+    keys::mode.set(s, mode);
+    EXPECT_EQ(DailyRewardNew::grant_day(s, 6), "Everything Has Been Unlocked");
+    for (int j = 0; j <= 11; ++j) EXPECT_EQ(s.get_int(jet_key(j)), 1) << j;
+    for (int k = 1; k <= 24; ++k) EXPECT_EQ(s.get_int(level_key(k)), 1) << "mode " << mode << " level " << k;
+    EXPECT_FALSE(s.has_key("25")) << mode;
+  }
 }
 
 TEST(DailyRewardTable, ANegativeStoredDayReadsAsTheFirst) {
