@@ -87,6 +87,7 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
     glFinish();
   }
   state.counters["draw_calls"] = s.renderer->last_frame_stats().draw_calls;
+  state.counters["triangles"] = s.renderer->last_frame_stats().triangles;
   state.counters["meshes"] = static_cast<double>(s.driver->frame().meshes.size());
 }
 
