@@ -27,6 +27,10 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 constexpr int kAircraft = 8;
 constexpr double kLongestFlight = 600;  // seconds; a level still open then counts as lost
+// Below this many bullets in stock the shop's cheapest pack is bought before a flight: more than
+// the hardest level has used.
+constexpr long kLowBullets = 400;
+constexpr long kBulletsPrice = 1000;
 
 }  // namespace
 
@@ -169,6 +173,31 @@ std::vector<CampaignRow> CampaignPlayer::play(int last, int max_tries, std::ostr
     if (!p.new_level_since(before, 20)) return p.fail("level " + std::to_string(level) + " never started from the list");
     return true;
   };
+  // A player who watches the shop's count keeps enough rounds for a level: the stock of bullets
+  // is shared by every aircraft and only the shop refills it. Bought at the start of a flight,
+  // before the gun runs dry: a gun that has emptied its reserve takes no new stock until the
+  // next flight.
+  auto restock = [&](CampaignRow& row) {
+    // The first level's tutorial has no pause button yet; its stock is the first aircraft's full one.
+    if (!p.until([&] { return p.pressable("PauseButton") != nullptr; }, 3)) return true;
+    if (!p.press("PauseButton")) return false;
+    if (p.pressable("BriefingClose") && !p.press("BriefingClose")) return false;
+    if (!p.press("AmmoShopOpen")) return false;
+    auto have = [&] {
+      const std::string shown = p.text_of("AmmoBulletsCount");  // "You have N"
+      const size_t digits = shown.find_first_of("-0123456789");
+      return digits == std::string::npos ? 0L : std::atol(shown.c_str() + digits);
+    };
+    while (have() < kLowBullets && p.coins() >= kBulletsPrice) {
+      const long before = have();
+      if (!p.press("AmmoBulletsBuy" + std::to_string(kBulletsPrice))) return false;
+      if (have() <= before) return p.fail("the ammo shop took no coins");
+      row.bullets_bought += static_cast<int>(have() - before);
+      row.ammo_coins += kBulletsPrice;
+      if (progress) *progress << "  bought " << have() - before << " bullets, " << have() << " in stock, " << p.coins() << " coins left\n";
+    }
+    return p.press("AmmoShopClose") && p.press("ResumeButton");
+  };
   // Leaves the level that is loaded for the menu through the pause panel.
   auto pause_to_menu = [&] {
     if (!p.press("PauseButton") || !p.press("HomeButton")) return false;
@@ -193,6 +222,7 @@ std::vector<CampaignRow> CampaignPlayer::play(int last, int max_tries, std::ostr
         return p.fail("level " + std::to_string(level) + " is not the one loaded (" + (lm ? std::to_string(lm->curLevel) : "none") + ")"), rows;
       row.aircraft = AircraftRoster::current().player_aircraft(lm->jetno).name;
       row.quota = lm->quota();
+      if (!restock(row)) return rows;
       HudPilot pilot;
       double t = 0, quota_at = -1;
       for (; t < kLongestFlight; t += kFrame) {
@@ -208,7 +238,7 @@ std::vector<CampaignRow> CampaignPlayer::play(int last, int max_tries, std::ostr
             if (DamageManager* dm = me->get<DamageManager>()) row.hp = dm->HP, row.hp_max = static_cast<int>(dm->totalhealth);
         }
       }
-      HudPilot::let_go(p.w);
+      pilot.let_go(p.w);
       row.kills = lm->totalKills;
       row.won = p.shown("GameManager.pnLevelComplete");
       if (progress) {
@@ -245,13 +275,13 @@ std::vector<CampaignRow> CampaignPlayer::play(int last, int max_tries, std::ostr
 }
 
 void CampaignPlayer::print_table(std::ostream& out, const std::vector<CampaignRow>& rows) {
-  out << "| Level | Aircraft | Time to win | Hit points left | Kills / quota | Coins before | Coins after | Tries |\n"
-      << "|---:|---|---:|---:|---:|---:|---:|---:|\n";
+  out << "| Level | Aircraft | Time to win | Hit points left | Kills / quota | Coins before | Coins after | Bullets bought | Tries |\n"
+      << "|---:|---|---:|---:|---:|---:|---:|---:|---:|\n";
   for (const CampaignRow& r : rows) {
     char line[200];
-    std::snprintf(line, sizeof line, "| %d | %s | %s | %d / %d | %d / %d | %ld | %ld | %d |\n", r.level, r.aircraft.c_str(),
+    std::snprintf(line, sizeof line, "| %d | %s | %s | %d / %d | %d / %d | %ld | %ld | %d | %d |\n", r.level, r.aircraft.c_str(),
                   r.won ? (std::to_string(static_cast<int>(r.seconds + 0.5)) + " s").c_str() : "lost", r.hp, r.hp_max, r.kills,
-                  r.quota, r.coins_before, r.coins_after, r.tries);
+                  r.quota, r.coins_before, r.coins_after, r.bullets_bought, r.tries);
     out << line;
   }
 }

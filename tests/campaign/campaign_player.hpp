@@ -22,6 +22,8 @@ struct CampaignRow {
   int kills = 0, quota = 0;
   long coins_before = 0;  // on entering the level's first try
   long coins_after = 0;   // once the result panel's payout is in
+  int bullets_bought = 0; // from the ammo shop, over every try
+  long ammo_coins = 0;    // what those bullets cost
 };
 
 class CampaignPlayer {

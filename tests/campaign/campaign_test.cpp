@@ -31,7 +31,7 @@ TEST(Campaign, ANewPlayerWinsEachLevelInOrderWithTheAircraftTheCoinsBuy) {
   for (const CampaignRow& r : rows) {
     EXPECT_TRUE(r.won) << "level " << r.level;
     EXPECT_LE(r.tries, 3) << "level " << r.level;
-    EXPECT_GE(r.coins_after, r.coins_before + 500L * r.level) << "level " << r.level << ": the payout went missing";
+    EXPECT_GE(r.coins_after + r.ammo_coins, r.coins_before + 500L * r.level) << "level " << r.level << ": the payout went missing";
     // A mode's first level is won with most of the aircraft left.
     if ((r.level - 1) % 8 == 0) {
       EXPECT_GT(r.hp * 2, r.hp_max) << "level " << r.level;

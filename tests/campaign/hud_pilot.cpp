@@ -27,6 +27,7 @@ namespace {
 
 constexpr float kFullStick = 0.57f;  // the stick reading that gives a full command
 constexpr float kGunCone = 8, kGunRadius = 8, kGunRange = 700;
+constexpr int kThrottleFinger = 1;
 
 float wrap180(float d) {
   d = std::fmod(d + 180.0f, 360.0f);
@@ -118,6 +119,7 @@ std::vector<HudContact> HudPilot::read_contacts(World& w) {
       c.distance = metres_of(label);
       const Image* img = b->get<Image>();
       c.ground = img && img->color == HudIndicator::colour_of(HudIndicator::MarkKind::Ground);
+      c.jet = img && img->color == HudIndicator::colour_of(HudIndicator::MarkKind::Jet);
       c.at = point_at_distance(cam->position, screen_ray(*cam, size, centre_of(*b)), pos, c.distance);
       out.push_back(c);
     }
@@ -155,7 +157,21 @@ std::vector<HudContact> HudPilot::read_contacts(World& w) {
   return out;
 }
 
+void HudPilot::hold_throttle(World& w, bool down) {
+  GameObject* button = w.find("SpeedUpButton");
+  const bool reachable = button && button->active_in_hierarchy();
+  if (down && reachable && !throttle_held_) {
+    throttle_at_ = centre_of(*button);
+    fingers_.pointer_down(w, kThrottleFinger, throttle_at_);
+    throttle_held_ = fingers_.captured(kThrottleFinger);
+  } else if (throttle_held_ && (!down || !reachable)) {
+    fingers_.pointer_up(w, kThrottleFinger, throttle_at_);
+    throttle_held_ = false;
+  }
+}
+
 void HudPilot::let_go(World& w) {
+  hold_throttle(w, false);
   w.input().set_axis("Mouse X", 0);
   w.input().set_axis("Mouse Y", 0);
   w.input().set_button("Fire4", false);
@@ -199,12 +215,19 @@ void HudPilot::fly(World& w) {
   if (goal) {
     aim = goal->at;
     // How fast the bracket's point moves tells a helicopter sitting on its pad from one in flight.
-    // Only bracket to bracket: a radar dot gives no height to compare.
-    const float dt = w.time().delta_time();
+    // Only bracket to bracket (a radar dot gives no height to compare), and over a second: a
+    // hover's bobbing from frame to frame looks fast and goes nowhere.
     if (!was_goal_kept) tracked_speed_ = 100;
-    if (goal->seen && last_seen_ && dt > 0)
-      tracked_speed_ += (glm::length(goal->at - *last_seen_) / dt - tracked_speed_) * std::min(1.0f, dt * 2);
-    last_seen_ = goal->seen ? std::optional<glm::vec3>(goal->at) : std::nullopt;
+    if (!goal->seen) {
+      last_seen_.reset();
+    } else if (!last_seen_) {
+      last_seen_ = goal->at;
+      seen_for_ = 0;
+    } else if ((seen_for_ += w.time().delta_time()) >= 1) {
+      tracked_speed_ = glm::length(goal->at - *last_seen_) / seen_for_;
+      last_seen_ = goal->at;
+      seen_for_ = 0;
+    }
     // A bracket tells a target on the ground, or one sitting still just above it, that is lined
     // up on from farther out; a radar dot alone keeps what was known of it.
     const bool sitting = goal->at.y < 60 && tracked_speed_ < 6;
@@ -234,11 +257,14 @@ void HudPilot::fly(World& w) {
 
   float mx = 0, my = 0;
   bool gun = false;
+  bool boost = throttle_held_;
   if (aim) {
     const glm::vec3 to = *aim - pos;
     const float d = glm::length(to);
     const float flat = std::hypot(to.x, to.z);
     float turn = wrap180(glm::degrees(std::atan2(to.x, to.z)) - f->heading_degrees());
+    const float c = std::clamp(glm::dot(to / std::max(d, 1e-3f), t.forward()), -1.0f, 1.0f);
+    const float off = glm::degrees(std::acos(c));
     // Off the screen the radar gives no height: the edge arrows tell above or below.
     float want_pitch = goal && !goal->seen ? arrow_pitch(w) : std::clamp(glm::degrees(std::atan2(to.y, flat)), -60.0f, 60.0f);
     if (ground) {
@@ -252,19 +278,29 @@ void HudPilot::fly(World& w) {
         want_pitch = 20;  // pull out of the dive
       }
     }
+    // The throttle: full speed to run down an aircraft that is getting away (a jet outruns the
+    // cruise speed), to cross open sky and to extend; cruise to line up on the ground and to
+    // stay behind what has been caught.
+    if (!goal) boost = true;
+    else if (extending_) boost = true;  // time under the guns of whatever follows
+    else if (ground) boost = d > 700;
+    else if (d > 260) boost = true;
+    else if (d < 180) boost = false;
+
     const float want_bank = std::clamp(turn * 2, -55.0f, 55.0f);
     mx = std::clamp((want_bank - f->bank_degrees()) / 25, -1.0f, 1.0f) * kFullStick;
     my = std::clamp((want_pitch - f->pitch_degrees()) / 15, -1.0f, 1.0f) * kFullStick;
-    const float c = std::clamp(glm::dot(to / std::max(d, 1e-3f), t.forward()), -1.0f, 1.0f);
-    const float off = glm::degrees(std::acos(c));
     const float off_line = d * std::sqrt(std::max(0.0f, 1 - c * c));
     gun = goal && goal->seen && d <= kGunRange && c > 0 && (off <= kGunCone || off_line <= kGunRadius);
+  } else {
+    boost = false;
   }
   // Missiles go when the lock mark closes; the tutorial's prompt asks for the fire button.
   HudIndicator* hud = w.find_object_of_type<HudIndicator>();
   bool missile = hud && hud->locked();
   if (LevelManager* lm = LevelManager::Instance; lm && lm->cruiseSubTitle && lm->cruiseSubTitle->active_in_hierarchy())
     missile = true;
+  hold_throttle(w, boost);
   w.input().set_axis("Mouse X", mx);
   w.input().set_axis("Mouse Y", my);
   w.input().set_button("Fire4", gun);
