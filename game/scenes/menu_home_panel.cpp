@@ -1,6 +1,7 @@
 // The home screen: the profile header, the coin balance, the game's name, the play button, the
 // reward buttons (their panels come with the rewards) and the settings, pilot and exit buttons.
 #include "engine/ui/canvas.hpp"
+#include "game/front_end/fit_text_to_width.hpp"
 #include "game/front_end/main_menu_ui.hpp"
 #include "game/front_end/mainmenu.hpp"
 #include "game/player_data/player_keys.hpp"
@@ -25,6 +26,7 @@ void build_menu_home(MenuScene& m) {
   portrait.raycast_target = false;
   Text& name = ui.label("HeaderName", &h, {0, 0.5f}, {200, -14}, {200, 36}, "", 28, TextAlign::Left);
   name.bold = true;
+  name.game_object().add<FitTextToWidth>();
   ui.label("HeaderRank", &h, {0, 0.5f}, {200, 20}, {200, 28}, "RANK 01", 20, TextAlign::Left).color = kGold;
   Image& flag = ui.image("HeaderFlag", &h, {1, 0.5f}, {-34, 0}, {40, 40}, "star");
   flag.raycast_target = false;

@@ -3,6 +3,7 @@
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/slider.hpp"
 #include "game/front_end/avatar.hpp"
+#include "game/front_end/fit_text_to_width.hpp"
 #include "game/front_end/main_menu_ui.hpp"
 #include "game/front_end/mainmenu.hpp"
 #include "game/front_end/profile.hpp"
@@ -115,8 +116,10 @@ void build_second_profile(MenuScene& m) {
   }
   p.DisplayText = &ui.label("DisplayName", &box, {0, 0}, {150, 330}, {260, 40}, "", 28);
   p.DisplayText->bold = true;
-  ui.label("UserNameLabel", &box, {0, 0}, {450, 120}, {300, 30}, "CALL SIGN", 22, TextAlign::Left);
-  auto& field = ui.node("UserNameEntry", &box, {0, 0}, {500, 164}, {400, 56}).add<InputField>();
+  p.DisplayText->game_object().add<FitTextToWidth>();
+  ui.label("UserNameLabel", &box, {0, 0}, {430, 120}, {300, 30}, "CALL SIGN", 22, TextAlign::Left);
+  // As wide for its height as the pilot-name entry, so sixteen of the widest letters fit.
+  auto& field = ui.node("UserNameEntry", &box, {0, 0}, {500, 164}, {440, 52}).add<InputField>();
   p.userName = &field;
   for (int i = 0; i < 4; ++i) {
     const std::string n = "AvatarChoice" + std::to_string(i);
