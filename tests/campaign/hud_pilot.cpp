@@ -119,7 +119,6 @@ std::vector<HudContact> HudPilot::read_contacts(World& w) {
       c.distance = metres_of(label);
       const Image* img = b->get<Image>();
       c.ground = img && img->color == HudIndicator::colour_of(HudIndicator::MarkKind::Ground);
-      c.jet = img && img->color == HudIndicator::colour_of(HudIndicator::MarkKind::Jet);
       c.at = point_at_distance(cam->position, screen_ray(*cam, size, centre_of(*b)), pos, c.distance);
       out.push_back(c);
     }
@@ -215,16 +214,16 @@ void HudPilot::fly(World& w) {
   if (goal) {
     aim = goal->at;
     // How fast the bracket's point moves tells a helicopter sitting on its pad from one in flight.
-    // Only bracket to bracket (a radar dot gives no height to compare), and over a second: a
-    // hover's bobbing from frame to frame looks fast and goes nowhere.
-    if (!was_goal_kept) tracked_speed_ = 100;
-    if (!goal->seen) {
+    // Only bracket to bracket (a radar dot gives no height to compare), a second apart at least:
+    // a hover's bobbing from frame to frame looks fast and goes nowhere. Circling close, the
+    // bracket is on the screen a moment at a time, so the sightings may be far apart.
+    if (!was_goal_kept) {
+      tracked_speed_ = 100;
       last_seen_.reset();
-    } else if (!last_seen_) {
-      last_seen_ = goal->at;
-      seen_for_ = 0;
-    } else if ((seen_for_ += w.time().delta_time()) >= 1) {
-      tracked_speed_ = glm::length(goal->at - *last_seen_) / seen_for_;
+    }
+    seen_for_ += w.time().delta_time();
+    if (goal->seen && (!last_seen_ || seen_for_ >= 1)) {
+      if (last_seen_) tracked_speed_ = glm::length(goal->at - *last_seen_) / seen_for_;
       last_seen_ = goal->at;
       seen_for_ = 0;
     }
@@ -278,6 +277,11 @@ void HudPilot::fly(World& w) {
         want_pitch = 20;  // pull out of the dive
       }
     }
+    // The ground under the aircraft and just ahead of it, as the view shows it: hitting it hurts
+    // by the speed (a hill met at full speed costs about 130 hit points), so full speed is for
+    // high above it.
+    const glm::vec3 ahead = pos + t.forward() * (f->ForwardSpeed * 2);
+    const float clearance = pos.y - std::max(f->floor_at(pos.x, pos.z), f->floor_at(ahead.x, ahead.z));
     // The throttle: full speed to run down an aircraft that is getting away (a jet outruns the
     // cruise speed), to cross open sky and to extend; cruise to line up on the ground and to
     // stay behind what has been caught.
@@ -286,6 +290,7 @@ void HudPilot::fly(World& w) {
     else if (ground) boost = d > 700;
     else if (d > 260) boost = true;
     else if (d < 180) boost = false;
+    if (clearance < 60) boost = false;
 
     const float want_bank = std::clamp(turn * 2, -55.0f, 55.0f);
     mx = std::clamp((want_bank - f->bank_degrees()) / 25, -1.0f, 1.0f) * kFullStick;

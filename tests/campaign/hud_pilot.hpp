@@ -26,7 +26,6 @@ struct HudContact {
   glm::vec3 at{0.0f};    // best guess of its place
   bool seen = false;     // bracketed on the screen (else a radar dot only)
   bool ground = false;   // an amber bracket: a target on the ground or the sea
-  bool jet = false;      // a magenta bracket: an enemy jet
   float distance = 0;    // metres from the player's aircraft
 };
 
@@ -48,7 +47,7 @@ class HudPilot {
   glm::vec2 throttle_at_{0.0f};
   std::optional<glm::vec3> tracked_;
   bool tracked_ground_ = false;
-  std::optional<glm::vec3> last_seen_;  // its bracket's point a moment ago
+  std::optional<glm::vec3> last_seen_;  // its bracket's point when last measured
   float seen_for_ = 0;                   // seconds since last_seen_
   float tracked_speed_ = 100;            // metres a second of the tracked contact
   bool extending_ = false;
