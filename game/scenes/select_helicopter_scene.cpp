@@ -10,6 +10,7 @@
 #include "game/content/game_content.hpp"
 #include "game/content/meshes/game_mesh.hpp"
 #include "game/front_end/audio_manager.hpp"
+#include "game/front_end/menu_camera_fit.hpp"
 #include "game/front_end/main_menu_ui.hpp"
 #include "game/player_data/mytextt.hpp"
 #include "game/rewards/reward_manager.hpp"
@@ -41,12 +42,14 @@ void build_stage(MenuScene& m) {
   auto& main_cam = w.create_object("MainCamera");
   main_cam.set_tag("MainCamera");
   main_cam.add<Camera>().depth = 1;
+  main_cam.add<MenuCameraFit>();
   main_cam.transform().set_position({-9, 3.2f, -13});
   main_cam.transform().look_at({-3.4f, 1.2f, 0});
   m.menu.mainCam = &main_cam;
   // Hangar view: close and level, the aircraft in the middle above the buy bar.
   auto& jet_cam = w.create_object("JetCamera");
   jet_cam.add<Camera>().depth = 2;
+  jet_cam.add<MenuCameraFit>();
   jet_cam.transform().set_position({0, 3.6f, -13.5f});
   jet_cam.transform().look_at({0, 0.6f, 0});
   m.menu.jetCam = &jet_cam;
