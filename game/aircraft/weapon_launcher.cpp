@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/bindings.hpp"
 #include "engine/core/world.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "engine/store/preference_store.hpp"
 #include "engine/ui/text.hpp"
 #include "game/aircraft/combat_effects.hpp"
@@ -211,6 +212,24 @@ GameObject* WeaponLauncher::assisted_target(glm::vec3 origin, glm::vec3 dir) con
   return best;
 }
 
+glm::vec3 WeaponLauncher::assisted_aim(const GameObject& target, glm::vec3 origin) const {
+  const glm::vec3 at = target.transform().position();
+  // Only a body that flies by physics knows its velocity; the rest (helicopters moved by their
+  // transforms, targets on the ground) are aimed at where they are.
+  const Rigidbody* body = target.get<Rigidbody>();
+  if (!body || body->is_kinematic) return at;
+  // Where it will be when the round gets there. The round carries the shooter's velocity, so
+  // the lead is by the velocity relative to the shooter. Aimed at where a crossing jet is, the
+  // rounds pass behind it: at 300 m and 70 m/s across, by some 37 m.
+  glm::vec3 relative = body->velocity();
+  if (owner_)
+    if (const Rigidbody* own = owner_->get<Rigidbody>()) relative -= own->velocity();
+  // The flight time to the point aimed at, worked out again from the point it gives.
+  glm::vec3 lead = at;
+  for (int i = 0; i < 3; ++i) lead = at + relative * (glm::length(lead - origin) / std::max(1.0f, ProjectileSpeed));
+  return lead;
+}
+
 void WeaponLauncher::Shoot() {
   if (InfinityAmmo) Ammo = 1;
   if (Ammo < 1) return;
@@ -225,7 +244,7 @@ void WeaponLauncher::Shoot() {
   if (glm::length(dir) < 1e-5f) dir = transform().forward();
   dir = glm::normalize(dir);
   if (!aiming_ && AimAssist > 0)
-    if (GameObject* t = assisted_target(origin, dir)) dir = glm::normalize(t->transform().position() - origin);
+    if (GameObject* t = assisted_target(origin, dir)) dir = glm::normalize(assisted_aim(*t, origin) - origin);
   if (Spread > 0) {
     // A random tilt inside the spread cone, about a random axis across the line of fire.
     glm::vec3 side = glm::cross(dir, glm::vec3(0, 1, 0));

@@ -52,8 +52,9 @@ class WeaponLauncher : public Behaviour {
   float BlastRadius = 0;
   float TurnRate = 90;   // homing, degrees per second
   std::string SoundFire = "gun";
-  // Half-angle of a cone about the line of fire: a target inside it draws the shot onto itself
-  // (touch steering is coarse). 0: the launcher fires straight.
+  // Half-angle of a cone about the line of fire: a target inside it draws the shot onto itself,
+  // onto where an aircraft flying by physics will be when the round arrives (touch steering is
+  // coarse). 0: the launcher fires straight.
   float AimAssist = 0;
   // Close in, a cone is narrow: a target ahead whose centre passes within this many metres of
   // the line of fire draws the shot too (a helicopter hovering just off the nose). 0: cone only.
@@ -94,6 +95,8 @@ class WeaponLauncher : public Behaviour {
 
  private:
   GameObject* assisted_target(glm::vec3 origin, glm::vec3 dir) const;
+  // The point a round from `origin` is sent to for the assist to meet `target`.
+  glm::vec3 assisted_aim(const GameObject& target, glm::vec3 origin) const;
   void restrict_to_stock();
   void update_lock(float now);
   void run_reload(float now);
