@@ -78,7 +78,7 @@ void build_ammo_shop(UiBuilder& ui, GameObject& canvas, GameObject& pause_box) {
   ui.button("AmmoShopClose", &box, {0.5f, 1}, {0, -46}, {220, 60}, "BACK", nullptr, "", kButton).add_listener([p] {
     p->set_active(false);
   });
-  ui.button("AmmoShopOpen", &pause_box, {0.5f, 0}, {186, 428}, {150, 64}, "SHOP", nullptr, "", kButton)
+  ui.button("AmmoShopOpen", &pause_box, {0.5f, 0}, {95, 428}, {150, 64}, "SHOP", nullptr, "", kButton)
       .add_listener([p, refresh] {
         p->set_active(true);
         refresh();

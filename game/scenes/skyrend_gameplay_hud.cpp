@@ -255,8 +255,10 @@ GameObject& build_pause(UiBuilder& ui, GameObject& canvas, GameManager& gm) {
       .add<KeyShortcut>("pause");  // the pause key again resumes
   ui.button("RestartButton", &box, {0.5f, 0}, {0, 194}, {340, 64}, "RESTART", &gm, "pause_reply");
   ui.button("HomeButton", &box, {0.5f, 0}, {0, 270}, {340, 64}, "MAIN MENU", &gm, "btn_MainMenu_PauseHome");
-  ui.button("SoundOnButton", &box, {0.5f, 0}, {-60, 428}, {80, 64}, "", &gm, "SoundOn", kButton, "sound_on");
-  ui.button("SoundOffButton", &box, {0.5f, 0}, {60, 428}, {80, 64}, "", &gm, "SoundOff", kButton, "sound_off");
+  // The bottom row (the two sound buttons, then the ammunition shop's button) spans the
+  // button column above it, edge to edge.
+  ui.button("SoundOnButton", &box, {0.5f, 0}, {-130, 428}, {80, 64}, "", &gm, "SoundOn", kButton, "sound_on");
+  ui.button("SoundOffButton", &box, {0.5f, 0}, {-40, 428}, {80, 64}, "", &gm, "SoundOff", kButton, "sound_off");
 
   // The briefing of the level, opened from the pause panel: its own dim and a box larger than
   // the pause box, so none of the pause buttons show (or take a click) while it is up.
