@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec4.hpp>
+
 #include "engine/core/behaviour.hpp"
 #include "engine/core/bindings.hpp"
 #include "engine/core/object_ref.hpp"
@@ -32,6 +34,8 @@ class Avatar : public Behaviour {
   int charactNo = 0;
   Ref<GameObject> tickflag;
   std::vector<std::string> flagsprit;
+  // The squadron colour of each flag picture (the pictures are drawn in white); none: white.
+  std::vector<glm::vec4> flagColours;
   Ref<Image> flagimage;
   int flagno = 0;
   std::vector<Ref<GameObject>> flagimages;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec4.hpp>
+
 #include "engine/core/behaviour.hpp"
 #include "engine/core/bindings.hpp"
 #include "engine/core/object_ref.hpp"
@@ -24,6 +26,8 @@ class mainmenu : public Behaviour {
   std::string charctName;
   Ref<Text> nameText;
   std::vector<std::string> flagimages;
+  // The squadron colour of each flag picture (the pictures are drawn in white); none: white.
+  std::vector<glm::vec4> flagColours;
   Ref<Image> flagimage;
   int flagno = 0;
   Ref<GameObject> AwatarSelect;

@@ -83,6 +83,7 @@ void build_creation(MenuScene& m) {
     b.add_listener([&a, i] { a.GetFlag(i); });
     a.flagimages.push_back(&b.game_object());
     a.flagsprit.push_back(kSquadrons[i].sprite);
+    a.flagColours.push_back(kSquadrons[i].colour);
   }
   Image& emblem_tick = ui.image("EmblemTick", a.CharacterImg[0].get(), {1, 0}, {-8, 8}, {28, 28}, "check", kGreen);
   emblem_tick.raycast_target = false;
@@ -97,6 +98,7 @@ void build_creation(MenuScene& m) {
     m.header->AwatarSelect = &panel;
     m.header->charctersImg = a.charctersImg;
     m.header->flagimages = a.flagsprit;
+    m.header->flagColours = a.flagColours;
   }
   if (m.profileHeaderButton) m.profileHeaderButton->add_listener([&panel] { panel.set_active(true); });
   panel.set_active(false);

@@ -42,6 +42,12 @@ TEST(ProfileCreation, AFlagBringsItsGreetingAndTheHomeHeaderFollowsChoicesAtOnce
   auto& header = m.get<mainmenu>("mainmenu");
   EXPECT_EQ(header.CharctImg->sprite, a.charctersImg[1]);
   EXPECT_EQ(header.flagimage->sprite, a.flagsprit[2]);
+  // The flag pictures are white shapes: the squadron's colour comes with them, on the home
+  // header and in the panel's preview alike (a white ring alone reads as a blank badge).
+  ASSERT_GT(a.flagColours.size(), 2u);
+  EXPECT_NE(a.flagColours[2], a.flagColours[0]);
+  EXPECT_EQ(header.flagimage->color, a.flagColours[2]);
+  EXPECT_EQ(a.flagimage->color, a.flagColours[2]);
 }
 
 TEST(ProfileCreation, ABlankNameFallsBackToTheDefaultName) {
