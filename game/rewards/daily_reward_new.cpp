@@ -58,17 +58,27 @@ int DailyRewardNew::reward_day(PreferenceStore& store) {
   return 0;
 }
 
-std::string DailyRewardNew::grant_day(PreferenceStore& s, int day) {
+std::string DailyRewardNew::grant_day(PreferenceStore& s, int day, const std::vector<std::string>& aircraft_names) {
+  // The calendar's own aircraft names are not this game's: with the hangar's names at hand, the
+  // text names the aircraft the key really opens (and no aircraft the hangar cannot show).
+  const bool named = !aircraft_names.empty();
+  auto name = [&](size_t i) { return i < aircraft_names.size() ? aircraft_names[i] : std::string(); };
+  auto called = [&](size_t i, const char* calendar_name) { return name(i).empty() ? std::string(calendar_name) : name(i); };
   switch (day) {
     case 0: add_coins(s, 1000); return coin_text(1000);
-    case 1: s.set_int(jet_key(2), 1); return "27C Stryker Has Been Unlocked";
+    case 1:
+      s.set_int(jet_key(2), 1);
+      return called(2, "27C Stryker") + " Has Been Unlocked";
     case 2: add_coins(s, 5000); return coin_text(5000);
-    case 3: s.set_int(jet_key(4), 1); return "Mirage 2000C Has Been Unlocked";
+    case 3:
+      s.set_int(jet_key(4), 1);
+      return called(4, "Mirage 2000C") + " Has Been Unlocked";
     case 4: add_coins(s, 25000); return coin_text(25000);
     case 5:
       add_coins(s, 5000);
       s.set_int(jet_key(8), 1);
-      return "KR84 + 5000 Coins Has Been Unlocked";
+      if (!named) return "KR84 + 5000 Coins Has Been Unlocked";
+      return name(8).empty() ? coin_text(5000) : name(8) + " + 5000 Coins Has Been Unlocked";
     case 6:
       for (int j = 0; j <= 11; ++j) s.set_int(jet_key(j), 1);
       // Every level, whichever mode the menu last showed: adding the stored mode offset here
@@ -124,7 +134,7 @@ void DailyRewardNew::onCalim() {
   PreferenceStore& s = world().store();
   DateTimeExtension_New::SaveDate_New(add_seconds(MomentText::now(), int64_t{reward_countdown::kWaitMinutes} * 60),
                                       keys::SavedDate.name);
-  const std::string text = grant_day(s, reward_day(s));
+  const std::string text = grant_day(s, reward_day(s), aircraftNames);
   if (!text.empty() && rewardText) rewardText->text = text;
   keys::RewardDay.set(s, reward_day(s) + 1);
   show(rewardPannel, true);

@@ -26,6 +26,9 @@ class DailyRewardNew : public Behaviour {
   Ref<Image> TargetSprite;
   Ref<Text> timeDues, rewardText;
   Ref<GameObject> daily_rewardpannel, rewardPannel, claim;
+  // The hangar's aircraft names by index: an aircraft given away is named as the hangar names
+  // it. Without a name the calendar's own texts are used.
+  std::vector<std::string> aircraftNames;
 
   static void bind(Binder<DailyRewardNew>& b);
 
@@ -37,8 +40,9 @@ class DailyRewardNew : public Behaviour {
   void Advance1day();
 
   // What a claim on `day` grants, written to the store; returns the text for `rewardText`
-  // (empty: nothing granted, the text stays).
-  static std::string grant_day(PreferenceStore& store, int day);
+  // (empty: nothing granted, the text stays). With `aircraft_names`, the text names the aircraft
+  // given as the hangar does, and says only the coins when the hangar has no such aircraft.
+  static std::string grant_day(PreferenceStore& store, int day, const std::vector<std::string>& aircraft_names = {});
   // "RewardDay" as the calendar reads it: a negative stored value counts as day 0.
   static int reward_day(PreferenceStore& store);
 

@@ -3,7 +3,11 @@
 // menu_spin_lottery_panels.cpp. Every watch-advert button of these panels pays through the
 // scene's RewardManager, which the open panel's RewaredAdsEvents calls when an advert was
 // watched to its end (only the open panel listens, so an advert of another offer pays nothing here).
+#include <cctype>
+
 #include "engine/core/world.hpp"
+#include "game/aircraft/aircraft_roster.hpp"
+#include "game/front_end/jets_locking_unlocking.hpp"
 #include "game/front_end/main_menu_ui.hpp"
 #include "game/rewards/check_enable_status.hpp"
 #include "game/rewards/daily_reward_new.hpp"
@@ -92,12 +96,33 @@ Button& watch_advert_button(UiBuilder& ui, const std::string& name, GameObject& 
 namespace {
 
 struct Day {
-  const char* picture;
-  const char* caption;
+  std::string picture;
+  std::string caption;
 };
-constexpr Day kDays[DailyRewardNew::kDays] = {{"coin", "1000"},  {"jet_icon", "27C STRYKER"}, {"coin", "5000"},
-                                              {"jet_icon", "MIRAGE"}, {"coin", "25000"}, {"jet_icon", "KR84 + 5000"},
-                                              {"trophy", "EVERYTHING"}};
+
+std::string upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// The calendar's faces. The days that give an aircraft show the aircraft that key opens, by
+// its hangar name and kind (indices below 6 are helicopters); the sixth day's aircraft is past
+// the hangar's eight, so that day shows the coins it pays.
+Day day_face(int day, const std::vector<std::string>& hangar_names) {
+  auto aircraft = [&](size_t index, const char* extra) {
+    const std::string picture = index < 6 ? "helicopter_icon" : "jet_icon";
+    return Day{picture, upper(hangar_names[index]) + extra};
+  };
+  switch (day) {
+    case 0: return {"coin", "1000"};
+    case 1: return hangar_names.size() > 2 ? aircraft(2, "") : Day{"jet_icon", "27C STRYKER"};
+    case 2: return {"coin", "5000"};
+    case 3: return hangar_names.size() > 4 ? aircraft(4, "") : Day{"jet_icon", "MIRAGE"};
+    case 4: return {"coin", "25000"};
+    case 5: return hangar_names.size() > 8 ? aircraft(8, " + 5000") : Day{"coin", "5000"};
+    default: return {"trophy", "EVERYTHING"};
+  }
+}
 
 }  // namespace
 
@@ -105,6 +130,9 @@ void build_menu_daily_reward(MenuScene& m) {
   UiBuilder& ui = m.ui;
   RewardPanel p = reward_panel(m, "DailyRewardPanel", {1080, 600}, "DAILY REWARD", m.dailyRewardButton);
   auto& daily = p.panel.add<DailyRewardNew>();
+  const AircraftRoster& roster = AircraftRoster::current();
+  for (int i = 0; i < jetsLockingUnlocking::kAircraftCount && i < static_cast<int>(roster.player.size()); ++i)
+    daily.aircraftNames.push_back(roster.player_aircraft(i).name);
 
   // Seven day cells: 0 today's glow (behind), 1 the face with the day's picture, 2 the day,
   // 3 the prize, 4 the collected mark (over). Days not reached show the face alone.
@@ -112,19 +140,20 @@ void build_menu_daily_reward(MenuScene& m) {
   daily.daily_rewardpannel = &days;
   for (int i = 0; i < DailyRewardNew::kDays; ++i) {
     const std::string n = "Day" + std::to_string(i + 1);
+    const Day face_of_day = day_face(i, daily.aircraftNames);
     GameObject& cell = ui.node(n, &days, {0.5f, 0.5f}, {(i - 3) * 144.0f, 0}, {132, 184});
     ui.image(n + "Today", &cell, {0.5f, 0.5f}, {0, 0}, {146, 198}, "", kGold).raycast_target = false;
     Image& face = ui.image(n + "Face", &cell, {0.5f, 0.5f}, {0, 0}, {132, 184}, "", {0.1f, 0.17f, 0.3f, 1});
     face.raycast_target = false;
-    ui.image(n + "Picture", &face.game_object(), {0.5f, 0.5f}, {0, -4}, {64, 64}, kDays[i].picture, kGold).raycast_target = false;
+    ui.image(n + "Picture", &face.game_object(), {0.5f, 0.5f}, {0, -4}, {64, 64}, face_of_day.picture, kGold).raycast_target = false;
     Text& day = ui.label(n + "Label", &cell, {0.5f, 0}, {0, 22}, {128, 30}, "DAY " + std::to_string(i + 1), 22);
     day.bold = true;
-    ui.label(n + "Prize", &cell, {0.5f, 1}, {0, -24}, {128, 30}, kDays[i].caption, 17).color = {1, 1, 1, 0.85f};
+    ui.label(n + "Prize", &cell, {0.5f, 1}, {0, -24}, {128, 30}, face_of_day.caption, 17).color = {1, 1, 1, 0.85f};
     GameObject& done = ui.node(n + "Collected", &cell, {0.5f, 0.5f}, {0, 0}, {132, 184});
     done.add<Image>().color = {0.02f, 0.05f, 0.1f, 0.72f};
     ui.image(n + "Check", &done, {0.5f, 0.5f}, {0, -4}, {70, 70}, "check", {0.35f, 0.9f, 0.45f, 1}).raycast_target = false;
     daily.daysReward.push_back(&cell);
-    daily.rewardSprite.push_back(kDays[i].picture);
+    daily.rewardSprite.push_back(face_of_day.picture);
   }
 
   Image& target = ui.image("DailyTarget", &p.box, {0.5f, 0}, {-360, 470}, {96, 96}, "coin", kGold);

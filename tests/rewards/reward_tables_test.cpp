@@ -46,6 +46,31 @@ TEST(DailyRewardTable, EachDayGrantsItsRewardAndText) {
   }
 }
 
+// With the hangar's names the texts name the aircraft the keys open, and the sixth day, whose
+// aircraft is past the hangar's eight, says only the coins it pays; the keys are the same.
+TEST(DailyRewardTable, AircraftDaysNameTheHangarsAircraft) {
+  const std::vector<std::string> hangar = {"Hornet", "Kestrel", "Warden", "Viper", "Mantis", "Typhoon", "Falcon", "Raptor"};
+  struct Row {
+    int day;
+    std::vector<std::string> names;
+    std::map<std::string, int> writes;
+    const char* text;
+  };
+  const Row rows[] = {
+      {1, hangar, {{"jet2", 1}}, "Warden Has Been Unlocked"},
+      {3, hangar, {{"jet4", 1}}, "Mantis Has Been Unlocked"},
+      {5, hangar, {{"score", 5000}, {"jet8", 1}}, "You Got 5000 Coins"},
+      {5, {"A", "B", "C", "D", "E", "F", "G", "H", "Ninth"}, {{"score", 5000}, {"jet8", 1}}, "Ninth + 5000 Coins Has Been Unlocked"},
+      {3, {"Hornet", "Kestrel"}, {{"jet4", 1}}, "Mirage 2000C Has Been Unlocked"},
+      {0, hangar, {{"score", 1000}}, "You Got 1000 Coins"},
+  };
+  for (const Row& r : rows) {
+    PreferenceStore s;
+    EXPECT_EQ(DailyRewardNew::grant_day(s, r.day, r.names), r.text) << "day " << r.day;
+    EXPECT_EQ(ints(s), r.writes) << "day " << r.day;
+  }
+}
+
 // Whichever mode the menu last showed, the seventh day opens all 24 levels and no key past them.
 TEST(DailyRewardTable, SeventhDayOpensEveryAircraftAndEveryLevelInAnyMode) {
   for (int mode : {0, 8, 16}) {
