@@ -25,6 +25,12 @@ void Profile::on_start() {
   UpdateAvatarGlow();
 }
 
+// The entry opens on the saved call sign: confirming a new picture alone keeps the name (an
+// entry opened empty wrote an empty call sign over it).
+void Profile::on_enable() {
+  if (InputField* f = userName.get()) f->set_text(keys::username.get(world().store()));
+}
+
 void Profile::UpdateAvater() {
   const PreferenceStore& s = world().store();
   if (Text* t = DisplayText.get()) t->text = keys::username.get(s);

@@ -27,6 +27,7 @@ class Profile : public Behaviour {
   void ChooseBtn_pressed();
   void prev_panel(GameObject* obj) { pre_active = obj; }
   void on_start() override;
+  void on_enable() override;
 
  private:
   void UpdateAvater();

@@ -119,6 +119,27 @@ TEST(SecondProfile, TheChosenAvatarAloneIsShownAndGlows) {
   EXPECT_EQ(m.store().get_int("openusername_Panel"), 1);
 }
 
+TEST(SecondProfile, ReopenedTheEntryHoldsTheSavedCallSignSoANewPictureKeepsIt) {
+  MenuWorld m;
+  m.store().set_int("avatar1", 1);
+  m.store().set_string("username", "Kite");
+  m.open_menu();
+  auto& p = m.get<Profile>("Profile");
+  p.game_object().set_active(true);
+  m.frames(1);
+  EXPECT_EQ(p.userName->text(), "Kite");
+  p.SelectAvater(2);
+  p.ChooseBtn_pressed();
+  EXPECT_EQ(m.store().get_string("username"), "Kite");
+  EXPECT_EQ(m.store().get_int("setavater"), 2);
+  // Emptied on purpose, the entry does clear the call sign.
+  p.game_object().set_active(false);
+  p.game_object().set_active(true);
+  p.userName->set_text("");
+  p.ChooseBtn_pressed();
+  EXPECT_EQ(m.store().get_string("username"), "");
+}
+
 TEST(Settings, SlidersActAtOnceSaveKeepsTheVolumesAndSavedOnesApplyAtTheNextStart) {
   AudioListener::volume = 1;
   MenuWorld m;
