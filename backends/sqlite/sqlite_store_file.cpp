@@ -152,6 +152,9 @@ StoreFileProbe probe_store_file(const fs::path& path) {
   p.created = !fs::exists(status);
   if (fs::exists(status) && !fs::is_regular_file(status)) return fail(std::move(p), nullptr, V::Broken, "not a regular file");
 
+  // Read by hand before SQLite opens the file: closing another descriptor of an open database
+  // drops every lock this process holds on it.
+  const std::string cut = p.created ? std::string() : cut_short(path, path.string() + "-wal");
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
@@ -182,7 +185,7 @@ StoreFileProbe probe_store_file(const fs::path& path) {
 
     // A damaged page may still leave most rows readable: read what we can before judging. The
     // store is small, so the full check (key order, NOT NULL) costs little on every start.
-    std::string damage = cut_short(path, path.string() + "-wal");
+    std::string damage = cut;
     if (damage.empty()) {
       SqliteStatement check(db, "PRAGMA integrity_check(1)");
       rc = check.step();

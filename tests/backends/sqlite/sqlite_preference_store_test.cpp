@@ -477,5 +477,75 @@ TEST_F(SqliteStoreTest, AKilledWriterLosesNothingItFlushedAndLeavesAWholeFile) {
   EXPECT_TRUE(log_.empty());
 }
 
+// Another process, for real: forked before this one opens the store (a fork would share SQLite's
+// own record of this process's locks). Each query opens the store, runs and closes it again, as a
+// second copy of the game or a tool would.
+class PeerProcess {
+ public:
+  explicit PeerProcess(const fs::path& file) {
+    if (pipe(ask_) != 0 || pipe(answer_) != 0) return;
+    pid_ = fork();
+    if (pid_ != 0) {
+      close(ask_[0]);
+      close(answer_[1]);
+      return;
+    }
+    close(ask_[1]);
+    close(answer_[0]);
+    for (std::string sql; read_line(ask_[0], sql);) {
+      const std::string reply = Peer(file).text(sql) + "\n";
+      if (write(answer_[1], reply.data(), reply.size()) != static_cast<ssize_t>(reply.size())) break;
+    }
+    _exit(0);
+  }
+  ~PeerProcess() {
+    if (pid_ <= 0) return;
+    close(ask_[1]);
+    close(answer_[0]);
+    waitpid(pid_, nullptr, 0);
+  }
+  std::string query(const std::string& sql) {
+    const std::string line = sql + "\n";
+    std::string reply;
+    if (write(ask_[1], line.data(), line.size()) != static_cast<ssize_t>(line.size()) || !read_line(answer_[0], reply))
+      return "no answer";
+    return reply;
+  }
+
+ private:
+  static bool read_line(int fd, std::string& out) {
+    out.clear();
+    for (char c; read(fd, &c, 1) == 1;) {
+      if (c == '\n') return true;
+      out += c;
+    }
+    return false;
+  }
+  int ask_[2] = {-1, -1}, answer_[2] = {-1, -1};
+  pid_t pid_ = -1;
+};
+
+// Were this process's locks on the store gone, another process closing it would take the last
+// connection's right to fold the WAL in and delete it, and every later write of the game would go
+// into the deleted file and be lost. Checking the file at start-up reads it by hand; closing such
+// a second handle drops every lock the process holds on the file.
+TEST_F(SqliteStoreTest, AnotherProcessClosingTheStoreLeavesTheGamesLaterWritesInTheFile) {
+  fs::create_directories(file_.parent_path());
+  PeerProcess other(file_);
+  {
+    auto first = SqlitePreferenceStore::open(file_);
+    ASSERT_TRUE(first);
+    first->set_int("score", 1);
+  }
+  auto store = SqlitePreferenceStore::open(file_);  // a store with rows: the full start-up check runs
+  ASSERT_TRUE(store);
+  ASSERT_EQ(other.query("SELECT value FROM prefs WHERE key = 'score'"), "1");
+  EXPECT_TRUE(fs::exists(file_.string() + "-wal")) << "the other process deleted the game's WAL";
+  store->set_int("score", 2);
+  store->flush();
+  EXPECT_EQ(other.query("SELECT value FROM prefs WHERE key = 'score'"), "2")
+      << "a write after the other process left did not reach the file";
+}
+
 }  // namespace
 }  // namespace sky
