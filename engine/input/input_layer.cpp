@@ -9,7 +9,9 @@ float InputLayer::get_axis(const std::string& name) const {
 
 bool InputLayer::get_button(const std::string& name) const {
   auto it = buttons_.find(name);
-  return it != buttons_.end() && it->second.held;
+  // A press that went down and up again between two frames (a quick tap on a slow machine) is
+  // held for the frame it falls in, so it is never lost.
+  return it != buttons_.end() && (it->second.held || it->second.down);
 }
 
 bool InputLayer::get_button_down(const std::string& name) const {

@@ -23,6 +23,7 @@ struct Touch {
 class InputLayer {
  public:
   float get_axis(const std::string& name) const;
+  // Held now, or went down this frame (so a press released before the frame still counts once).
   bool get_button(const std::string& name) const;
   bool get_button_down(const std::string& name) const;
   bool get_button_up(const std::string& name) const;

@@ -163,6 +163,23 @@ TEST_F(ControllerFixture, SensitivityFromTheSliderIsStoredButEveryLevelStartsAtO
   EXPECT_FLOAT_EQ(second.get<PlayerController>()->Sensitivity, 0.5f);
 }
 
+// On a slow machine a key can go down and up again between two frames: the press still counts,
+// for the frame it falls in, and only for that one.
+TEST_F(ControllerFixture, APressAndReleaseBetweenTwoFramesFiresOnce) {
+  for (const char* button : {"Fire4", "Fire1"}) {
+    WeaponLauncher* launcher = std::string(button) == "Fire4" ? flight->Weapons->launcher(0) : flight->Weapons->launcher(flight->Weapons->CurrentLauncher);
+    ASSERT_NE(launcher, nullptr) << button;
+    fw.seconds(2.0, 0.05);  // past any fire interval
+    const int before = launcher->shots_fired();
+    fw.w.input().set_button(button, true);
+    fw.w.input().set_button(button, false);
+    fw.frames(1, 0.05);
+    EXPECT_EQ(launcher->shots_fired(), before + 1) << button;
+    fw.seconds(2.0, 0.05);
+    EXPECT_EQ(launcher->shots_fired(), before + 1) << button << ": the tap is not held on";
+  }
+}
+
 TEST(PlayerAircraftLoss, EndsTheLevelOnceAndNeverAfterTheOutcomeIsSettled) {
   test::FlightWorld fw(false);
   test::LevelObjects level(fw.w, 3);
