@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/bindings.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/store/preference_store.hpp"
@@ -66,6 +67,7 @@ void WeaponLauncher::on_start() {
 
   TemporaryAmmo = Ammo;
   TemporaryMaxAmmo = AmmoMax;
+  scene_guard_ = mymaxAmo;
   PreferenceStore& store = world().store();
   if (Minigun) {
     if (keys::showshowandar1.get(store) == 1) write_ammo_text();
@@ -85,37 +87,55 @@ void WeaponLauncher::play(const std::string& clip) {
   if (audio_ && !clip.empty()) audio_->play_one_shot(clip);
 }
 
+int WeaponLauncher::stock_reserve(const IntKey& stock) {
+  PreferenceStore& store = world().store();
+  // Only a fresh install, with no stock written yet, starts from the launcher's own reserve; a
+  // stock of 0 is used up and stays so until the player buys or is given more.
+  if (!store.has_key(stock.name)) {
+    stock.set(store, std::max(0, AmmoMax));
+    return std::max(0, AmmoMax);
+  }
+  const int have = stock.get(store);
+  if (have >= 0) return have;
+  // Earlier versions let a reload from a short reserve overdraw the stock; overdrawn is empty.
+  Log::once(std::string("negative-stock-") + stock.name,
+            std::string("ammunition stock \"") + stock.name + "\" was " + std::to_string(have) + ": read as 0");
+  stock.set(store, 0);
+  return 0;
+}
+
+void WeaponLauncher::refilled(const IntKey& empty_mark) {
+  PreferenceStore& store = world().store();
+  if (empty_mark.get(store) == 1) empty_mark.set(store, 0);
+  if (mymaxAmo == 0) mymaxAmo = scene_guard_;
+}
+
 void WeaponLauncher::restrict_to_stock() {
   PreferenceStore& store = world().store();
   if (Minigun) {
-    // A first run (stock 0) seeds the stock from the launcher's own reserve.
-    if (const int stock = keys::Bullets.get(store); stock != 0) AmmoMax = stock;
-    else keys::Bullets.set(store, AmmoMax);
-    if (keys::MiniGunaxzeronow.get(store) == 1) {
-      keys::showshowandar1.set(store, 1);
-      if (mymaxAmo == 0) AmmoMax = 0;
-      write_ammo_text();
-    }
-    if (keys::showshowandar1.get(store) == 0) write_ammo_text();
+    AmmoMax = stock_reserve(keys::Bullets);
+    if (AmmoMax > 0) refilled(keys::MiniGunaxzeronow);
+    if (keys::MiniGunaxzeronow.get(store) == 1) keys::showshowandar1.set(store, 1);
   }
   if (MissilePlane) {
-    if (const int stock = keys::Missiles.get(store); stock != 0) AmmoMax = stock;
-    else keys::Missiles.set(store, AmmoMax);
+    AmmoMax = stock_reserve(keys::Missiles);
+    if (AmmoMax > 0) refilled(keys::ammomaxzeronow);
     if (keys::ammomaxzeronow.get(store) == 1) {
       keys::MiniGunaxzeronow.set(store, 0);
       keys::showshowandar.set(store, 1);
-      if (mymaxAmo == 0) AmmoMax = 0;
-      write_ammo_text();
     }
   }
 }
 
 void WeaponLauncher::on_update() {
   if (isAmmoRestrict) restrict_to_stock();
-  if (!OnActive) return;
-  const float t = now();
-  if (Seeker) update_lock(t);
-  run_reload(t);
+  if (OnActive) {
+    const float t = now();
+    if (Seeker) update_lock(t);
+    run_reload(t);
+  }
+  // The HUD's count follows every shot, reload and purchase.
+  write_ammo_text();
 }
 
 void WeaponLauncher::run_reload(float t) {
@@ -126,9 +146,10 @@ void WeaponLauncher::run_reload(float t) {
     play(SoundReloaded);
     PreferenceStore& store = world().store();
     if (AmmoMax > 0) {
-      // A reserve smaller than the magazine still fills it and leaves a negative reserve.
-      Ammo = TemporaryAmmo;
-      AmmoMax -= TemporaryAmmo;
+      // A reserve smaller than the magazine puts in what is left.
+      const int fill = std::min(TemporaryAmmo, AmmoMax);
+      Ammo = fill;
+      AmmoMax -= fill;
       if (isAmmoRestrict && Minigun) keys::Bullets.set(store, AmmoMax);
       if (isAmmoRestrict && MissilePlane) keys::Missiles.set(store, AmmoMax);
     } else {

@@ -15,6 +15,7 @@ namespace sky {
 
 class AudioSource;
 class Text;
+struct IntKey;
 
 class WeaponLauncher : public Behaviour {
  public:
@@ -39,6 +40,7 @@ class WeaponLauncher : public Behaviour {
   bool isAmmoRestrict = false;
   bool Minigun = false;
   bool MissilePlane = false;
+  // Reserve guard: 0 while the stock is used up; back to its scene value once there is stock.
   int mymaxAmo = 1;
   // Only an active launcher aims, locks on and reloads.
   bool OnActive = true;
@@ -90,7 +92,7 @@ class WeaponLauncher : public Behaviour {
   void on_update() override;
   void on_destroy() override;
 
-  // "Ammo :A/M" into ShowAmmo, when there is one.
+  // "Ammo :A/M" into ShowAmmo, when there is one. The launcher keeps it current every frame.
   void write_ammo_text();
 
  private:
@@ -98,6 +100,10 @@ class WeaponLauncher : public Behaviour {
   // The point a round from `origin` is sent to for the assist to meet `target`.
   glm::vec3 assisted_aim(const GameObject& target, glm::vec3 origin) const;
   void restrict_to_stock();
+  // The player's stock of `stock` as this launcher's reserve (see restrict_to_stock).
+  int stock_reserve(const IntKey& stock);
+  // Once the stock is above 0 again the launcher is no longer empty: its mark clears.
+  void refilled(const IntKey& empty_mark);
   void update_lock(float now);
   void run_reload(float now);
   void play(const std::string& clip);
@@ -110,6 +116,7 @@ class WeaponLauncher : public Behaviour {
   bool aiming_ = false;
   glm::vec3 aim_{0.0f};
   int shots_ = 0;
+  int scene_guard_ = 1;  // mymaxAmo as the scene set it
 };
 
 }  // namespace sky

@@ -184,7 +184,7 @@ GameObject& build_hud(UiBuilder& ui, World& w, GameObject& canvas, GameManager& 
 }
 
 void build_touch_controls(UiBuilder& ui, GameObject& canvas, GameManager& gm, LevelManager& lm, GameplayControls& controls,
-                          GameObject& speed_lines) {
+                          GameplayHudSlots& slots, GameObject& speed_lines) {
   GameObject& touch = ui.fill("pnTouchControls", &canvas);
   gm.pnTouchControls = &touch;
   GameObject& buttons = ui.fill("GameplayButtons", &touch);
@@ -216,6 +216,9 @@ void build_touch_controls(UiBuilder& ui, GameObject& canvas, GameManager& gm, Le
   controls.gun = &ui.touch(looks::kGun.object, &weapons_group, looks::kGun.position, looks::kGun.size.x, input_names::kFire4,
                            looks::kGun.sprite)
                       .game_object();
+  // The gun's count sits over its button, as the missiles' does over theirs, and goes wherever
+  // the player moves the button; narrow enough to stay clear of the missile and throttle buttons.
+  slots.gunAmmoText = &ui.label("GunAmmoText", controls.gun, {0.5f, 0}, {0, -20}, {150, 26}, "", 20);
   Button& flip = ui.touch(looks::kFlip.object, &weapons_group, looks::kFlip.position, looks::kFlip.size.x, input_names::kRoll,
                           looks::kFlip.sprite);
   gm.flipbutton = &flip;
@@ -382,7 +385,7 @@ GameplayHudSlots build_gameplay_hud(World& w, GameManager& gm, LevelManager& lm)
   GameplayControls controls;
   GameObject& speed_lines = build_hud(ui, w, canvas_obj, gm, lm, slots);
   controls.camera = lm.camButton ? &lm.camButton->game_object() : nullptr;
-  build_touch_controls(ui, canvas_obj, gm, lm, controls, speed_lines);
+  build_touch_controls(ui, canvas_obj, gm, lm, controls, slots, speed_lines);
   GameObject& pause_box = build_pause(ui, canvas_obj, gm);
   build_results(ui, w, canvas_obj, gm);
   build_notices(ui, canvas_obj, gm);

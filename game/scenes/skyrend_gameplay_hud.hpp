@@ -17,6 +17,7 @@ struct GameplayHudSlots {
   GameObject* waypointMarker = nullptr;  // shown by levels with a waypoint
   Image* waypointImage = nullptr;
   Text* waypointDistance = nullptr;
+  Text* gunAmmoText = nullptr;  // the gun's count, on its fire button: for the aircraft's guns
 };
 
 // The on-screen controls a player can move, and the groups the first-level tutorial brings in.

@@ -14,6 +14,8 @@
 #include "game/aircraft/effects/mobile_post_processing_desert.hpp"
 #include "game/aircraft/effects/mobile_post_processing_green.hpp"
 #include "game/aircraft/flight_view.hpp"
+#include "game/aircraft/weapon_launcher.hpp"
+#include "game/aircraft/weapon_rack.hpp"
 #include "game/content/game_content.hpp"
 #include "game/level_play/activate_with.hpp"
 #include "game/level_play/fade_near_view.hpp"
@@ -166,6 +168,13 @@ void add_camera_effects(GameObject& cam) {
   setup(green, {0.98f, 1.02f, 1.0f, 1}, 0.15f);
   green.set_enabled(false);
 }
+// The gun (first launcher) of a player's aircraft writes its count into the HUD's gun text; the
+// HUD's own ammunition text follows the current launcher, the missiles.
+void show_gun_ammo(GameObject* aircraft, Text* text) {
+  const WeaponRack* rack = aircraft ? aircraft->get<WeaponRack>() : nullptr;
+  WeaponLauncher* gun = rack ? rack->launcher(0) : nullptr;
+  if (gun && !gun->InfinityAmmo) gun->ShowAmmo = text;
+}
 }  // namespace
 
 void build_skyrend_gameplay_scene(World& w) {
@@ -214,6 +223,8 @@ void build_skyrend_gameplay_scene(World& w) {
   add_camera_effects(cam_obj);
 
   const GameplayHudSlots hud = build_gameplay_hud(w, gm, lm);
+  for (const Ref<GameObject>& jet : lm.PlayerJets) show_gun_ammo(jet.get(), hud.gunAmmoText);
+  show_gun_ammo(lm.tutPlayer.get(), hud.gunAmmoText);
 
   GameObject& levels = w.create_object("Levels");
   for (const LevelRecord& rec : catalog.levels()) lm.myLevels.push_back(build_level(w, rec, levels, hud, cam_obj));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/audio/audio_source.hpp"
 #include "engine/store/preference_store.hpp"
 #include "game/aircraft/weapon_launcher.hpp"
@@ -61,51 +63,86 @@ TEST_F(LauncherFixture, AStockInTheStoreBecomesTheReserve) {
   EXPECT_EQ(text->text, "Ammo :25/120");
 }
 
-TEST_F(LauncherFixture, ASmallReserveFillsTheMagazineGoesNegativeThenMarksTheStockEmpty) {
-  store.set_int("Bullets", 10);
-  auto& gun = minigun(25, 300);
-  fw.frames(1, 0.05);
-  AudioSource* sound = gun.game_object().get<AudioSource>();
-  empty_and_reload(gun);
-  EXPECT_EQ(gun.Ammo, 25);
-  EXPECT_EQ(gun.AmmoMax, -15);
-  EXPECT_EQ(store.get_int("Bullets"), -15);
-  EXPECT_EQ(sound->one_shot_count(), 2) << "reloading and reloaded sounds";
+// The stock rules of the player's launchers, for the gun ("Bullets", a 25-round magazine, a
+// scene reserve of 300) and the missiles ("Missiles", 2 in the magazine, 16 in reserve): the
+// store as a level finds it, whole reloads after emptying the magazine, then perhaps stock
+// bought or granted and one more reload.
+struct StockCase {
+  const char* what;
+  bool missiles;
+  std::optional<int> stored;  // the stock as the level starts; none: a fresh install
+  int reloads;
+  int bought;  // added to the stock after those reloads (0: nothing), then one more reload
+  int ammo, reserve, stock;
+  bool marked_empty;
+};
 
-  empty_and_reload(gun);
-  EXPECT_EQ(gun.Ammo, 0) << "the magazine stays empty";
-  EXPECT_EQ(gun.mymaxAmo, 0);
-  EXPECT_EQ(store.get_int("MiniGunaxzeronow"), 1);
-  EXPECT_EQ(store.get_int("Bullets"), -15) << "the stock key keeps its value";
-  fw.frames(1, 0.05);
-  EXPECT_EQ(gun.AmmoMax, 0) << "held at 0 while the stock is marked empty";
-  EXPECT_EQ(store.get_int("showshowandar1"), 1);
-  EXPECT_EQ(text->text, "Ammo :0/0");
-
-  // Bought ammunition does not reach this launcher: its guard stays 0 until a new scene.
-  store.set_int("Bullets", 500);
-  fw.frames(2, 0.05);
-  EXPECT_EQ(gun.AmmoMax, 0);
-  fw.seconds(2, 0.05);
-  EXPECT_EQ(gun.Ammo, 0) << "every reload attempt ends empty again";
+TEST_F(LauncherFixture, TheStockRules) {
+  const StockCase cases[] = {
+      {"a fresh install seeds the stock from the scene reserve", false, std::nullopt, 0, 0, 25, 300, 300, false},
+      {"a reload takes a magazine from the seeded stock", false, std::nullopt, 1, 0, 25, 275, 275, false},
+      {"a stock in the store becomes the reserve", false, 120, 1, 0, 25, 95, 95, false},
+      {"a used-up stock of 0 stays 0", false, 0, 1, 0, 0, 0, 0, true},
+      {"used-up missiles stay used up in the next level", true, 0, 1, 0, 0, 0, 0, true},
+      {"a short reserve fills the magazine with what is left", false, 10, 1, 0, 10, 0, 0, false},
+      {"the reload after that finds the stock used up", false, 10, 2, 0, 0, 0, 0, true},
+      {"an overdrawn stock from a save reads as used up", false, -50, 1, 0, 0, 0, 0, true},
+      {"stock bought after running dry fills the next reload", false, 10, 2, 500, 25, 475, 475, false},
+      {"missiles bought after running dry fill the next reload", true, 1, 2, 3, 2, 1, 1, false},
+      {"stock granted to a launcher that starts used up", false, 0, 1, 1000, 25, 975, 975, false},
+  };
+  for (const StockCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::FlightWorld world{false};
+    PreferenceStore& s = world.w.store();
+    const char* stock_key = c.missiles ? "Missiles" : "Bullets";
+    const char* mark_key = c.missiles ? "ammomaxzeronow" : "MiniGunaxzeronow";
+    if (c.stored) s.set_int(stock_key, *c.stored);
+    auto& aircraft = world.w.create_object("Aircraft");
+    auto& rack = aircraft.add<WeaponRack>();
+    Text& text = world.w.create_object("AmmoText").add<Text>();
+    auto& l = world.w.create_object("Launcher", &aircraft).add<WeaponLauncher>();
+    l.Ammo = c.missiles ? 2 : 25;
+    l.AmmoMax = c.missiles ? 16 : 300;
+    l.isAmmoRestrict = true;
+    (c.missiles ? l.MissilePlane : l.Minigun) = true;
+    l.ShowAmmo = &text;
+    rack.Launchers.push_back(&l);
+    world.w.settle_new_objects();
+    world.frames(1, 0.05);
+    auto reload = [&] {
+      l.Ammo = 0;
+      world.seconds(1.2, 0.05);
+    };
+    for (int i = 0; i < c.reloads; ++i) reload();
+    if (c.bought) {
+      s.set_int(stock_key, s.get_int(stock_key) + c.bought);
+      reload();
+    }
+    EXPECT_EQ(l.Ammo, c.ammo);
+    EXPECT_EQ(l.AmmoMax, c.reserve);
+    EXPECT_EQ(s.get_int(stock_key), c.stock);
+    EXPECT_EQ(s.get_int(mark_key) == 1, c.marked_empty);
+    EXPECT_EQ(l.mymaxAmo, c.marked_empty ? 0 : 1) << "the guard follows the stock";
+    EXPECT_EQ(text.text, "Ammo :" + std::to_string(c.ammo) + "/" + std::to_string(c.reserve));
+  }
 }
 
 TEST_F(LauncherFixture, TheMissileLaunchersEmptyMarkClearsTheMiniguns) {
   store.set_int("MiniGunaxzeronow", 1);
   store.set_int("ammomaxzeronow", 1);
+  store.set_int("Missiles", 0);
   auto& o = fw.w.create_object("Missiles", &rack->game_object());
   auto& missiles = o.add<WeaponLauncher>();
   missiles.isAmmoRestrict = true;
   missiles.MissilePlane = true;
   missiles.Ammo = 2;
   missiles.AmmoMax = 10;
-  missiles.mymaxAmo = 0;
   fw.w.settle_new_objects();
   fw.frames(1, 0.05);
   EXPECT_EQ(store.get_int("MiniGunaxzeronow"), 0);
   EXPECT_EQ(store.get_int("showshowandar"), 1);
-  EXPECT_EQ(missiles.AmmoMax, 0);
-  EXPECT_EQ(store.get_int("Missiles"), 10) << "seeded before the guard held the reserve";
+  EXPECT_EQ(missiles.AmmoMax, 0) << "the used-up stock is not seeded again";
 }
 
 TEST_F(LauncherFixture, WithoutTheRestrictionTheReserveIsTheLaunchersOwnAndNothingIsStored) {
