@@ -31,6 +31,10 @@ constexpr double kLongestFlight = 600;  // seconds; a level still open then coun
 // the hardest level has used.
 constexpr long kLowBullets = 400;
 constexpr long kBulletsPrice = 1000;
+// Missiles run out too, and a used-up stock stays used up: the cheapest pack (one missile) is
+// bought until there is a pair for the flight.
+constexpr long kLowMissiles = 2;
+constexpr long kMissilesPrice = 1000;
 
 }  // namespace
 
@@ -173,29 +177,35 @@ std::vector<CampaignRow> CampaignPlayer::play(int last, int max_tries, std::ostr
     if (!p.new_level_since(before, 20)) return p.fail("level " + std::to_string(level) + " never started from the list");
     return true;
   };
-  // A player who watches the shop's count keeps enough rounds for a level: the stock of bullets
-  // is shared by every aircraft and only the shop refills it. Bought at the start of a flight,
-  // before the gun runs dry: a gun that has emptied its reserve takes no new stock until the
-  // next flight.
+  // A player who watches the shop's counts keeps enough rounds and missiles for a level: the
+  // stocks are shared by every aircraft and only the shop refills them. Bought at the start of a
+  // flight.
   auto restock = [&](CampaignRow& row) {
     // The first level's tutorial has no pause button yet; its stock is the first aircraft's full one.
     if (!p.until([&] { return p.pressable("PauseButton") != nullptr; }, 3)) return true;
     if (!p.press("PauseButton")) return false;
     if (p.pressable("BriefingClose") && !p.press("BriefingClose")) return false;
     if (!p.press("AmmoShopOpen")) return false;
-    auto have = [&] {
-      const std::string shown = p.text_of("AmmoBulletsCount");  // "You have N"
+    auto have = [&](const std::string& goods) {
+      const std::string shown = p.text_of("Ammo" + goods + "Count");  // "You have N"
       const size_t digits = shown.find_first_of("-0123456789");
       return digits == std::string::npos ? 0L : std::atol(shown.c_str() + digits);
     };
-    while (have() < kLowBullets && p.coins() >= kBulletsPrice) {
-      const long before = have();
-      if (!p.press("AmmoBulletsBuy" + std::to_string(kBulletsPrice))) return false;
-      if (have() <= before) return p.fail("the ammo shop took no coins");
-      row.bullets_bought += static_cast<int>(have() - before);
-      row.ammo_coins += kBulletsPrice;
-      if (progress) *progress << "  bought " << have() - before << " bullets, " << have() << " in stock, " << p.coins() << " coins left\n";
-    }
+    auto buy = [&](const std::string& goods, long low, long price, int& bought) {
+      while (have(goods) < low && p.coins() >= price) {
+        const long before = have(goods);
+        if (!p.press("Ammo" + goods + "Buy" + std::to_string(price))) return false;
+        if (have(goods) <= before) return p.fail("the ammo shop took no coins");
+        bought += static_cast<int>(have(goods) - before);
+        row.ammo_coins += price;
+        if (progress)
+          *progress << "  bought " << have(goods) - before << " " << goods << ", " << have(goods) << " in stock, " << p.coins()
+                    << " coins left\n";
+      }
+      return true;
+    };
+    if (!buy("Bullets", kLowBullets, kBulletsPrice, row.bullets_bought)) return false;
+    if (!buy("Missiles", kLowMissiles, kMissilesPrice, row.missiles_bought)) return false;
     return p.press("AmmoShopClose") && p.press("ResumeButton");
   };
   // Leaves the level that is loaded for the menu through the pause panel.
@@ -242,10 +252,10 @@ std::vector<CampaignRow> CampaignPlayer::play(int last, int max_tries, std::ostr
       row.kills = lm->totalKills;
       row.won = p.shown("GameManager.pnLevelComplete");
       if (progress) {
-        char line[160];
-        std::snprintf(line, sizeof line, "level %2d try %d (%s): %s at %.1f s, kills %d/%d, hp %d/%d\n", level, row.tries,
-                      row.aircraft.c_str(), row.won ? "won" : "lost", quota_at >= 0 ? quota_at : t, row.kills, row.quota, row.hp,
-                      row.hp_max);
+        char line[200];
+        std::snprintf(line, sizeof line, "level %2d try %d (%s): %s at %.1f s, kills %d/%d, hp %d/%d, stock left %d bullets, %d missiles\n",
+                      level, row.tries, row.aircraft.c_str(), row.won ? "won" : "lost", quota_at >= 0 ? quota_at : t, row.kills,
+                      row.quota, row.hp, row.hp_max, p.w.store().get_int("Bullets"), p.w.store().get_int("Missiles"));
         *progress << line << std::flush;
       }
       if (row.won) {
@@ -275,13 +285,13 @@ std::vector<CampaignRow> CampaignPlayer::play(int last, int max_tries, std::ostr
 }
 
 void CampaignPlayer::print_table(std::ostream& out, const std::vector<CampaignRow>& rows) {
-  out << "| Level | Aircraft | Time to win | Hit points left | Kills / quota | Coins before | Coins after | Bullets bought | Tries |\n"
-      << "|---:|---|---:|---:|---:|---:|---:|---:|---:|\n";
+  out << "| Level | Aircraft | Time to win | Hit points left | Kills / quota | Coins before | Coins after | Bullets bought | Missiles bought | Tries |\n"
+      << "|---:|---|---:|---:|---:|---:|---:|---:|---:|---:|\n";
   for (const CampaignRow& r : rows) {
     char line[200];
-    std::snprintf(line, sizeof line, "| %d | %s | %s | %d / %d | %d / %d | %ld | %ld | %d | %d |\n", r.level, r.aircraft.c_str(),
-                  r.won ? (std::to_string(static_cast<int>(r.seconds + 0.5)) + " s").c_str() : "lost", r.hp, r.hp_max, r.kills,
-                  r.quota, r.coins_before, r.coins_after, r.bullets_bought, r.tries);
+    std::snprintf(line, sizeof line, "| %d | %s | %s | %d / %d | %d / %d | %ld | %ld | %d | %d | %d |\n", r.level,
+                  r.aircraft.c_str(), r.won ? (std::to_string(static_cast<int>(r.seconds + 0.5)) + " s").c_str() : "lost", r.hp,
+                  r.hp_max, r.kills, r.quota, r.coins_before, r.coins_after, r.bullets_bought, r.missiles_bought, r.tries);
     out << line;
   }
 }

@@ -23,7 +23,8 @@ struct CampaignRow {
   long coins_before = 0;  // on entering the level's first try
   long coins_after = 0;   // once the result panel's payout is in
   int bullets_bought = 0; // from the ammo shop, over every try
-  long ammo_coins = 0;    // what those bullets cost
+  int missiles_bought = 0;
+  long ammo_coins = 0;    // what those bullets and missiles cost
 };
 
 class CampaignPlayer {
