@@ -50,12 +50,13 @@ void cooldown_overlay(UiBuilder& ui, GameObject& button, const std::string& pref
 }
 
 // The fight marks: the speed tint and the hit flash, brackets and edge arrows (under every other
-// HUD piece), the gun sight, the lock mark, the hit cues and the current launcher's ammunition,
-// above the missile button.
+// HUD piece), the gun sight, the lock mark and the hit cues. The current launcher's ammunition
+// text comes with the missile button (build_touch_controls).
 // Returns the speed tint, which the throttle shows and hides.
-GameObject& build_indicators(UiBuilder& ui, World& w, GameObject& hud) {
+GameObject& build_indicators(UiBuilder& ui, World& w, GameObject& hud, HudIndicator*& indicator) {
   GameObject& layer = ui.fill("IndicatorLayer", &hud);
   auto& ind = layer.add<HudIndicator>();
+  indicator = &ind;
   ind.marks = &layer;
   // The full-window tints come first, under every mark: drawn first in the frame, the renderer
   // lays them on as it brings the 3D view to the window's size instead of blending a layer over
@@ -72,8 +73,6 @@ GameObject& build_indicators(UiBuilder& ui, World& w, GameObject& hud) {
     i->raycast_target = false;
     i->game_object().set_active(false);
   }
-  ind.ammoText = &ui.label("AmmoText", &hud, {1, 1}, {-110, -330}, {170, 26}, "", 20);
-  ind.ammoText->game_object().set_active(false);
   auto& tone = w.create_object("LockTone", &layer).add<AudioSource>("lock_tone");
   ind.lockTone = &tone;
   return lines;
@@ -81,10 +80,10 @@ GameObject& build_indicators(UiBuilder& ui, World& w, GameObject& hud) {
 
 // Returns the speed tint (see build_indicators).
 GameObject& build_hud(UiBuilder& ui, World& w, GameObject& canvas, GameManager& gm, LevelManager& lm,
-                      GameplayHudSlots& slots) {
+                      GameplayHudSlots& slots, HudIndicator*& indicator) {
   GameObject& hud = ui.fill("pnGamePlay", &canvas);
   gm.pnGamePlay = &hud;
-  GameObject& speed_lines = build_indicators(ui, w, hud);
+  GameObject& speed_lines = build_indicators(ui, w, hud, indicator);
   Button& pause = ui.button("PauseButton", &hud, {0, 0}, {56, 52}, {72, 72}, "", &gm, "btn_pause", kButton, "pause");
   pause.game_object().add<KeyShortcut>("pause");
   lm.pauseButton = &pause;
@@ -184,7 +183,7 @@ GameObject& build_hud(UiBuilder& ui, World& w, GameObject& canvas, GameManager& 
 }
 
 void build_touch_controls(UiBuilder& ui, GameObject& canvas, GameManager& gm, LevelManager& lm, GameplayControls& controls,
-                          GameplayHudSlots& slots, GameObject& speed_lines) {
+                          GameplayHudSlots& slots, HudIndicator& indicator, GameObject& speed_lines) {
   GameObject& touch = ui.fill("pnTouchControls", &canvas);
   gm.pnTouchControls = &touch;
   GameObject& buttons = ui.fill("GameplayButtons", &touch);
@@ -213,11 +212,15 @@ void build_touch_controls(UiBuilder& ui, GameObject& canvas, GameManager& gm, Le
   gm.missilebutton = &missile;
   cooldown_overlay(ui, missile.game_object(), "Missile", gm.fakebtnimgMissile, gm.unfillerMissile);
   controls.missile = &missile.game_object();
+  // The missiles' count (the HUD shows the current launcher's) sits over their button and goes
+  // wherever the player moves it, as the gun's does over the gun button. A few digits wide: a
+  // button with its count stays clear of the gun button with its count.
+  indicator.ammoText = &ui.label("AmmoText", &missile.game_object(), {0.5f, 0}, {0, -20}, {130, 26}, "", 20);
+  indicator.ammoText->game_object().set_active(false);
   controls.gun = &ui.touch(looks::kGun.object, &weapons_group, looks::kGun.position, looks::kGun.size.x, input_names::kFire4,
                            looks::kGun.sprite)
                       .game_object();
-  // The gun's count sits over its button, as the missiles' does over theirs, and goes wherever
-  // the player moves the button; narrow enough to stay clear of the missile and throttle buttons.
+  // Narrow enough to stay clear of the missile and throttle buttons.
   slots.gunAmmoText = &ui.label("GunAmmoText", controls.gun, {0.5f, 0}, {0, -20}, {150, 26}, "", 20);
   Button& flip = ui.touch(looks::kFlip.object, &weapons_group, looks::kFlip.position, looks::kFlip.size.x, input_names::kRoll,
                           looks::kFlip.sprite);
@@ -383,9 +386,10 @@ GameplayHudSlots build_gameplay_hud(World& w, GameManager& gm, LevelManager& lm)
   lm.gameplay_canvas = &canvas;
   GameplayHudSlots slots;
   GameplayControls controls;
-  GameObject& speed_lines = build_hud(ui, w, canvas_obj, gm, lm, slots);
+  HudIndicator* indicator = nullptr;
+  GameObject& speed_lines = build_hud(ui, w, canvas_obj, gm, lm, slots, indicator);
   controls.camera = lm.camButton ? &lm.camButton->game_object() : nullptr;
-  build_touch_controls(ui, canvas_obj, gm, lm, controls, slots, speed_lines);
+  build_touch_controls(ui, canvas_obj, gm, lm, controls, slots, *indicator, speed_lines);
   GameObject& pause_box = build_pause(ui, canvas_obj, gm);
   build_results(ui, w, canvas_obj, gm);
   build_notices(ui, canvas_obj, gm);
