@@ -78,6 +78,11 @@ bool LevelProgression::stage2(PreferenceStore& store, int wonLevel, int levelCou
     keys::Once_everything.set(store, 1);
   }
   keys::completeTutDone.set(store, 1);
+  // A won level ends the first-level tutorial too. Fire on level 1 is its usual end, but a player
+  // can bring the scouts down with the gun alone before the tutorial asks for a missile; without
+  // this every later level of the first mode would start the tutorial again, swap in the
+  // tutorial aircraft and keep the pause and camera buttons dead.
+  keys::levelNo1Tut.set(store, 1);
   return even_reward_counter;
 }
 

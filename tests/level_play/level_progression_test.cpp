@@ -56,6 +56,7 @@ TEST_P(Progression, AWinOpensTheFirstLockedLevelOfTheModeAndTheModesItEarns) {
   EXPECT_EQ(store.get_int("NewLevelsCounter"), reached ? 1 : 0);
   EXPECT_EQ(store.get_int("RewardPlaneCounter", 1), reached ? 2 : 1);
   EXPECT_EQ(store.get_int("completeTutDone"), 1);
+  EXPECT_EQ(store.get_int("levelNo1Tut"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
