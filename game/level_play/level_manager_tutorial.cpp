@@ -36,10 +36,14 @@ Routine LevelManager::joystickTutoial() {
 
 void LevelManager::raceBtnsTut() { start_routine(raceTutStart()); }
 
+// A level already won (or being left) keeps its tutorial still: no fade over the result panel and
+// no tutorial aircraft brought back after the won level's aircraft has gone.
 Routine LevelManager::raceTutStart() {
   co_await WaitSeconds(3);
+  if (isComp) co_return;
   show(fader, true);
   co_await WaitSeconds(0.8);
+  if (isComp) co_return;
   show(joyStickEffect, false);
   show(JoySticksubTitle, false);
   enableTutComponent(1);
@@ -81,6 +85,7 @@ void LevelManager::shootingTut() {
 
 Routine LevelManager::shotingCo() {
   co_await WaitSeconds(0.8);
+  if (isComp) co_return;
   show(raceBtnsSubTitle, false);
   show(level1checkPoint, false);
   enableTutComponent(4);

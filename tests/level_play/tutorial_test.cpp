@@ -108,6 +108,21 @@ TEST_F(Tutorial, AFirstRunOfLevelOnePlaysEveryStageOnItsTimeline) {
   EXPECT_FALSE(lm->tutPlayer->active_self());
 }
 
+// Level 1's scouts fall to the gun before the checkpoint stage: the tutorial stays where it was,
+// so nothing fades over the result panel and the tutorial aircraft does not come back.
+TEST_F(Tutorial, AWinDuringTheStickStageStopsTheTutorialThere) {
+  start_first_run();
+  until(4);
+  g.kill(lm->quota());
+  for (double t : {9.6, 10.5, 30.0}) {
+    until(t);
+    EXPECT_FALSE(shown(lm->fader)) << t;
+    EXPECT_FALSE(shown(lm->tutPlayer)) << t;
+    EXPECT_FALSE(shown(lm->level1checkPoint)) << t;
+  }
+  EXPECT_TRUE(shown(g.flow().pnLevelComplete));
+}
+
 TEST_F(Tutorial, TheStickStageWaitsRealTimeAndTheCheckpointStageGameTime) {
   start_first_run();
   until(3.6);
