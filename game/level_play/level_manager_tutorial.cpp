@@ -40,12 +40,14 @@ void LevelManager::raceBtnsTut() { start_routine(raceTutStart()); }
 // no tutorial aircraft brought back after the won level's aircraft has gone.
 Routine LevelManager::raceTutStart() {
   co_await WaitSeconds(3);
-  if (isComp) co_return;
-  show(fader, true);
-  co_await WaitSeconds(0.8);
-  if (isComp) co_return;
+  if (!isComp) {
+    show(fader, true);
+    co_await WaitSeconds(0.8);
+  }
+  // The stick stage ends either way: its pulsing highlight must not stay behind the result panel.
   show(joyStickEffect, false);
   show(JoySticksubTitle, false);
+  if (isComp) co_return;
   enableTutComponent(1);
   respawnTutPlayer();
   show(raceBtnsSubTitle, true);

@@ -120,6 +120,7 @@ TEST_F(Tutorial, AWinDuringTheStickStageStopsTheTutorialThere) {
     EXPECT_FALSE(shown(lm->tutPlayer)) << t;
     EXPECT_FALSE(shown(lm->level1checkPoint)) << t;
   }
+  EXPECT_FALSE(shown(lm->joyStickEffect));
   EXPECT_TRUE(shown(g.flow().pnLevelComplete));
 }
 
