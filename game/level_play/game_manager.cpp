@@ -291,6 +291,9 @@ void GameManager::show_level_complete_result() {
   if (pnLevelComplete) pnLevelComplete->set_active(true);
   LevelManager* lm = level_manager();
   if (ShowScore) ShowScore->text = std::to_string(score_ * (lm ? lm->curLevel : 1));
+  // The panel's balance reads right from its first frame; its own refresh (with the chime) only
+  // comes two seconds later, and until then the row showed a coin with no number.
+  if (updatecoins* balance = updatecoins::Instance) balance->Coinsset();
   if (bgmusic) bgmusic->set_enabled(false);
   start_routine(waitCompletepanelSound());
   PreferenceStore& store = world().store();
