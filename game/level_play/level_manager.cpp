@@ -1,5 +1,7 @@
 #include "game/level_play/level_manager.hpp"
 
+#include <algorithm>
+
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input_names.hpp"
@@ -97,7 +99,9 @@ int LevelManager::quota() const { return current() ? current()->totalEnimies : 0
 
 void LevelManager::reportKill() {
   ++totalKills;
-  if (enemyCounter) enemyCounter->text = std::to_string(quota() - totalKills);
+  // Most levels hold more enemies than their quota: kills past it leave none still to kill, not
+  // a negative count.
+  if (enemyCounter) enemyCounter->text = std::to_string(std::max(0, quota() - totalKills));
 }
 
 // The stored level picks the record; a number the scene has no record for (a damaged or

@@ -245,7 +245,7 @@ TEST_F(LevelFlow, KillsPastTheQuotaStartNoSecondCompletion) {
   g.start();
   g.seconds(3);
   g.kill(g.level().quota() + 2);
-  EXPECT_EQ(g.level().enemyCounter->text, "-2");
+  EXPECT_EQ(g.level().enemyCounter->text, "0");  // none left to kill, never below
   g.seconds(3.2);
   g.kill(1);
   g.seconds(6);
