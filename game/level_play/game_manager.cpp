@@ -333,11 +333,18 @@ void GameManager::btn_Next() {
   // One way on per won level: a second tap must neither pay twice nor skip a level.
   if (leavingForNext_) return;
   leavingForNext_ = true;
+  close_bonus_offer();
   if (updatecoins* uc = updatecoins::Instance; uc && uc->coinAnim) uc->coinAnim->set_active(true);
   LevelManager* lm = level_manager();
   enaleAtarcction(score_ * (lm ? lm->curLevel : 1));
   if (updatecoins::Instance) updatecoins::Instance->Coinsset();
   start_routine(CoinsUpdate());
+}
+
+// Once the panel is on its way to the next level the bonus advert may not start: the level is
+// left before the advert ends, and the bonus would go with it unpaid.
+void GameManager::close_bonus_offer() {
+  if (claim) claim->interactable = false;
 }
 
 Routine GameManager::CoinsUpdate() {
@@ -352,6 +359,7 @@ void GameManager::NEXTlVLrEWARD() { nEXToNtWOx(); }
 void GameManager::nEXToNtWOx() {
   if (leavingForNext_) return;
   leavingForNext_ = true;
+  close_bonus_offer();
   start_routine(nEXToNtWOxRoutine());
 }
 

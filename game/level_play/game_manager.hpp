@@ -111,6 +111,7 @@ class GameManager : public Behaviour {
   Routine lateMenuGoPauseHome();
   Routine enaleAtarcctionRoutine(int coins);
   Routine CoinsUpdate();
+  void close_bonus_offer();
   Routine nEXToNtWOxRoutine();
   Routine GoToWinScreenAfter(double seconds);
   Routine fillbuttonimgRoutine();

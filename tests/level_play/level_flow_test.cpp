@@ -189,6 +189,8 @@ TEST_F(LevelFlow, TheNextButtonPaysFiveHundredTimesTheLevelOnceAndStartsTheNextL
   Button* next = g.flow().nextButton->get<Button>();
   ASSERT_TRUE(next->click());
   next->click();  // a second tap must neither pay twice nor skip a level
+  // Nor may the bonus advert start now: the level is left before it ends, and its bonus with it.
+  EXPECT_FALSE(g.flow().claim->click());
   g.seconds(2.9);
   EXPECT_EQ(g.w.store().get_int("level"), 3);
   g.seconds(0.2);
