@@ -106,11 +106,12 @@ std::string upper(std::string s) {
 }
 
 // The calendar's faces. The days that give an aircraft show the aircraft that key opens, by
-// its hangar name and kind (indices below 6 are helicopters); the sixth day's aircraft is past
-// the hangar's eight, so that day shows the coins it pays.
+// its hangar name and kind (the hangar's picture for it); the sixth day's aircraft is past the
+// hangar's eight, so that day shows the coins it pays.
 Day day_face(int day, const std::vector<std::string>& hangar_names) {
   auto aircraft = [&](size_t index, const char* extra) {
-    const std::string picture = index < 6 ? "helicopter_icon" : "jet_icon";
+    const bool helicopter = static_cast<int>(index) < jetsLockingUnlocking::kFirstAeroplane;
+    const std::string picture = helicopter ? "helicopter_icon" : "jet_icon";
     return Day{picture, upper(hangar_names[index]) + extra};
   };
   switch (day) {
