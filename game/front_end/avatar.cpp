@@ -64,10 +64,7 @@ void Avatar::characterCheck() {
 
 void Avatar::flagcheck() {
   flagno = profile_index(world().store(), keys::flag, flagsprit.size());
-  if (Image* img = flagimage.get()) {
-    img->sprite = flagsprit.empty() ? std::string() : flagsprit[flagno];
-    img->color = flagno < static_cast<int>(flagColours.size()) ? flagColours[flagno] : glm::vec4(1);
-  }
+  if (Image* img = flagimage.get()) show_flag(*img, flagsprit, flagColours, flagno);
 }
 
 void Avatar::on_enable() {

@@ -45,10 +45,7 @@ void mainmenu::characterCheck() {
 
 void mainmenu::flagcheck() {
   flagno = profile_index(world().store(), keys::flag, flagimages.size());
-  if (Image* img = flagimage.get()) {
-    img->sprite = flagimages.empty() ? std::string() : flagimages[flagno];
-    img->color = flagno < static_cast<int>(flagColours.size()) ? flagColours[flagno] : glm::vec4(1);
-  }
+  if (Image* img = flagimage.get()) show_flag(*img, flagimages, flagColours, flagno);
 }
 
 }  // namespace sky

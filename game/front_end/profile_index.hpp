@@ -4,8 +4,12 @@
 // once; the stored value itself is left for the player to change.
 #include <cstddef>
 #include <string>
+#include <vector>
+
+#include <glm/vec4.hpp>
 
 #include "engine/core/log.hpp"
+#include "engine/ui/image.hpp"
 #include "game/player_data/player_keys.hpp"
 
 namespace sky {
@@ -17,6 +21,14 @@ inline int profile_index(const PreferenceStore& s, const IntKey& key, size_t cou
     Log::once(std::string("profile-index-") + key.name,
               std::string("stored \"") + key.name + "\" " + std::to_string(v) + " has no picture: showing the first");
   return 0;
+}
+
+// The squadron flag at `index` in `img`: its picture (drawn in white) tinted with its colour;
+// without a colour for it, white.
+inline void show_flag(Image& img, const std::vector<std::string>& sprites, const std::vector<glm::vec4>& colours,
+                      int index) {
+  img.sprite = index >= 0 && static_cast<size_t>(index) < sprites.size() ? sprites[static_cast<size_t>(index)] : std::string();
+  img.color = index >= 0 && static_cast<size_t>(index) < colours.size() ? colours[static_cast<size_t>(index)] : glm::vec4(1);
 }
 
 }  // namespace sky
