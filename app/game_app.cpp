@@ -17,7 +17,7 @@
 #include "game/game_setup.hpp"
 #include "game/player_data/player_keys.hpp"
 #include "game/player_data/preferences.hpp"
-#include "game/scene_flow/scene_names.hpp"
+#include "game/shared/scene_names.hpp"
 
 namespace sky {
 namespace {

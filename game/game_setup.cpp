@@ -7,7 +7,7 @@
 #include "game/content/game_content.hpp"
 #include "game/content/register_content.hpp"
 #include "game/player_data/moment_text.hpp"
-#include "game/scene_flow/scene_names.hpp"
+#include "game/shared/scene_names.hpp"
 #include "game/scene_flow/splash_scene.hpp"
 #include "game/scenes/game_scenes.hpp"
 #include "game/services/ads_manager.hpp"

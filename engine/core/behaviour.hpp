@@ -1,6 +1,6 @@
 #pragma once
 // A behaviour is a piece of the game attached to an object; the world calls its moments in the
-// frame order written once in World::run_frame.
+// frame order written once in FrameDriver::run_frame (engine/core/frame_driver.cpp).
 #include <string>
 #include <string_view>
 

@@ -10,7 +10,7 @@
 #include "engine/render/sprite_registry.hpp"
 #include "game/content/sprites/game_sprites.hpp"
 #include "game/content/terrains/game_terrains.hpp"
-#include "game/scene_flow/scene_names.hpp"
+#include "game/shared/scene_names.hpp"
 
 namespace sky {
 namespace {

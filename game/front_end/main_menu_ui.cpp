@@ -8,7 +8,7 @@
 #include "game/front_end/mode_selection.hpp"
 #include "game/front_end/panel_switch.hpp"
 #include "game/player_data/player_keys.hpp"
-#include "game/scene_flow/scene_names.hpp"
+#include "game/shared/scene_names.hpp"
 #include "game/player_data/preferences.hpp"
 #include "game/services/ads_manager.hpp"
 
@@ -16,7 +16,6 @@ namespace sky {
 
 MainMenuUI* MainMenuUI::instance = nullptr;
 bool MainMenuUI::firstLoad = false;
-bool MainMenuUI::fromgamePlay = false;
 
 void MainMenuUI::bind(Binder<MainMenuUI>& b) {
   b.op("PlaySound", &MainMenuUI::PlaySound);

@@ -7,6 +7,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/bindings.hpp"
 #include "engine/core/object_ref.hpp"
+#include "game/shared/menu_handoff.hpp"
 
 namespace sky {
 
@@ -18,7 +19,7 @@ class MainMenuUI : public Behaviour {
   static MainMenuUI* instance;
   static bool firstLoad;
   // Set by gameplay's levels button just before it loads the menu: open on the level list.
-  static bool fromgamePlay;
+  static inline bool& fromgamePlay = menu_handoff::fromgamePlay;
 
   std::string BtnClickClip = "click";
   Ref<AudioSource> srcBtnClick;

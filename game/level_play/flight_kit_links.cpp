@@ -10,7 +10,7 @@
 #include "game/aircraft/flight_model.hpp"
 #include "game/aircraft/flight_view.hpp"
 #include "game/content/level_catalog.hpp"
-#include "game/front_end/main_menu_ui.hpp"
+#include "game/shared/menu_handoff.hpp"
 
 namespace sky {
 
@@ -65,6 +65,6 @@ void set_forward_speed(const Ref<FlightModel>& model, float speed) {
   if (FlightModel* m = model.get()) m->ForwardSpeed = speed;
 }
 
-void set_menu_from_gameplay() { MainMenuUI::fromgamePlay = true; }
+void set_menu_from_gameplay() { menu_handoff::fromgamePlay = true; }
 
 }  // namespace sky

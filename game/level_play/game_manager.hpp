@@ -7,7 +7,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/bindings.hpp"
 #include "engine/core/object_ref.hpp"
-#include "game/scene_flow/scene_names.hpp"
+#include "game/shared/scene_names.hpp"
 
 namespace sky {
 

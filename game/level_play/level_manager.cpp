@@ -16,7 +16,7 @@
 #include "game/level_play/level_play_rules.hpp"
 #include "game/player_data/player_keys.hpp"
 #include "game/player_data/preferences.hpp"
-#include "game/scene_flow/scene_names.hpp"
+#include "game/shared/scene_names.hpp"
 
 namespace sky {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/bindings.hpp"
 #include "engine/core/world.hpp"
-#include "game/scene_flow/scene_names.hpp"
+#include "game/shared/scene_names.hpp"
 
 namespace sky {
 

@@ -6,7 +6,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/platform/platform_services.hpp"
 #include "game/player_data/player_keys.hpp"
-#include "game/scene_flow/scene_names.hpp"
+#include "game/shared/scene_names.hpp"
 #include "game/services/web_links.hpp"
 
 namespace sky {

@@ -2,7 +2,7 @@
 // drags the gameplay controls over a plain sky; done goes back to the menu.
 #include "engine/ui/canvas.hpp"
 #include "game/aircraft/layout/control_layout_screen.hpp"
-#include "game/scene_flow/scene_names.hpp"
+#include "game/shared/scene_names.hpp"
 #include "game/scenes/gameplay_control_layout.hpp"
 #include "game/scenes/scene_builders.hpp"
 #include "game/scenes/ui_builder.hpp"

@@ -12,7 +12,7 @@
 #include "game/aircraft/effects/mobile_post_processing_green.hpp"
 #include "game/content/game_content.hpp"
 #include "game/level_play/environment_root.hpp"
-#include "game/scene_flow/scene_names.hpp"
+#include "game/shared/scene_names.hpp"
 #include "game/scenes/scene_builders.hpp"
 
 namespace sky {

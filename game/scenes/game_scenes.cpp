@@ -1,7 +1,7 @@
 #include "game/scenes/game_scenes.hpp"
 
 #include "engine/core/scene_manager.hpp"
-#include "game/scene_flow/scene_names.hpp"
+#include "game/shared/scene_names.hpp"
 #include "game/scenes/scene_builders.hpp"
 
 namespace sky {

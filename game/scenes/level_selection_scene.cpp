@@ -3,7 +3,7 @@
 #include "engine/ui/canvas.hpp"
 #include "game/scene_flow/level_picker.hpp"
 #include "game/scene_flow/open_scene_manager.hpp"
-#include "game/scene_flow/scene_names.hpp"
+#include "game/shared/scene_names.hpp"
 #include "game/scenes/scene_builders.hpp"
 #include "game/scenes/ui_builder.hpp"
 

@@ -6,7 +6,7 @@
 #include "engine/core/world.hpp"
 #include "engine/render/graphics_quality.hpp"
 #include "game/player_data/player_keys.hpp"
-#include "game/scene_flow/scene_names.hpp"
+#include "game/shared/scene_names.hpp"
 #include "game/scenes/select_helicopter_parts.hpp"
 #include "game/services/remote_config_fetch.hpp"
 

@@ -1,8 +1,11 @@
-// Level play builds on the flight kit, the flight kit on player data, and all three on the
-// game's events: no folder reaches back up. A cycle here once made a kill's consequences
-// impossible to follow; this keeps it from coming back.
+// The folders of game/ stand in one order, lowest first, and a folder includes only the folders
+// below it. A cycle here once made a kill's consequences impossible to follow; this keeps every
+// folder from reaching back up, and a new folder from joining without a place in the order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -11,22 +14,45 @@
 namespace sky {
 namespace {
 
+// Lowest first; README's map gives the same order with what each folder holds.
+const std::vector<std::string> kFolderOrder = {
+    "shared", "events",     "content",    "player_data", "services", "aircraft",
+    "level_play", "scene_flow", "front_end", "rewards",     "scenes",
+};
+
+std::string folder_of(const std::string& path) {
+  const std::string rest = path.substr(std::string("game/").size());
+  const auto slash = rest.find('/');
+  return slash == std::string::npos ? std::string() : rest.substr(0, slash);
+}
+
+TEST(IncludeDirection, EveryFolderOfTheGameHasAPlaceInTheOrder) {
+  std::vector<std::string> found;
+  for (const auto& f : test::source_files("game")) {
+    const std::string folder = folder_of(f.path);
+    if (!folder.empty() && std::find(found.begin(), found.end(), folder) == found.end())
+      found.push_back(folder);
+  }
+  EXPECT_FALSE(found.empty());
+  for (const auto& folder : found)
+    EXPECT_NE(std::find(kFolderOrder.begin(), kFolderOrder.end(), folder), kFolderOrder.end())
+        << "game/" << folder << " is missing from the folder order";
+}
+
 TEST(IncludeDirection, GameFoldersIncludeOnlyTheFoldersBelowThem) {
-  struct Rule {
-    const char* folder;
-    std::vector<std::string> must_not_include;
+  const std::regex include_line(R"(#include\s+"game/([a-z_]+)/)");
+  const auto rank = [](const std::string& folder) {
+    return std::find(kFolderOrder.begin(), kFolderOrder.end(), folder) - kFolderOrder.begin();
   };
-  const Rule rules[] = {
-      {"game/events", {"game/"}},
-      {"game/player_data", {"game/aircraft/", "game/level_play/"}},
-      {"game/aircraft", {"game/level_play/"}},
-  };
-  for (const Rule& r : rules) {
-    const auto files = test::source_files(r.folder);
-    EXPECT_FALSE(files.empty()) << r.folder;
-    for (const auto& f : files)
-      for (const std::string& banned : r.must_not_include)
-        EXPECT_EQ(f.text.find("#include \"" + banned), std::string::npos) << f.path << " includes " << banned;
+  for (const auto& f : test::source_files("game")) {
+    const std::string from = folder_of(f.path);
+    if (from.empty()) continue;  // game_setup at the top wires every folder together
+    const std::string text = test::without_comments(f.text);
+    for (std::sregex_iterator it(text.begin(), text.end(), include_line), end; it != end; ++it) {
+      const std::string to = (*it)[1].str();
+      EXPECT_LE(rank(to), rank(from)) << f.path << " (game/" << from << ") includes game/" << to
+                                      << ", which stands above it";
+    }
   }
 }
 
