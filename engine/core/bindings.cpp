@@ -1,5 +1,8 @@
 #include "engine/core/bindings.hpp"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "engine/core/log.hpp"
 
 namespace sky {
@@ -12,6 +15,24 @@ Bindings& Bindings::global() {
 const ClassBinding* Bindings::find(const std::string& class_name) const {
   auto it = classes_.find(class_name);
   return it == classes_.end() ? nullptr : &it->second;
+}
+
+bool Bindings::binds(const Behaviour& target, const std::string& op) const {
+  const ClassBinding* cb = find(target.class_name());
+  return cb && cb->ops.count(op);
+}
+
+void Bindings::check_wiring(const Behaviour& target, const std::string& op, const char* how) const {
+  if (binds(target, op)) return;
+  const std::string msg = std::string(how) + " names \"" + op + "\", which " + target.class_name() +
+                          " does not bind";
+  Log::error(msg);
+  wiring_faults_.push_back(msg);
+  if (wiring_faults_fatal_) {
+    // The diagnostic log may be off for the run: say it where a developer sees it.
+    std::fprintf(stderr, "wiring fault: %s\n", msg.c_str());
+    std::abort();
+  }
 }
 
 bool Bindings::call(Behaviour& target, const std::string& op, const OpArgs& args, std::string* error) const {

@@ -133,6 +133,19 @@ class Bindings {
     }
   }
 
+  // Whether the class of `target` binds the operation `op`.
+  bool binds(const Behaviour& target, const std::string& op) const;
+  // Wiring made by name (a button's call, a call scheduled by name) is checked when it is made,
+  // not when someone first presses the button: a name the target's class does not bind is a
+  // fault of the scene, logged at once as an error and counted. Debug builds stop on it (a
+  // mistyped name in a builder fails the first test that builds that scene), release builds
+  // play on and the call does nothing when it comes.
+  void check_wiring(const Behaviour& target, const std::string& op, const char* how) const;
+  size_t wiring_faults() const { return wiring_faults_.size(); }
+  const std::vector<std::string>& wiring_fault_texts() const { return wiring_faults_; }
+  // Tests that mis-wire on purpose turn the stop off for their run.
+  void set_wiring_faults_fatal(bool fatal) { wiring_faults_fatal_ = fatal; }
+
   // Calls `op` on `target`; an unknown name is logged once and does nothing.
   bool call(Behaviour& target, const std::string& op, const OpArgs& args = {}, std::string* error = nullptr) const;
   // Reads a field: "name" or "name[index]". Unknown names give an empty value (and log once).
@@ -140,6 +153,12 @@ class Bindings {
 
  private:
   std::map<std::string, ClassBinding> classes_;
+  mutable std::vector<std::string> wiring_faults_;
+#ifdef NDEBUG
+  bool wiring_faults_fatal_ = false;
+#else
+  bool wiring_faults_fatal_ = true;
+#endif
 };
 
 template <class T>

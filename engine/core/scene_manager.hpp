@@ -26,6 +26,12 @@ class SceneManager {
 
   void register_scene(const std::string& name, SceneBuilder builder);
   bool has_scene(const std::string& name) const { return builders_.count(name) != 0; }
+  // Every registered scene's name, in name order.
+  std::vector<std::string> names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, builder] : builders_) out.push_back(name);
+    return out;
+  }
 
   // Replaces all loaded scenes at the end of this frame. Unknown names are logged and ignored.
   void load(const std::string& name);

@@ -280,6 +280,7 @@ void World::set_physics(std::unique_ptr<PhysicsWorld> p) { physics_ = std::move(
 
 void World::invoke(Behaviour* target, const std::string& op, float delay) {
   if (!target) return;
+  Bindings::global().check_wiring(*target, op, "a call scheduled by name");
   invokes_.push_back({target, op, time_.time() + std::max(0.0f, delay), invoke_order_++});
 }
 

@@ -6,6 +6,7 @@
 namespace sky {
 
 void Button::add_call(Behaviour* target, std::string op) {
+  if (target) Bindings::global().check_wiring(*target, op, "a button's call");
   Ref<Behaviour> ref(target);
   on_click_.push_back([ref, op] {
     if (Behaviour* b = ref.get()) Bindings::global().call(*b, op);

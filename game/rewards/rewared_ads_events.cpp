@@ -13,6 +13,7 @@ void RewaredAdsEvents::bind(Binder<RewaredAdsEvents>& b) {
 }
 
 void RewaredAdsEvents::add_call(Behaviour* target, std::string op) {
+  if (target) Bindings::global().check_wiring(*target, op, "a rewarded-advert event's call");
   Ref<Behaviour> ref(target);
   onRewardedAdsDisplayed.push_back([ref, op] {
     if (Behaviour* t = ref.get()) Bindings::global().call(*t, op);

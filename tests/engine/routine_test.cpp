@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/bindings.hpp"
+#include "engine/ui/button.hpp"
 #include "tests/support/spy_log.hpp"
 
 namespace sky::testing {
@@ -159,14 +161,13 @@ class Caller : public Behaviour {
   void HitBy(int n) { hits += n; last = n; }
 };
 
-TEST(CallsByName, FireAfterTheirScaledDelayAndUnknownNamesDoNothing) {
+TEST(CallsByName, FireAfterTheirScaledDelay) {
   World w;
   Caller* c = nullptr;
   w.scenes().register_scene("s", [&](World& world) { c = &world.create_object("C").add<Caller>(); });
   w.scenes().load("s");
   run_frames(w, 2);
   c->invoke("Hit", 0.5f);
-  c->invoke("NoSuchOperation", 0.1f);
   EXPECT_TRUE(c->is_invoking("Hit"));
   run_frames(w, 29);
   EXPECT_EQ(c->hits, 0);
@@ -182,6 +183,35 @@ TEST(CallsByName, FireAfterTheirScaledDelayAndUnknownNamesDoNothing) {
   EXPECT_EQ(c->hits, 5);
   EXPECT_EQ(Bindings::global().read(*c, "hits").number(), 5);
   EXPECT_TRUE(Bindings::global().read(*c, "nothing").is_none());
+}
+
+// A mistyped name is caught when the wiring is made, not when the call comes: counted and
+// logged (and in debug builds a stop), and the call itself still does nothing.
+TEST(CallsByName, AMistypedNameIsAWiringFaultWhenTheWiringIsMade) {
+  World w;
+  Caller* c = nullptr;
+  Button* button = nullptr;
+  w.scenes().register_scene("s", [&](World& world) {
+    c = &world.create_object("C").add<Caller>();
+    button = &world.create_object("B").add<Button>();
+  });
+  w.scenes().load("s");
+  run_frames(w, 2);
+  Bindings::global().set_wiring_faults_fatal(false);
+  const size_t before = Bindings::global().wiring_faults();
+  c->invoke("NoSuchOperation", 0.1f);
+  button->add_call(c, "Hti");
+  button->add_call(c, "Hit");
+  EXPECT_EQ(Bindings::global().wiring_faults(), before + 2);
+  EXPECT_NE(Bindings::global().wiring_fault_texts().back().find("\"Hti\", which Caller does not bind"),
+            std::string::npos);
+  run_frames(w, 10);
+  EXPECT_TRUE(button->click());
+  EXPECT_EQ(c->hits, 1);
+#ifndef NDEBUG
+  Bindings::global().set_wiring_faults_fatal(true);
+  EXPECT_DEATH(button->add_call(c, "Hti"), "wiring fault");
+#endif
 }
 
 }  // namespace
