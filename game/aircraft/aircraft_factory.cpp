@@ -31,10 +31,6 @@ namespace {
 // Hit box of a base helicopter, in multiples of its body (see make_enemy_aircraft).
 constexpr float kBaseHelicopterHitBox = 2.0f;
 
-constexpr std::array<std::string_view, 16> kKindNames = {
-    "helicopter", "base_helicopter", "jet", "tank", "truck", "anti_air_gun", "warship", "patrol_boat",
-    "hangar", "tower", "barracks", "bunker", "fuel_tank", "radar", "house", "warehouse",
-};
 
 GameMesh target_mesh(EnemyKind k) {
   switch (k) {
@@ -200,21 +196,6 @@ GameObject& make_enemy_aircraft(World& w, EnemyKind kind, GameObject& o) {
 }
 
 }  // namespace
-
-std::string_view enemy_kind_name(EnemyKind kind) {
-  const auto i = static_cast<size_t>(kind);
-  return i < kKindNames.size() ? kKindNames[i] : std::string_view("helicopter");
-}
-
-std::optional<EnemyKind> enemy_kind_from_name(std::string_view name) {
-  for (size_t i = 0; i < kKindNames.size(); ++i)
-    if (kKindNames[i] == name) return static_cast<EnemyKind>(i);
-  return std::nullopt;
-}
-
-bool is_enemy_aircraft(EnemyKind kind) {
-  return kind == EnemyKind::Helicopter || kind == EnemyKind::BaseHelicopter || kind == EnemyKind::Jet;
-}
 
 GameObject& spawn_player_aircraft_model(World& world, int index, GameObject* parent) {
   auto& root = world.create_object("AircraftModel" + std::to_string(index), parent);

@@ -7,43 +7,18 @@
 
 #include <glm/vec3.hpp>
 
+#include "game/content/enemy_kind.hpp"
+
 namespace sky {
 
 class World;
 class GameObject;
 
-// Everything a level can place that the player fights. Aircraft carry their own damage and
-// kill report; ground and sea targets get a collider, a mesh and the tag "Enemy" only, so the
-// level's own target behaviour decides what a hit on them means.
-enum class EnemyKind {
-  Helicopter,      // chases a point beside the player, turning slowly (HelicopterAIFly)
-  BaseHelicopter,  // guards a base: holds the player's altitude and faces them (HelicopterAIFlyForBase)
-  Jet,             // pursues the player and fires within a cone (EnemyJetPilot)
-  Tank,
-  Truck,
-  AntiAirGun,
-  Warship,
-  PatrolBoat,
-  Hangar,
-  Tower,
-  Barracks,
-  Bunker,
-  FuelTank,
-  Radar,
-  House,
-  Warehouse,
-};
-
 // The physics group of enemy aircraft. They never pair with one another: their pilots steer
 // clear and a touch between two of them means nothing, so a big fight costs no extra pairs.
 inline constexpr std::uint32_t kEnemyAircraftGroup = 1u << 1;
 
-// Names used in level data files: "helicopter", "base_helicopter", "jet", "tank", "truck",
-// "anti_air_gun", "warship", "patrol_boat", "hangar", "tower", "barracks", "bunker",
-// "fuel_tank", "radar", "house", "warehouse".
-std::string_view enemy_kind_name(EnemyKind kind);
-std::optional<EnemyKind> enemy_kind_from_name(std::string_view name);
-bool is_enemy_aircraft(EnemyKind kind);
+// Enemy kinds, their data-file names and which fly: game/content/enemy_kind.hpp.
 
 // The player's aircraft with hangar index 0-7 (0-5 helicopters, 6-7 jets; an index out of range
 // logs and builds aircraft 0). Tagged "Player", named "PlayerAircraft<index>", placed at the

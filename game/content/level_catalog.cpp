@@ -8,6 +8,7 @@
 #include "engine/core/json_text.hpp"
 #include "engine/core/text_file.hpp"
 #include "engine/render/sprite_registry.hpp"
+#include "game/content/enemy_kind.hpp"
 #include "game/content/sprites/game_sprites.hpp"
 #include "game/content/terrains/game_terrains.hpp"
 #include "game/shared/scene_names.hpp"
@@ -221,19 +222,29 @@ int LevelRecord::killable() const {
   return n;
 }
 
+namespace {
+std::vector<std::string> kind_names(bool flying) {
+  std::vector<std::string> out;
+  for (const auto& k : kEnemyKinds)
+    if (k.flies == flying) out.emplace_back(k.name);
+  return out;
+}
+}  // namespace
+
 const std::vector<std::string>& LevelCatalog::aircraft_kinds() {
-  static const std::vector<std::string> k{"helicopter", "base_helicopter", "jet"};
+  static const std::vector<std::string> k = kind_names(true);
   return k;
 }
 
 const std::vector<std::string>& LevelCatalog::target_kinds() {
-  static const std::vector<std::string> k{"tank",   "truck",     "anti_air_gun", "warship", "patrol_boat",
-                                          "hangar", "tower",     "barracks",     "bunker",  "fuel_tank",
-                                          "radar",  "house",     "warehouse"};
+  static const std::vector<std::string> k = kind_names(false);
   return k;
 }
 
-bool LevelCatalog::is_ship(const std::string& kind) { return kind == "warship" || kind == "patrol_boat"; }
+bool LevelCatalog::is_ship(const std::string& kind) {
+  const auto k = enemy_kind_from_name(kind);
+  return k && enemy_kind_info(*k).floats;
+}
 
 TerrainHandle LevelCatalog::environment_terrain(int envNum) {
   switch (envNum) {

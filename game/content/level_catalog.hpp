@@ -15,7 +15,7 @@ namespace sky {
 
 // One enemy aircraft or ground/sea target placed in a level.
 struct LevelPlacement {
-  std::string kind;        // aircraft: "helicopter", "base_helicopter", "jet"; targets: LevelCatalog::target_kinds()
+  std::string kind;        // a name from kEnemyKinds (game/content/enemy_kind.hpp)
   glm::vec3 position{0};   // aircraft: in the air; targets: x and z, y is the ground (or the sea)
   float heading = 0;       // degrees about Y, 0 = +Z
   float patrolRadius = 0;  // aircraft: radius of the patrol circle around `position`
