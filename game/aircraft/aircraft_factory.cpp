@@ -1,6 +1,5 @@
 #include "game/aircraft/aircraft_factory.hpp"
 
-#include <array>
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/log.hpp"

@@ -39,7 +39,7 @@ void RewardDispatcher::log_unknown(int kind) const {
 void RewardDispatcher::grant_level_bonus() {
   if (::sky::Button* b = Xbutton ? Xbutton->get<::sky::Button>() : nullptr) b->interactable = false;
   GameManager* gm = GameManager::instance;
-  if (!gm) return absent(1, "level");
+  if (!gm) return absent(reward_kind::kLevelBonus, "level");
   const int level = LevelManager::Instance ? LevelManager::Instance->curLevel : 1;
   gm->enaleAtarcction(level * 1000);
 }
@@ -47,32 +47,32 @@ void RewardDispatcher::grant_level_bonus() {
 bool RewardDispatcher::grant_shared(int kind) {
   PreferenceStore& s = world().store();
   switch (kind) {
-    case 0:
+    case reward_kind::kFreeCoins:
       if (MainMenuUI::instance && MainMenuUI::instance->FreeCoinPanel) MainMenuUI::instance->FreeCoinPanel->set_active(false);
       add_coins(500);
       if (coinText) start_routine(CoinTextFlash());
       return true;
-    case 4:
+    case reward_kind::kLevelAfterButton:
       if (auto p = Preferences::Instance()) p->setLevelUnlock(levelnumber + 1);
       return true;
-    case 5:
+    case reward_kind::kLevelListUnlock:
       if (myLevelsSelection::instance) myLevelsSelection::instance->unlockLevl();
       else absent(kind, "level list");
       return true;
-    case 6: return true;  // kept for a grant that was taken out
-    case 7:
+    case reward_kind::kRetired: return true;
+    case reward_kind::kShownAircraft:
       s.set_int(jet_key(keys::cureentJet.get(s)), 1);
       if (jetsLockingUnlocking::instance) jetsLockingUnlocking::instance->initializeSelection();
       return true;
-    case 8:
+    case reward_kind::kModeUnlock:
       if (modeSelection::instance) modeSelection::instance->unlockMode();
       else absent(kind, "mode page");
       return true;
-    case 9:
+    case reward_kind::kLotteryCoins:
       if (lottery::instance) lottery::instance->watchadforfreespin();
       else absent(kind, "lottery");
       return true;
-    case 10:
+    case reward_kind::kFreeSpin:
       if (spintimer::instance) spintimer::instance->watchtospin();
       else absent(kind, "spin wheel");
       return true;

@@ -1,8 +1,7 @@
 #pragma once
 // What the two reward dispatchers share: the reward kind (`_ID`), the level a level button
-// chose, and the grants both make. A kind names the grant: 0 free coins, 1 the level-end bonus,
-// 4 and 5 levels, 7 the shown aircraft, 8 a mode, 9 the lottery's coins, 10 a free spin,
-// 11..14 the coin ladder (the dispatchers differ on 1, 2, 3 and 11..14).
+// chose, and the grants both make. The kinds are listed once below (the dispatchers differ on
+// the level bonus, the two modes and the coin ladder).
 #include <cstdint>
 
 #include "engine/core/behaviour.hpp"
@@ -11,11 +10,25 @@
 
 namespace sky {
 
-// The kinds the menu's own watch-a-video offers ask for.
+// What a watched rewarded advert grants: the number a watch-advert button sets in `_ID` before
+// it asks for the advert. The numbers are the ones the offers have always used; an unknown one
+// grants nothing and is logged.
 namespace reward_kind {
-inline constexpr int kFreeCoins = 0;
-inline constexpr int kLevelListUnlock = 5;
-inline constexpr int kModeUnlock = 8;
+inline constexpr int kFreeCoins = 0;        // 500 coins and the "+500" flash
+inline constexpr int kLevelBonus = 1;       // the level-complete panel's CLAIM
+inline constexpr int kAirCombatMode = 2;    // opens the second mode (second dispatcher)
+inline constexpr int kAvatarFightMode = 3;  // opens the third mode (second dispatcher)
+inline constexpr int kLevelAfterButton = 4; // opens the level after the one a level button chose
+inline constexpr int kLevelListUnlock = 5;  // the level list's next closed level
+inline constexpr int kRetired = 6;          // a grant that was taken out: accepted, grants nothing
+inline constexpr int kShownAircraft = 7;    // the aircraft on the hangar's stand
+inline constexpr int kModeUnlock = 8;       // the mode page's closed mode
+inline constexpr int kLotteryCoins = 9;     // the lottery's "+1000" for the short of coins
+inline constexpr int kFreeSpin = 10;        // one more turn of the wheel
+inline constexpr int kCoins1000 = 11;       // the coin ladder, first to last step
+inline constexpr int kCoins1500 = 12;
+inline constexpr int kCoins2500 = 13;
+inline constexpr int kCoins10000 = 14;
 }  // namespace reward_kind
 
 class Text;

@@ -49,19 +49,19 @@ void RewardManager::OnEndRewardedAds() {
   _ID = kNoReward;
   if (grant_shared(kind)) return;
   switch (kind) {
-    case 1:
+    case reward_kind::kLevelBonus:
       grant_level_bonus();
       if (gameManger) {
         if (gameManger->claim) gameManger->claim->interactable = false;
         gameManger->nEXToNtWOx();
       }
       return;
-    case 2:
-    case 3: return;  // the second dispatcher's grants
-    case 11: ladder_step(1000); return;
-    case 12: ladder_step(1500); return;
-    case 13: ladder_step(2500); return;
-    case 14: ladder_step(10000); return;
+    case reward_kind::kAirCombatMode:
+    case reward_kind::kAvatarFightMode: return;  // the second dispatcher's grants
+    case reward_kind::kCoins1000: ladder_step(1000); return;
+    case reward_kind::kCoins1500: ladder_step(1500); return;
+    case reward_kind::kCoins2500: ladder_step(2500); return;
+    case reward_kind::kCoins10000: ladder_step(10000); return;
     case kNoReward: return;  // the advert was paid already (several offers heard it)
     default: log_unknown(kind); return;
   }

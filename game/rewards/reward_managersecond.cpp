@@ -17,13 +17,13 @@ void RewardManagersecond::OnEndRewardedAds() {
   const int kind = _ID;
   if (grant_shared(kind)) return;
   switch (kind) {
-    case 1: grant_level_bonus(); return;
-    case 2: keys::aircombat.set(s, 1); return;
-    case 3: keys::avatar_fight.set(s, 1); return;
-    case 11: add_coins(1000); return;
-    case 12: add_coins(1500); return;
-    case 13: add_coins(2500); return;
-    case 14: add_coins(10000); return;
+    case reward_kind::kLevelBonus: grant_level_bonus(); return;
+    case reward_kind::kAirCombatMode: keys::aircombat.set(s, 1); return;
+    case reward_kind::kAvatarFightMode: keys::avatar_fight.set(s, 1); return;
+    case reward_kind::kCoins1000: add_coins(1000); return;
+    case reward_kind::kCoins1500: add_coins(1500); return;
+    case reward_kind::kCoins2500: add_coins(2500); return;
+    case reward_kind::kCoins10000: add_coins(10000); return;
     default: log_unknown(kind); return;
   }
 }

@@ -14,8 +14,6 @@
 namespace sky {
 namespace {
 
-constexpr int kLevelBonusKind = 1;
-
 struct Goods {
   const char* name;
   const char* caption;
@@ -96,7 +94,7 @@ void add_gameplay_reward_parts(UiBuilder& ui, GameObject& canvas, GameManager& g
   if (gm.claim) {
     dispatcher.Xbutton = &gm.claim->game_object();
     auto& id = gm.claim->game_object().add<IdSetter>();
-    id.ID = kLevelBonusKind;
+    id.ID = reward_kind::kLevelBonus;
     gm.claim->add_call(&id, "GetId");
     if (gm.pnLevelComplete) {
       auto& events = gm.pnLevelComplete->add<RewaredAdsEvents>();

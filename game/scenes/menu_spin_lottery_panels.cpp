@@ -108,7 +108,7 @@ void build_menu_spin_wheel(MenuScene& m, RewardManager& dispatcher) {
   Text& none = ui.label("NoSpinsLeft", &p.box, {0.5f, 0}, {x, 272}, {380, 34}, "No spins left: one comes every day", 20);
   none.color = {1, 0.55f, 0.45f, 1};
   timer.Timmer = &none.game_object();
-  Button& watch = watch_advert_button(ui, "WatchForSpin", p.box, {0.5f, 0}, {x, 352}, {320, 70}, "WATCH AD: +1 SPIN", 10, events);
+  Button& watch = watch_advert_button(ui, "WatchForSpin", p.box, {0.5f, 0}, {x, 352}, {320, 70}, "WATCH AD: +1 SPIN", reward_kind::kFreeSpin, events);
   timer.watchadforspin = &watch.game_object();
   Text& countdown = ui.label("SpinTimeText", &p.box, {0.5f, 0}, {x, 436}, {380, 70}, "", 24);
   timer.timeText = &countdown;
@@ -209,7 +209,7 @@ void build_menu_lottery(MenuScene& m, RewardManager& dispatcher) {
   RewardPanel poor = reward_popup(m, p.panel, "LotteryNotEnoughCoins", {600, 340});
   ui.label("NotEnoughTitle", &poor.box, {0.5f, 0}, {0, 64}, {560, 56}, "NOT ENOUGH COINS", 38).bold = true;
   ui.label("NotEnoughText", &poor.box, {0.5f, 0}, {0, 130}, {560, 40}, "A play costs 1000 coins", 26);
-  watch_advert_button(ui, "WatchForCoins", poor.box, {0.5f, 0}, {-120, 250}, {300, 66}, "WATCH AD: +1000", 9, events);
+  watch_advert_button(ui, "WatchForCoins", poor.box, {0.5f, 0}, {-120, 250}, {300, 66}, "WATCH AD: +1000", reward_kind::kLotteryCoins, events);
   GameObject* poor_panel = &poor.panel;
   ui.button("NotEnoughClose", &poor.box, {0.5f, 0}, {170, 250}, {180, 66}, "LATER", nullptr, "", kButton)
       .add_listener([poor_panel] { poor_panel->set_active(false); });
