@@ -62,13 +62,13 @@ void build_creation(MenuScene& m) {
   }
 
   // Choices on the right.
-  ui.label("NameLabel", &box, {0, 0}, {532, 100}, {300, 30}, "PILOT NAME", 22, TextAlign::Left);
+  ui.label("NameLabel", &box, {0, 0}, {532, 96}, {300, 30}, "PILOT NAME", 22, TextAlign::Left);
   auto& field = ui.node("NameEntry", &box, {0, 0}, {600, 140}, {440, 52}).add<InputField>();
   field.character_limit = 16;
   a.InputField_ = &field;
   field.on_end_edit.push_back([&a](const std::string&) { a.CheckState(); });
 
-  ui.label("EmblemLabel", &box, {0, 0}, {532, 190}, {300, 30}, "EMBLEM", 22, TextAlign::Left);
+  ui.label("EmblemLabel", &box, {0, 0}, {532, 182}, {300, 30}, "EMBLEM", 22, TextAlign::Left);
   for (int i = 0; i < 4; ++i) {
     Button& b = picture_button(ui, box, "Emblem" + std::to_string(i), {435 + i * 110.0f, 242}, {96, 76}, kEmblems[i],
                                {0.15f, 0.35f, 0.6f, 1});

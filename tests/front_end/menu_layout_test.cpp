@@ -27,7 +27,7 @@ constexpr Shape kShapes[] = {{"16x9", 1280, 720}, {"4x3", 800, 600}, {"21x9", 25
 // the picture they mark.
 const std::set<std::string> kOverlays = [] {
   std::set<std::string> names = {"HomeShade",        "TrackPad",         "ModeCompleted",    "BigMode0Selected",
-                                 "BigMode1Selected", "BigMode2Selected", "DisplayAvatarBack"};
+                                 "BigMode1Selected", "BigMode2Selected", "DisplayAvatarBack", "PreviewBack"};
   for (int i = 0; i < 8; ++i) names.insert("Thumb" + std::to_string(i) + "Shown");
   return names;
 }();
@@ -72,6 +72,18 @@ void check(GameObject* container, const Rect2& frame, const std::string& where, 
   }
 }
 
+// The shown dialog boxes under `o`: a dialog's box is the object named "<Panel>Box".
+std::vector<GameObject*> dialog_boxes(GameObject& o) {
+  std::vector<GameObject*> out;
+  for (GameObject* c : o.children()) {
+    if (!shown(*c)) continue;
+    const std::string& n = c->name();
+    if (n.size() > 3 && n.compare(n.size() - 3, 3, "Box") == 0 && c->get<UiRect>()) out.push_back(c);
+    for (GameObject* b : dialog_boxes(*c)) out.push_back(b);
+  }
+  return out;
+}
+
 TEST(MenuLayout, EveryPanelFitsEveryWindowShape) {
   struct State {
     const char* name;
@@ -88,11 +100,13 @@ TEST(MenuLayout, EveryPanelFitsEveryWindowShape) {
       {"settings", [](MenuWorld&) { MainMenuUI::instance->SettingOn(); }},
       {"exit", [](MenuWorld&) { MainMenuUI::instance->ExitPanelOn(); }},
       {"free coins", [](MenuWorld&) { MainMenuUI::instance->freecoinBtn(); }},
-      {"profile", [](MenuWorld& m) { m.w.find_behaviour("Avatar")->game_object().set_active(true); }},
+      // A first run (no pilot yet): the menu's start would close the creation panel otherwise.
+      {"profile", [](MenuWorld& m) { m.store().set_int("avatar1", 0); m.w.find_behaviour("Avatar")->game_object().set_active(true); }},
       {"pilot id", [](MenuWorld& m) { m.w.find_behaviour("Profile")->game_object().set_active(true); }},
       {"loading", [](MenuWorld& m) { MainMenuUI::instance->LoadingwithBanner->set_active(true); }},
   };
   std::vector<std::string> faults;
+  std::set<std::string> checked;
   for (const State& s : states) {
     MenuWorld m;
     m.store().set_int("avatar1", 1);
@@ -107,23 +121,28 @@ TEST(MenuLayout, EveryPanelFitsEveryWindowShape) {
       c->height = size.y;
       const Rect2 screen{{0, 0}, size};
       const std::string where = std::string(s.name) + " at " + shape.name;
-      for (const char* panel : {"MainMenuPanel", "HeliSelection", "modeselection", "challangeMode", "Levelselection",
-                                "LoadingwithBanner"})
-        if (GameObject* p = m.w.find(panel); p && shown(*p)) {
-          // Only the panel on top is seen whole; those beneath are covered by it.
-          check(p, screen, where + " " + panel, faults);
-        }
-      for (const char* box : {"settingPanelBox", "ExitPanelBox", "FreeCoinPanelBox", "AvatarPanelBox", "ProfilePanelBox"})
-        if (GameObject* b = m.w.find(box); b && shown(*b)) {
-          const Rect2 br = b->get<UiRect>()->canvas_rect();
-          if (!inside(br, screen)) faults.push_back(where + ": " + box + " " + str(br) + " leaves the window");
-          check(b, br, where + " " + box, faults);
-        }
+      // Every panel the canvas holds (its full-window children) and every dialog box shown,
+      // found by walking the canvas: a new panel is held to the rule without being listed here.
+      GameObject* canvas = m.w.find("MenuCanvas");
+      for (GameObject* p : canvas->children())
+        if (const UiRect* r = p->get<UiRect>(); r && r->stretch && shown(*p) && !kOverlays.count(p->name()))
+          check(p, screen, where + " " + p->name(), faults), checked.insert(p->name());
+      for (GameObject* b : dialog_boxes(*canvas)) {
+        const Rect2 br = b->get<UiRect>()->canvas_rect();
+        if (!inside(br, screen)) faults.push_back(where + ": " + b->name() + " " + str(br) + " leaves the window");
+        check(b, br, where + " " + b->name(), faults);
+        checked.insert(b->name());
+      }
       for (const char* group : {"ScrollView", "ObjectivePanel", "StatsPanel", "Preview"})
         if (GameObject* g = m.w.find(group)) check(g, g->get<UiRect>()->canvas_rect(), where + " " + group, faults);
     }
   }
   for (const std::string& f : faults) ADD_FAILURE() << f;
+  // The walk reaches at least the panels and dialogs the menu is known to have.
+  for (const char* known : {"MainMenuPanel", "HeliSelection", "modeselection", "challangeMode", "Levelselection",
+                            "LoadingwithBanner", "settingPanelBox", "ExitPanelBox", "FreeCoinPanelBox", "AvatarPanelBox",
+                            "ProfilePanelBox"})
+    EXPECT_TRUE(checked.count(known)) << known << " was never found on the canvas";
 }
 
 TEST(MenuLayout, PagesOverTheHangarHideIt) {
