@@ -14,18 +14,29 @@ World::World()
       routines_(*this),
       store_(std::make_shared<MemoryPreferenceStore>()),
       default_services_(std::make_shared<LocalServices>()),
-      services_(std::make_shared<PlatformServices>(default_services_->view(store_.get()))) {}
+      services_(std::make_shared<PlatformServices>(default_services_->view(store_.get()))) {
+  live_.push_back(this);
+}
+
+thread_local World* World::current_ = nullptr;
+thread_local std::vector<World*> World::live_;
 
 World::~World() {
-  // Tear down without on_quit: a world dropped by a test is not a quitting game.
-  routines_.clear();
-  for (auto& o : objects_)
-    if (!o->parent_) destroy_now(o.get());
-  objects_.clear();
+  {
+    Scope here(*this);  // behaviours torn down clear their instances in this world
+    // Tear down without on_quit: a world dropped by a test is not a quitting game.
+    routines_.clear();
+    for (auto& o : objects_)
+      if (!o->parent_) destroy_now(o.get());
+    objects_.clear();
+  }
+  if (current_ == this) current_ = nullptr;
+  std::erase(live_, this);
 }
 
 // Steps 1 to 5 of the frame order (FrameDriver::run_frame); device input was polled just before.
 void World::update_frame(double real_dt) {
+  Scope here(*this);
   ++frame_;
   // Fetched remote values become active here, on the main thread, never on a worker.
   if (services_->remote_config) services_->remote_config->poll();
@@ -191,6 +202,7 @@ void World::destroy_scene_objects(int scene_id) {
 
 // Step 8 of the frame order, after the picture and the sound.
 void World::end_frame() {
+  Scope here(*this);
   const double now = time_.time();
   for (auto& t : timed_destroys_)
     if (t.obj && now >= t.due) pending_destroys_.push_back(t.obj);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/bindings.hpp"
@@ -35,6 +36,26 @@ class World {
   ~World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;
+
+  // The world class-wide instances resolve in (see WorldInstance): the one whose frame, scene
+  // build or teardown is under way on this thread, else the one a Scope names, else the one
+  // made last. Null when none is alive.
+  static World* current() { return current_ ? current_ : (live_.empty() ? nullptr : live_.back()); }
+  class Scope {
+   public:
+    explicit Scope(World& w) : previous_(current_) { current_ = &w; }
+    ~Scope() { current_ = previous_; }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+   private:
+    World* previous_;
+  };
+  void* instance_slot(const void* key) const {
+    auto it = instances_.find(key);
+    return it == instances_.end() ? nullptr : it->second;
+  }
+  void set_instance_slot(const void* key, void* value) { instances_[key] = value; }
 
   // The world's part of one frame of `real_dt` seconds of wall-clock time, in the order written
   // at the top of FrameDriver::run_frame: `update_frame` runs up to the picture, `end_frame`
@@ -159,6 +180,9 @@ class World {
   PostEffectContributors post_effect_contributors_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
+  std::unordered_map<const void*, void*> instances_;  // WorldInstance slots, by the class's instance
+  static thread_local World* current_;             // named by a Scope
+  static thread_local std::vector<World*> live_;   // alive, oldest first
   mutable ComponentIndex components_;  // kinds are listed the first time they are asked for
   std::vector<Ref<GameObject>> unsettled_;
   std::vector<Ref<Behaviour>> start_queue_;

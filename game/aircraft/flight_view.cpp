@@ -11,7 +11,6 @@
 
 namespace sky {
 
-FlightView* FlightView::instance = nullptr;
 
 namespace {
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }

@@ -8,6 +8,7 @@
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/object_ref.hpp"
+#include "engine/core/world_instance.hpp"
 
 namespace sky {
 
@@ -17,7 +18,7 @@ class Transform;
 class FlightView : public Behaviour {
  public:
   static constexpr const char* kClassName = "FlightView";
-  static FlightView* instance;
+  static inline WorldInstance<FlightView> instance;
 
   bool RotateAlongTarget = true;
   Ref<GameObject> Target;

@@ -19,7 +19,6 @@
 
 namespace sky {
 
-PlayerController* PlayerController::instance = nullptr;
 
 namespace {
 // Enabled controllers in the order they were enabled; a scene has one.

@@ -9,6 +9,7 @@
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/object_ref.hpp"
+#include "engine/core/world_instance.hpp"
 
 namespace sky {
 
@@ -19,7 +20,7 @@ class Rigidbody;
 class PlayerController : public Behaviour {
  public:
   static constexpr const char* kClassName = "PlayerController";
-  static PlayerController* instance;
+  static inline WorldInstance<PlayerController> instance;
 
   Ref<FlightModel> flight;
   Ref<FlightView> View;

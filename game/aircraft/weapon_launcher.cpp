@@ -17,7 +17,6 @@
 
 namespace sky {
 
-WeaponLauncher* WeaponLauncher::instance = nullptr;
 
 void WeaponLauncher::bind(Binder<WeaponLauncher>& b) {
   b.op("Reload", &WeaponLauncher::Reload);

@@ -10,6 +10,7 @@
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/object_ref.hpp"
+#include "engine/core/world_instance.hpp"
 
 namespace sky {
 
@@ -20,7 +21,7 @@ struct IntKey;
 class WeaponLauncher : public Behaviour {
  public:
   static constexpr const char* kClassName = "WeaponLauncher";
-  static WeaponLauncher* instance;
+  static inline WorldInstance<WeaponLauncher> instance;
   bool createInstance = false;
 
   // Ammunition.

@@ -8,7 +8,6 @@
 
 namespace sky {
 
-AudioManager* AudioManager::Instance = nullptr;
 
 void AudioManager::bind(Binder<AudioManager>& b) {
   b.op("SoundSlidervolumeChange", &AudioManager::SoundSlidervolumeChange);

@@ -4,6 +4,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/bindings.hpp"
 #include "engine/core/object_ref.hpp"
+#include "engine/core/world_instance.hpp"
 
 namespace sky {
 
@@ -13,7 +14,7 @@ class Slider;
 class AudioManager : public Behaviour {
  public:
   static constexpr const char* kClassName = "AudioManager";
-  static AudioManager* Instance;
+  static inline WorldInstance<AudioManager> Instance;
 
   Ref<AudioSource> audioSource;  // sound effects
   Ref<AudioSource> ButtonClick;  // the menu music, whatever the name says

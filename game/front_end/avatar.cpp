@@ -13,7 +13,6 @@
 
 namespace sky {
 
-Avatar* Avatar::instance = nullptr;
 
 void Avatar::bind(Binder<Avatar>& b) {
   b.op("GetCharct", &Avatar::GetCharct);

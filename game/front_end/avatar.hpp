@@ -9,6 +9,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/bindings.hpp"
 #include "engine/core/object_ref.hpp"
+#include "engine/core/world_instance.hpp"
 
 namespace sky {
 
@@ -21,7 +22,7 @@ class Avatar : public Behaviour {
  public:
   static constexpr const char* kClassName = "Avatar";
   static constexpr const char* kDefaultName = "Arlo Venn";
-  static Avatar* instance;  // declared, never set
+  static inline WorldInstance<Avatar> instance;  // declared, never set
 
   std::string InName;
   Ref<InputField> InputField_;

@@ -20,7 +20,6 @@ T at(const std::vector<T>& v, int i) {
 }
 }  // namespace
 
-jetsLockingUnlocking* jetsLockingUnlocking::instance = nullptr;
 
 void jetsLockingUnlocking::bind(Binder<jetsLockingUnlocking>& b) {
   b.op("nextJet", &jetsLockingUnlocking::nextJet);

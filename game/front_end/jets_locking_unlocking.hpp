@@ -7,6 +7,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/bindings.hpp"
 #include "engine/core/object_ref.hpp"
+#include "engine/core/world_instance.hpp"
 
 namespace sky {
 
@@ -17,7 +18,7 @@ class Text;
 class jetsLockingUnlocking : public Behaviour {
  public:
   static constexpr const char* kClassName = "jetsLockingUnlocking";
-  static jetsLockingUnlocking* instance;
+  static inline WorldInstance<jetsLockingUnlocking> instance;
   static constexpr int kAircraftCount = 8;
   static constexpr int kFirstAeroplane = 6;
 

@@ -14,7 +14,6 @@
 
 namespace sky {
 
-MainMenuUI* MainMenuUI::instance = nullptr;
 bool MainMenuUI::firstLoad = false;
 
 void MainMenuUI::bind(Binder<MainMenuUI>& b) {

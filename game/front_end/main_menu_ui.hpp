@@ -7,6 +7,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/bindings.hpp"
 #include "engine/core/object_ref.hpp"
+#include "engine/core/world_instance.hpp"
 #include "game/shared/menu_handoff.hpp"
 
 namespace sky {
@@ -16,7 +17,8 @@ class AudioSource;
 class MainMenuUI : public Behaviour {
  public:
   static constexpr const char* kClassName = "MainMenuUI";
-  static MainMenuUI* instance;
+  static inline WorldInstance<MainMenuUI> instance;
+  // Class-wide flags, process-wide on purpose: they are what survives a scene change.
   static bool firstLoad;
   // Set by gameplay's levels button just before it loads the menu: open on the level list.
   static inline bool& fromgamePlay = menu_handoff::fromgamePlay;

@@ -8,7 +8,6 @@
 
 namespace sky {
 
-mainmenu* mainmenu::instance = nullptr;
 
 void mainmenu::bind(Binder<mainmenu>& b) {
   b.field("charactNo", &mainmenu::charactNo);

@@ -9,6 +9,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/bindings.hpp"
 #include "engine/core/object_ref.hpp"
+#include "engine/core/world_instance.hpp"
 
 namespace sky {
 
@@ -18,7 +19,7 @@ class Text;
 class mainmenu : public Behaviour {
  public:
   static constexpr const char* kClassName = "mainmenu";
-  static mainmenu* instance;
+  static inline WorldInstance<mainmenu> instance;
 
   std::vector<std::string> charctersImg;
   Ref<Image> CharctImg;

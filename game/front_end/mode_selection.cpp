@@ -10,7 +10,6 @@
 
 namespace sky {
 
-modeSelection* modeSelection::instance = nullptr;
 
 void modeSelection::bind(Binder<modeSelection>& b) {
   b.op("modeBtn", &modeSelection::modeBtn);

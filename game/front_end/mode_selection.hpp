@@ -6,6 +6,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/bindings.hpp"
 #include "engine/core/object_ref.hpp"
+#include "engine/core/world_instance.hpp"
 #include "game/level_play/level_progression.hpp"
 
 namespace sky {
@@ -15,7 +16,7 @@ class Slider;
 class modeSelection : public Behaviour {
  public:
   static constexpr const char* kClassName = "modeSelection";
-  static modeSelection* instance;
+  static inline WorldInstance<modeSelection> instance;
   static constexpr int kModeCount = LevelProgression::kModeCount;
   static constexpr int kLevelsPerMode = LevelProgression::kLevelsPerMode;
 

@@ -29,7 +29,6 @@ const std::string& entry(const std::vector<std::string>& lines, int i) {
 
 }  // namespace
 
-myLevelsSelection* myLevelsSelection::instance = nullptr;
 
 void myLevelsSelection::bind(Binder<myLevelsSelection>& b) {
   b.op("btnSelectLevel", &myLevelsSelection::btnSelectLevel);

@@ -8,6 +8,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/bindings.hpp"
 #include "engine/core/object_ref.hpp"
+#include "engine/core/world_instance.hpp"
 
 namespace sky {
 
@@ -18,7 +19,7 @@ class Text;
 class myLevelsSelection : public Behaviour {
  public:
   static constexpr const char* kClassName = "myLevelsSelection";
-  static myLevelsSelection* instance;
+  static inline WorldInstance<myLevelsSelection> instance;
 
   // Level buttons in level order. Children: 0 selected mark, 1 lock mark, 3 rewarded anchor.
   std::vector<Ref<GameObject>> levels;

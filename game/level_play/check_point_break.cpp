@@ -6,7 +6,6 @@
 
 namespace sky {
 
-CheckPointBreak* CheckPointBreak::Instance = nullptr;
 
 void CheckPointBreak::bind(Binder<CheckPointBreak>& b) {
   b.op("Continue_1Btn", &CheckPointBreak::Continue_1Btn);

@@ -3,13 +3,14 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/bindings.hpp"
 #include "engine/core/object_ref.hpp"
+#include "engine/core/world_instance.hpp"
 
 namespace sky {
 
 class CheckPointBreak : public Behaviour {
  public:
   static constexpr const char* kClassName = "CheckPointBreak";
-  static CheckPointBreak* Instance;
+  static inline WorldInstance<CheckPointBreak> Instance;
 
   Ref<GameObject> Slider, touchControlsPanel, EnemyLeft, Time, Score, ChangeVew, Pause, MiniMap, Health;
   Ref<GameObject> ObjectivePanel;

@@ -6,7 +6,6 @@
 
 namespace sky {
 
-EnemyLeft* EnemyLeft::instance = nullptr;
 
 void EnemyLeft::bind(Binder<EnemyLeft>& b) {
   b.field("enterTotalEnimes", &EnemyLeft::enterTotalEnimes);

@@ -5,6 +5,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/bindings.hpp"
 #include "engine/core/object_ref.hpp"
+#include "engine/core/world_instance.hpp"
 
 namespace sky {
 
@@ -13,7 +14,7 @@ class Text;
 class EnemyLeft : public Behaviour {
  public:
   static constexpr const char* kClassName = "EnemyLeft";
-  static EnemyLeft* instance;
+  static inline WorldInstance<EnemyLeft> instance;
 
   int enterTotalEnimes = 0;
   int myenemiesleft = 0;

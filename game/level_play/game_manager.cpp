@@ -21,7 +21,6 @@
 
 namespace sky {
 
-GameManager* GameManager::instance = nullptr;
 
 void GameManager::bind(Binder<GameManager>& b) {
   b.op("GameOver", &GameManager::GameOver);

@@ -7,6 +7,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/bindings.hpp"
 #include "engine/core/object_ref.hpp"
+#include "engine/core/world_instance.hpp"
 #include "game/shared/scene_names.hpp"
 
 namespace sky {
@@ -30,7 +31,7 @@ struct RewardCars {
 class GameManager : public Behaviour {
  public:
   static constexpr const char* kClassName = "GameManager";
-  static GameManager* instance;
+  static inline WorldInstance<GameManager> instance;
   static constexpr const char* kGameplayScene = scene_names::kSkyrendGamePlay;
   static constexpr const char* kMenuScene = scene_names::kSelectHelicopter;
   static constexpr const char* kLoadingScene = scene_names::kLoadingScreen;

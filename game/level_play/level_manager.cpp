@@ -20,7 +20,6 @@
 
 namespace sky {
 
-LevelManager* LevelManager::Instance = nullptr;
 
 void LevelManager::bind(Binder<LevelManager>& b) {
   b.op("reportKill", &LevelManager::reportKill);

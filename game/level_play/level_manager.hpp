@@ -8,6 +8,7 @@
 #include "engine/core/bindings.hpp"
 #include "engine/core/object_ref.hpp"
 #include "engine/core/signal.hpp"
+#include "engine/core/world_instance.hpp"
 
 namespace sky {
 
@@ -34,7 +35,7 @@ struct Level_Data {
 class LevelManager : public Behaviour {
  public:
   static constexpr const char* kClassName = "LevelManager";
-  static LevelManager* Instance;
+  static inline WorldInstance<LevelManager> Instance;
 
   int totalKills = 0;
   bool isComp = false;

@@ -8,7 +8,6 @@
 
 namespace sky {
 
-Timers* Timers::instance = nullptr;
 
 void Timers::bind(Binder<Timers>& b) {
   b.field("timess", &Timers::timess);

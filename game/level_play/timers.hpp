@@ -4,6 +4,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/bindings.hpp"
 #include "engine/core/object_ref.hpp"
+#include "engine/core/world_instance.hpp"
 
 namespace sky {
 
@@ -12,7 +13,7 @@ class Text;
 class Timers : public Behaviour {
  public:
   static constexpr const char* kClassName = "Timers";
-  static Timers* instance;
+  static inline WorldInstance<Timers> instance;
 
   int timess = 60;
   Ref<Text> Timess;

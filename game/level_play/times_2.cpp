@@ -8,7 +8,6 @@
 
 namespace sky {
 
-Times_2* Times_2::Instance = nullptr;
 
 void Times_2::bind(Binder<Times_2>& b) {
   b.field("totalTime", &Times_2::totalTime);

@@ -5,6 +5,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/bindings.hpp"
 #include "engine/core/object_ref.hpp"
+#include "engine/core/world_instance.hpp"
 
 namespace sky {
 
@@ -13,7 +14,7 @@ class Text;
 class Times_2 : public Behaviour {
  public:
   static constexpr const char* kClassName = "Times_2";
-  static Times_2* Instance;
+  static inline WorldInstance<Times_2> Instance;
 
   float totalTime = 10;
   Ref<Text> timer;

@@ -5,7 +5,6 @@
 
 namespace sky {
 
-TriggerEntering* TriggerEntering::instance = nullptr;
 
 void TriggerEntering::bind(Binder<TriggerEntering>& b) {
   b.field("Tag", &TriggerEntering::Tag);

@@ -4,13 +4,14 @@
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/bindings.hpp"
+#include "engine/core/world_instance.hpp"
 
 namespace sky {
 
 class TriggerEntering : public Behaviour {
  public:
   static constexpr const char* kClassName = "TriggerEntering";
-  static TriggerEntering* instance;
+  static inline WorldInstance<TriggerEntering> instance;
 
   std::string Tag;
   float lifetime = 2;

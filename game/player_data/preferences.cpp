@@ -1,6 +1,7 @@
 #include "game/player_data/preferences.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
 #include "engine/store/preference_store.hpp"
 #include "game/player_data/player_keys.hpp"
 
@@ -27,6 +28,9 @@ void Preferences::bind_store(PreferenceStore* store) {
 }
 
 PreferenceStore& Preferences::store() {
+  // The store of the world at work, so that two worlds side by side keep to their own; the
+  // bound store where no world is alive (the app binds the same store it hands its world).
+  if (World* w = World::current()) return w->store();
   if (PreferenceStore* s = bound_store()) return *s;
   Log::once("preferences-unbound", "Preferences has no store bound: values are kept in memory only",
             LogLevel::Error);

@@ -11,8 +11,9 @@ class PreferenceStore;
 
 class Preferences {
  public:
-  // The store every `Preferences` reads and writes; set at start-up (tests bind a memory store).
-  // Without one, values live in a process-wide memory store and that is logged once.
+  // The store every `Preferences` reads and writes: the store of the world at work (see
+  // World::current), else the one bound here at start-up (tests without a world bind a memory
+  // store). Without either, values live in a process-wide memory store and that is logged once.
   static void bind_store(PreferenceStore* store);
   static PreferenceStore& store();
 

@@ -7,7 +7,6 @@
 
 namespace sky {
 
-ScoreScript* ScoreScript::instance = nullptr;
 
 void ScoreScript::bind(Binder<ScoreScript>& b) {
   b.op("NewRandomObject", &ScoreScript::NewRandomObject);

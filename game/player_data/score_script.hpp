@@ -4,6 +4,7 @@
 #include "engine/core/bindings.hpp"
 #include "engine/core/object_ref.hpp"
 #include "engine/core/signal.hpp"
+#include "engine/core/world_instance.hpp"
 
 namespace sky {
 
@@ -12,7 +13,7 @@ class Text;
 class ScoreScript : public Behaviour {
  public:
   static constexpr const char* kClassName = "ScoreScript";
-  static ScoreScript* instance;
+  static inline WorldInstance<ScoreScript> instance;
 
   Ref<Text> textScore;
   int score = 0;

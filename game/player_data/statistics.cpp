@@ -9,7 +9,6 @@
 
 namespace sky {
 
-Statistics* Statistics::instance = nullptr;
 
 void Statistics::bind(Binder<Statistics>& b) {
   b.op("killingEnemies", &Statistics::killingEnemies);

@@ -6,6 +6,7 @@
 #include "engine/core/bindings.hpp"
 #include "engine/core/object_ref.hpp"
 #include "engine/core/signal.hpp"
+#include "engine/core/world_instance.hpp"
 
 namespace sky {
 
@@ -14,7 +15,7 @@ class Text;
 class Statistics : public Behaviour {
  public:
   static constexpr const char* kClassName = "Statistics";
-  static Statistics* instance;
+  static inline WorldInstance<Statistics> instance;
 
   Ref<Text> scores;
   Ref<Text> HealthText;

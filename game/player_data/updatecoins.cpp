@@ -6,7 +6,6 @@
 
 namespace sky {
 
-updatecoins* updatecoins::Instance = nullptr;
 
 void updatecoins::bind(Binder<updatecoins>& b) {
   b.op("Coinsset", &updatecoins::Coinsset);

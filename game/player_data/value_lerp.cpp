@@ -6,7 +6,6 @@
 
 namespace sky {
 
-ValueLerp* ValueLerp::instance = nullptr;
 float* ValueLerp::followSpeedTarget = nullptr;
 
 void ValueLerp::bind(Binder<ValueLerp>& b) {

@@ -3,13 +3,14 @@
 // toward 0.5 otherwise, over 1.5 s of game time, and writes it to the camera every frame.
 #include "engine/core/behaviour.hpp"
 #include "engine/core/bindings.hpp"
+#include "engine/core/world_instance.hpp"
 
 namespace sky {
 
 class ValueLerp : public Behaviour {
  public:
   static constexpr const char* kClassName = "ValueLerp";
-  static ValueLerp* instance;
+  static inline WorldInstance<ValueLerp> instance;
   // The chase camera's follow-speed multiplier that the easing drives: the camera points it at
   // its own while it lives (null without a chase camera).
   static float* followSpeedTarget;

@@ -5,7 +5,6 @@
 
 namespace sky {
 
-checkENableStatus* checkENableStatus::instance = nullptr;
 
 void checkENableStatus::bind(Binder<checkENableStatus>& b) {
   b.op("disableAll", &checkENableStatus::disableAll);

@@ -7,6 +7,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/bindings.hpp"
 #include "engine/core/object_ref.hpp"
+#include "engine/core/world_instance.hpp"
 
 namespace sky {
 
@@ -15,7 +16,7 @@ class PreferenceStore;
 class checkENableStatus : public Behaviour {
  public:
   static constexpr const char* kClassName = "checkENableStatus";
-  static checkENableStatus* instance;
+  static inline WorldInstance<checkENableStatus> instance;
   static constexpr int kSteps[4] = {1000, 1500, 2500, 10000};
 
   std::vector<Ref<GameObject>> buttons;  // in the order of kSteps

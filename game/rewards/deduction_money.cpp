@@ -5,7 +5,6 @@
 
 namespace sky {
 
-DeductionMoney* DeductionMoney::instance = nullptr;
 
 void DeductionMoney::bind(Binder<DeductionMoney>& b) {
   b.op("DeductCoin", &DeductionMoney::DeductCoin);

@@ -5,13 +5,14 @@
 
 #include "engine/core/behaviour.hpp"
 #include "engine/core/bindings.hpp"
+#include "engine/core/world_instance.hpp"
 
 namespace sky {
 
 class DeductionMoney : public Behaviour {
  public:
   static constexpr const char* kClassName = "DeductionMoney";
-  static DeductionMoney* instance;
+  static inline WorldInstance<DeductionMoney> instance;
 
   bool isDiamond = false, isBullets = false, isMissiles = false;
   int32_t coin = 0, diamond = 0, Bullets = 0;

@@ -27,7 +27,6 @@ constexpr int kPrizeCount = static_cast<int>(std::size(kPrizes));
 
 }  // namespace
 
-lottery* lottery::instance = nullptr;
 
 void lottery::bind(Binder<lottery>& b) {
   b.op("StartLottery", &lottery::StartLottery);

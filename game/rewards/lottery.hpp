@@ -9,6 +9,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/bindings.hpp"
 #include "engine/core/object_ref.hpp"
+#include "engine/core/world_instance.hpp"
 
 namespace sky {
 
@@ -20,7 +21,7 @@ class Text;
 class lottery : public Behaviour {
  public:
   static constexpr const char* kClassName = "lottery";
-  static lottery* instance;
+  static inline WorldInstance<lottery> instance;
 
   std::vector<Ref<Image>> images;                // the three reels, left to right
   std::vector<Ref<GameObject>> scrolercontent;  // the rolling strips shown while the reels turn

@@ -9,7 +9,6 @@
 
 namespace sky {
 
-RewardManager* RewardManager::Instance = nullptr;
 
 void RewardManager::bind(Binder<RewardManager>& b) {
   bind_shared(b);

@@ -2,6 +2,7 @@
 // The reward dispatcher that `IdSetter` addresses and the fallback advert network pays through:
 // grants by the kind in `_ID`. Beside the shared grants it closes the coin shop after a ladder
 // step and moves on to the next level after the level-end bonus.
+#include "engine/core/world_instance.hpp"
 #include "game/rewards/reward_dispatcher.hpp"
 
 namespace sky {
@@ -11,7 +12,7 @@ class GameManager;
 class RewardManager : public RewardDispatcher {
  public:
   static constexpr const char* kClassName = "RewardManager";
-  static RewardManager* Instance;
+  static inline WorldInstance<RewardManager> Instance;
   static constexpr int kNoReward = -1;
 
   Ref<GameObject> shop;

@@ -5,7 +5,6 @@
 
 namespace sky {
 
-RewardManagersecond* RewardManagersecond::Instance = nullptr;
 
 void RewardManagersecond::on_destroy() {
   if (Instance == this) Instance = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 // The reward dispatcher of buttons whose scene event names it: grants by the kind in `_ID`.
+#include "engine/core/world_instance.hpp"
 #include "game/rewards/reward_dispatcher.hpp"
 
 namespace sky {
@@ -7,7 +8,7 @@ namespace sky {
 class RewardManagersecond : public RewardDispatcher {
  public:
   static constexpr const char* kClassName = "RewardManagersecond";
-  static RewardManagersecond* Instance;
+  static inline WorldInstance<RewardManagersecond> Instance;
 
   static void bind(Binder<RewardManagersecond>& b) { bind_shared(b); }
   void OnEndRewardedAds();

@@ -16,7 +16,6 @@
 
 namespace sky {
 
-spintimer* spintimer::instance = nullptr;
 int32_t spintimer::CoinsToAdd = 0;
 
 void spintimer::bind(Binder<spintimer>& b) {

@@ -9,6 +9,7 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/bindings.hpp"
 #include "engine/core/object_ref.hpp"
+#include "engine/core/world_instance.hpp"
 #include "engine/platform/local_clock.hpp"
 
 namespace sky {
@@ -23,7 +24,7 @@ class Text;
 class spintimer : public Behaviour {
  public:
   static constexpr const char* kClassName = "spintimer";
-  static spintimer* instance;
+  static inline WorldInstance<spintimer> instance;
   // Coins of the last prize; -1 after a spin was granted, 0 after a losing slice.
   static int32_t CoinsToAdd;
 

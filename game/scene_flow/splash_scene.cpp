@@ -11,7 +11,6 @@
 
 namespace sky {
 
-SplashScene* SplashScene::instance = nullptr;
 bool SplashScene::skipIntro = false;
 
 void SplashScene::bind(Binder<SplashScene>& b) {

@@ -3,6 +3,7 @@
 // of the privacy policy, logs the start of the run, shows the caption and then loads the menu
 // (9.5 s after a returning start, 4.6 s after a first-run acceptance).
 #include "engine/core/behaviour.hpp"
+#include "engine/core/world_instance.hpp"
 
 namespace sky {
 
@@ -11,7 +12,7 @@ class Button;
 class SplashScene : public Behaviour {
  public:
   static constexpr const char* kClassName = "SplashScene";
-  static SplashScene* instance;
+  static inline WorldInstance<SplashScene> instance;
   // Set by the desktop's --skip-intro: the menu loads as soon as the splash may leave
   // (at once for a returning player, right after the acceptance on a first run).
   static bool skipIntro;

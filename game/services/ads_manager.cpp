@@ -13,7 +13,6 @@
 
 namespace sky {
 
-AdsManager* AdsManager::Instance = nullptr;
 AdsManager::Network AdsManager::network = AdsManager::Network::Main;
 std::function<void()> AdsManager::OnFallbackReward;
 

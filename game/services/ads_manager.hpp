@@ -18,6 +18,7 @@
 #include "engine/core/bindings.hpp"
 #include "engine/core/object_ref.hpp"
 #include "engine/core/signal.hpp"
+#include "engine/core/world_instance.hpp"
 
 namespace sky {
 
@@ -28,12 +29,14 @@ class World;
 class AdsManager : public Behaviour {
  public:
   static constexpr const char* kClassName = "AdsManager";
-  static AdsManager* Instance;
+  static inline WorldInstance<AdsManager> Instance;
 
   enum class Network { Main, Fallback, None };
+  // Process-wide on purpose, unlike `Instance`: the network is the machine's (SKYREND_ADS or a
+  // script's choice) and holds for every world the process runs.
   static Network network;
-  // What a completed advert from the fallback network grants. The rewards dispatcher sets it
-  // (to its `OnEndRewardedAds`); until then such an advert only logs.
+  // What a completed advert from the fallback network grants; process-wide, as the network.
+  // The rewards dispatcher sets it (to its `OnEndRewardedAds`); until then such an advert only logs.
   static std::function<void()> OnFallbackReward;
 
   float interstitialSeconds = 3;

@@ -7,7 +7,6 @@
 
 namespace sky {
 
-ReviewController* ReviewController::instance = nullptr;
 
 void ReviewController::bind(Binder<ReviewController>& b) {
   b.op("RequestReview", &ReviewController::RequestReview);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/behaviour.hpp"
+#include "engine/core/world_instance.hpp"
 #include "engine/platform/review_service.hpp"
 
 namespace sky {
@@ -13,7 +14,7 @@ class ReviewController : public Behaviour {
  public:
   static constexpr const char* kClassName = "ReviewController";
   // The first one enabled; not replaced while it lives.
-  static ReviewController* instance;
+  static inline WorldInstance<ReviewController> instance;
 
   static void bind(Binder<ReviewController>& b);
   void RequestReview();

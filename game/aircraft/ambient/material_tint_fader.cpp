@@ -9,7 +9,6 @@
 
 namespace sky {
 
-MaterialTintFader* MaterialTintFader::instance = nullptr;
 
 void MaterialTintFader::bind(Binder<MaterialTintFader>& b) {
   b.op("fader", &MaterialTintFader::fader);

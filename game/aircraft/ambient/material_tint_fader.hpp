@@ -5,6 +5,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/behaviour.hpp"
+#include "engine/core/world_instance.hpp"
 #include "engine/render/material.hpp"
 
 namespace sky {
@@ -12,7 +13,7 @@ namespace sky {
 class MaterialTintFader : public Behaviour {
  public:
   static constexpr const char* kClassName = "MaterialTintFader";
-  static MaterialTintFader* instance;
+  static inline WorldInstance<MaterialTintFader> instance;
 
   MaterialHandle targetMaterial;
   glm::vec4 startColor{1, 1, 1, 1};
