@@ -29,6 +29,7 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
   // The world goes first: its behaviours still name the services and the store.
+  driver_.reset();
   world_.reset();
   Preferences::bind_store(nullptr);
 }
@@ -69,7 +70,15 @@ int GameApp::run() {
     AssetDirectory::set(*options_.assets_dir);
   }
   open_store();
+  if (auto failed = start_world()) return *failed;
+  const int code = options_.headless ? run_headless() : run_window();
+  world_->shutdown();
+  return report_unsaved(code);
+}
+
+std::optional<int> GameApp::start_world(const LocalClock* clock) {
   services_ = std::make_unique<LocalServices>(data_dir_, !options_.headless);
+  if (clock) services_->clock() = *clock;
   world_ = std::make_unique<World>();
   world_->set_store(store_);
   world_->set_services(std::make_shared<PlatformServices>(services_->view(store_.get())));
@@ -96,10 +105,47 @@ int GameApp::run() {
     return 2;
   }
   world_->scenes().load(start);
+  return std::nullopt;
+}
 
-  const int code = options_.headless ? run_headless() : run_window();
+bool GameApp::restart_for_script(ScenarioContext& ctx, std::string& error) {
   world_->shutdown();
-  return report_unsaved(code);
+  store_->flush_before_exit();
+  if (const size_t unsaved = store_->unsaved_change_count())
+    return error = std::to_string(unsaved) + " changes could not be saved before the restart", false;
+  // The clock is the machine's: a script's stopped or moved clock stays as it was.
+  const LocalClock clock = services_->clock();
+  driver_.reset();
+  world_.reset();
+  Preferences::bind_store(nullptr);
+  services_.reset();
+  if (!options_.memory_store) {
+    // Read back from the file, as a new process would (a memory store is kept: it is the data).
+    store_.reset();
+    const bool fresh = options_.fresh;
+    options_.fresh = false;
+    open_store();
+    options_.fresh = fresh;
+  }
+  // What the previous run switched off in the process-wide log, a new process has on again.
+  Log::set_enabled(!options_.quiet);
+  Log::set_min_level(LogLevel::Info);
+  Log::reset_once_keys();
+  if (start_world(&clock)) return error = "the game could not start again (see above)", false;
+  driver_ = std::make_unique<FrameDriver>(*world_);
+  configure(*driver_);
+  fill_scenario_context(ctx);
+  driver_->run_frame(options_.frame_time);
+  return true;
+}
+
+void GameApp::fill_scenario_context(ScenarioContext& ctx) {
+  ctx.world = world_.get();
+  ctx.driver = driver_.get();
+  ctx.analytics = &services_->analytics();
+  ctx.clock = &services_->clock();
+  ctx.web = services_->recording_web();
+  ctx.locale = &services_->locale();
 }
 
 int GameApp::report_unsaved(int code) {
@@ -117,24 +163,23 @@ void GameApp::configure(FrameDriver& driver) {
 }
 
 int GameApp::run_headless() {
-  FrameDriver driver(*world_);
-  configure(driver);
+  driver_ = std::make_unique<FrameDriver>(*world_);
+  configure(*driver_);
   if (options_.scenario) {
     ScenarioContext ctx;
-    ctx.world = world_.get();
-    ctx.driver = &driver;
-    ctx.analytics = &services_->analytics();
-    ctx.clock = &services_->clock();
+    fill_scenario_context(ctx);
     ctx.registry_default = [](const std::string& key) { return registry_default(key); };
     ctx.frame_dt = options_.frame_time;
     ctx.stop_requested = [] { return g_stop_signal != 0; };
+    ctx.restart = [this](ScenarioContext& c, std::string& error) { return restart_for_script(c, error); };
+    ScenarioRunner runner(ctx);
     // The first frame builds the start scene; scripts begin with it in place.
-    driver.run_frame(options_.frame_time);
-    return ScenarioRunner(ctx).run_file(*options_.scenario);
+    driver_->run_frame(options_.frame_time);
+    return runner.run_file(*options_.scenario);
   }
   long frames = 0;
   while (!stop_requested() && (!options_.frames || frames < *options_.frames)) {
-    driver.run_frame(options_.frame_time);
+    driver_->run_frame(options_.frame_time);
     ++frames;
   }
   return 0;

@@ -3,6 +3,8 @@
 // headless), runs the frame loop until the game quits, and shuts down cleanly.
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/app_options.hpp"
 
@@ -12,6 +14,8 @@ class World;
 class FrameDriver;
 class LocalServices;
 class PreferenceStore;
+class LocalClock;
+struct ScenarioContext;
 
 class GameApp {
  public:
@@ -28,6 +32,13 @@ class GameApp {
  private:
   // The SQLite store in the data directory, else (or with --memory-store) one in memory.
   void open_store();
+  // Services, world and game set up over the open store, and the start scene loaded; an exit
+  // code when the game cannot start. `clock`: the time the services' clock keeps (a restart's).
+  std::optional<int> start_world(const LocalClock* clock = nullptr);
+  // A script's restart: the world ends as a quit does, the store is flushed and opened again
+  // from its file, and the game starts anew as this command line starts it (never --fresh).
+  bool restart_for_script(ScenarioContext& ctx, std::string& error);
+  void fill_scenario_context(ScenarioContext& ctx);
   int run_headless();
   int run_window();
   // What every mode's frame driver takes from the command line and the services.
@@ -41,6 +52,7 @@ class GameApp {
   std::shared_ptr<PreferenceStore> store_;
   std::unique_ptr<LocalServices> services_;
   std::unique_ptr<World> world_;
+  std::unique_ptr<FrameDriver> driver_;  // the headless run's
 };
 
 }  // namespace sky

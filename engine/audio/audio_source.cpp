@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/clip_registry.hpp"
+#include "engine/audio/played_sounds.hpp"
 #include "engine/core/world.hpp"
 
 namespace sky {
@@ -13,6 +14,7 @@ float AudioListener::volume = 1;
 void AudioSource::play() {
   playing_ = true;
   ++play_count_;
+  PlayedSounds::count(clip);
 }
 
 void AudioSource::stop() { playing_ = false; }
@@ -22,6 +24,7 @@ void AudioSource::play_one_shot(const std::string& c, float volume_scale) {
   last_one_shot_volume_ = volume_scale;
   ++one_shot_count_;
   ++play_count_;
+  PlayedSounds::count(c);
 }
 
 AudioSource& AudioSource::play_detached() {

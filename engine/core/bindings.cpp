@@ -77,4 +77,13 @@ Value Bindings::read(Behaviour& target, const std::string& field) const {
   return (*l)[static_cast<size_t>(index)];
 }
 
+bool Bindings::write(Behaviour& target, const std::string& field, const std::string& text, std::string& error) const {
+  const ClassBinding* cb = find(target.class_name());
+  if (!cb || !cb->fields.count(field)) return error = target.class_name() + " has no bound field \"" + field + "\"", false;
+  auto it = cb->writers.find(field);
+  if (it == cb->writers.end())
+    return error = target.class_name() + "." + field + " is not a flag, number or text that can be set", false;
+  return it->second(target, text, error);
+}
+
 }  // namespace sky

@@ -24,6 +24,9 @@ struct ClassBinding {
   // Returns false (and fills `error`) when the arguments do not fit the operation.
   std::map<std::string, std::function<bool(Behaviour&, const OpArgs&, std::string& error)>> ops;
   std::map<std::string, std::function<Value(Behaviour&)>> fields;
+  // Stored flags, numbers and texts can also be written from text (scripts set what no button
+  // reaches); false (and `error`) when the text does not fit the field.
+  std::map<std::string, std::function<bool(Behaviour&, const std::string&, std::string& error)>> writers;
 };
 
 namespace binding_detail {
@@ -105,6 +108,14 @@ class Binder {
   template <class M>
   void field(const std::string& name, M T::*member) {
     b_.fields[name] = [member](Behaviour& self) { return binding_detail::to_value(static_cast<T&>(self).*member); };
+    if constexpr (std::is_same_v<M, bool> || std::is_same_v<M, std::string> || std::is_arithmetic_v<M>) {
+      b_.writers[name] = [member, name](Behaviour& self, const std::string& text, std::string& error) {
+        M parsed{};
+        if (!binding_detail::parse_arg(text, parsed)) return error = "cannot read \"" + text + "\" as the value of " + name, false;
+        static_cast<T&>(self).*member = parsed;
+        return true;
+      };
+    }
   }
 
   // A computed field: read through `getter` each time, never stored.
@@ -150,6 +161,8 @@ class Bindings {
   bool call(Behaviour& target, const std::string& op, const OpArgs& args = {}, std::string* error = nullptr) const;
   // Reads a field: "name" or "name[index]". Unknown names give an empty value (and log once).
   Value read(Behaviour& target, const std::string& field) const;
+  // Writes a stored flag, number or text field from text; false (and `error`) otherwise.
+  bool write(Behaviour& target, const std::string& field, const std::string& text, std::string& error) const;
 
  private:
   std::map<std::string, ClassBinding> classes_;

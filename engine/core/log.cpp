@@ -11,6 +11,7 @@ struct LogState {
   bool enabled = true;
   LogLevel min_level = LogLevel::Info;
   Log::Sink sink;
+  Log::Sink observer;
   std::set<std::string, std::less<>> once_keys;
 };
 LogState& state() {
@@ -30,6 +31,7 @@ const char* level_name(LogLevel l) {
 void Log::write(LogLevel level, std::string_view msg) {
   auto& s = state();
   std::lock_guard lock(s.mutex);
+  if (s.observer) s.observer(level, msg);
   if (!s.enabled || level < s.min_level) return;
   if (s.sink) {
     s.sink(level, msg);
@@ -68,6 +70,10 @@ LogLevel Log::min_level() {
 void Log::set_sink(Sink sink) {
   std::lock_guard lock(state().mutex);
   state().sink = std::move(sink);
+}
+void Log::set_observer(Sink observer) {
+  std::lock_guard lock(state().mutex);
+  state().observer = std::move(observer);
 }
 void Log::reset_once_keys() {
   std::lock_guard lock(state().mutex);

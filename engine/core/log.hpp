@@ -27,6 +27,10 @@ class Log {
   static LogLevel min_level();
   // Replaces the stderr sink (tests record lines); an empty sink restores stderr.
   static void set_sink(Sink sink);
+  // Hears every line written, whether or not the log is switched off or the line is below the
+  // level in force (scripts check what the game reported after the splash silenced the log).
+  // Called under the log's lock, from whichever thread wrote; an empty observer stops it.
+  static void set_observer(Sink observer);
   static void reset_once_keys();
 
  private:

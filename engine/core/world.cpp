@@ -267,6 +267,16 @@ Behaviour* World::find_behaviour(const std::string& class_name) const {
   return fallback;
 }
 
+std::vector<Behaviour*> World::live_behaviours(const std::string& class_name) const {
+  std::vector<Behaviour*> out;
+  for (auto& o : objects_) {
+    if (o->destroy_pending_) continue;
+    for (auto& b : o->behaviours_)
+      if (!b->destroyed_ && b->class_name_ == class_name) out.push_back(b.get());
+  }
+  return out;
+}
+
 int World::random_range(int min, int max) {
   if (max <= min) return min;
   return std::uniform_int_distribution<int>(min, max - 1)(rng_);

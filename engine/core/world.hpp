@@ -142,6 +142,8 @@ class World {
   }
   // The live behaviour of a class by its bound name: an enabled one first, else any.
   Behaviour* find_behaviour(const std::string& class_name) const;
+  // Every live behaviour of a class by its bound name, enabled or not, in object order.
+  std::vector<Behaviour*> live_behaviours(const std::string& class_name) const;
 
   // Calls by name after a delay of scaled seconds (cancelled when the target is destroyed).
   void invoke(Behaviour* target, const std::string& op, float delay);

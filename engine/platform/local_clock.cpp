@@ -32,7 +32,30 @@ int64_t floor_div(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 
 
 }  // namespace
 
-LocalDateTime LocalClock::now() const {
+LocalDateTime LocalClock::now() const { return add_seconds(frozen_ ? *frozen_ : wall_now(), offset_.count()); }
+
+void LocalClock::freeze() {
+  frozen_ = now();
+  offset_ = std::chrono::seconds(0);
+}
+
+void LocalClock::set_moment(const LocalDateTime& t) {
+  if (frozen_) {
+    frozen_ = t;
+    offset_ = std::chrono::seconds(0);
+  } else {
+    offset_ = std::chrono::seconds(seconds_between(t, wall_now()));
+  }
+}
+
+void LocalClock::run() {
+  if (!frozen_) return;
+  const LocalDateTime shown = now();
+  frozen_.reset();
+  offset_ = std::chrono::seconds(seconds_between(shown, wall_now()));
+}
+
+LocalDateTime LocalClock::wall_now() const {
   const std::time_t t = std::time(nullptr);
   std::tm tm{};
   if (localtime_r(&t, &tm) == nullptr) {
@@ -42,7 +65,7 @@ LocalDateTime LocalClock::now() const {
   const LocalDateTime local{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
                             // tm_sec can be 60 during a leap second; moments have no room for it.
                             tm.tm_sec > 59 ? 59 : tm.tm_sec};
-  return add_seconds(local, offset_.count());
+  return local;
 }
 
 int64_t to_seconds_since_epoch(const LocalDateTime& t) {

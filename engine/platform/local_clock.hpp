@@ -1,8 +1,10 @@
 #pragma once
 // The device's local wall clock: the real local time plus an offset that tests and scenarios
-// move ("clock +24h"). Moments carry no time zone.
+// move ("clock +24h"). Scripts may also stop it at a moment, so that countdown texts read the
+// same on every run. Moments carry no time zone.
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 namespace sky {
 
@@ -20,8 +22,20 @@ class LocalClock {
   void set_offset(std::chrono::seconds offset) { offset_ = offset; }
   std::chrono::seconds offset() const { return offset_; }
 
+  // Stops the clock at what it reads now; moves and `set_moment` still change it.
+  void freeze();
+  // Makes the clock read `t` now: held there while frozen, running on from it otherwise.
+  void set_moment(const LocalDateTime& t);
+  // Lets a frozen clock run again from the moment it shows.
+  void run();
+  bool frozen() const { return frozen_.has_value(); }
+
  protected:
+  // The real local time, without the offset.
+  virtual LocalDateTime wall_now() const;
+
   std::chrono::seconds offset_{0};
+  std::optional<LocalDateTime> frozen_;
 };
 
 // Calendar arithmetic on local moments (no time zone, no leap seconds).

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "engine/core/frame_driver.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/text_file.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/local_analytics.hpp"
@@ -21,9 +22,22 @@ ScenarioRunner::ScenarioRunner(ScenarioContext ctx) : ctx_(std::move(ctx)) {
     own_driver_ = std::make_unique<FrameDriver>(*ctx_.world);
     ctx_.driver = own_driver_.get();
   }
+  // Recorded below the log's own switch: the splash silences it for the rest of the run.
+  Log::set_observer([this](LogLevel, std::string_view line) {
+    std::lock_guard lock(log_mutex_);
+    log_lines_.emplace_back(line);
+  });
 }
 
-ScenarioRunner::~ScenarioRunner() = default;
+ScenarioRunner::~ScenarioRunner() { Log::set_observer({}); }
+
+bool ScenarioRunner::CheckSpan::check_at(long lines, size_t now) {
+  if (lines == lines_at_mark) return false;
+  from = mark;
+  mark = now;
+  lines_at_mark = lines;
+  return true;
+}
 
 std::ostream& ScenarioRunner::out() { return ctx_.out ? *ctx_.out : std::cout; }
 
@@ -97,6 +111,7 @@ int ScenarioRunner::run_text(const std::string& text, const std::string& source)
     auto tokens = tokenize(line, error);
     if (error.empty() && tokens.empty()) continue;
     if (error.empty() && tokens[0] == "expect") ++expectations;
+    else if (error.empty() && tokens[0] != "print") ++lines_run_;
     const bool ok = error.empty() && execute(tokens, error);
     if (stopped()) {
       out() << source << ":" << number << ": STOPPED by a signal before the script ended\n";
@@ -195,17 +210,8 @@ bool ScenarioRunner::execute(const std::vector<std::string>& t, std::string& err
     // What a button that opens or closes a panel does: the object the live behaviour sits on
     // (found even while inactive), or the object a field holds.
     if (!need(2, "show|hide Class or Class.field")) return false;
-    GameObject* o = nullptr;
-    if (t[1].find('.') == std::string::npos) {
-      Behaviour* b = w.find_behaviour(t[1]);
-      if (!b) return error = "no live " + t[1], false;
-      o = &b->game_object();
-    } else {
-      FieldLookup f = lookup_field(w, t[1]);
-      if (!f.error.empty()) return error = f.error, false;
-      o = f.value.object();
-      if (!o) return error = t[1] + " holds no object (found " + f.value.to_string() + ")", false;
-    }
+    GameObject* o = find_scripted_object(w, t[1], error);
+    if (!o) return false;
     o->set_active(cmd == "show");
     return true;
   }
@@ -213,13 +219,18 @@ bool ScenarioRunner::execute(const std::vector<std::string>& t, std::string& err
     if (t.size() < 2) return error = "usage: call Class.op [ARG ...]", false;
     const auto dot = t[1].find('.');
     if (dot == std::string::npos) return error = "call wants Class.op", false;
-    Behaviour* b = w.find_behaviour(t[1].substr(0, dot));
-    if (!b) return error = "no live " + t[1].substr(0, dot), false;
+    Behaviour* b = find_scripted_behaviour(w, t[1].substr(0, dot), error);
+    if (!b) return false;
     OpArgs args(t.begin() + 2, t.end());
     return Bindings::global().call(*b, t[1].substr(dot + 1), args, &error);
   }
+  if (cmd == "set" && t.size() == 4 && t[1] == "field") {
+    FieldLookup f = lookup_field(w, t[2]);
+    if (!f.error.empty()) return error = f.error, false;
+    return Bindings::global().write(*f.owner, f.field, t[3], error);
+  }
   if (cmd == "set") {
-    if (!need(4, "set KEY int|float|text VALUE")) return false;
+    if (!need(4, "set KEY int|float|text VALUE | set field Class.field VALUE")) return false;
     auto v = parse_pref(t[2], t[3]);
     if (!v) return error = "cannot read \"" + t[3] + "\" as " + t[2], false;
     w.store().set(t[1], *v);
@@ -237,8 +248,10 @@ bool ScenarioRunner::execute(const std::vector<std::string>& t, std::string& err
     w.store().delete_key(t[1]);
     return true;
   }
+  if (auto done = ui_command(t, error)) return *done;
+  if (auto done = run_command(t, error)) return *done;
   if (cmd == "clock") {
-    if (!need(2, "clock +24h|-90m|+1d|+30s")) return false;
+    if (!need(2, "clock +24h|-90m|+1d|+30s | clock freeze|run | clock set MOMENT")) return false;
     auto secs = parse_clock_offset(t[1]);
     if (!secs) return error = "cannot read the clock move \"" + t[1] + "\"", false;
     if (!ctx_.clock) return error = "this run has no movable clock", false;
@@ -254,7 +267,10 @@ bool ScenarioRunner::execute(const std::vector<std::string>& t, std::string& err
 
 bool ScenarioRunner::expect(const std::vector<std::string>& t, std::string& error) {
   World& w = *ctx_.world;
-  if (t.size() < 3) return error = "usage: expect scene|loaded|store|field|active|text|event|no-event|next-event|frame|routine ...", false;
+  if (t.size() == 2 && (t[1] == "quit" || t[1] == "no-opened")) return *expect_observed(t, error);
+  if (t.size() < 3)
+    return error = "usage: expect scene|loaded|store|field|active|text|interactable|rect|picture|event|no-event|next-event|"
+                   "event-count|sound|no-sound|opened|no-opened|log|no-log|quit|frame|routine ...", false;
   const std::string& what = t[1];
   if (what == "scene") {
     if (w.scenes().active_scene() == t[2]) return true;
@@ -302,6 +318,8 @@ bool ScenarioRunner::expect(const std::vector<std::string>& t, std::string& erro
     if (found == t[3]) return true;
     return error = "expected text \"" + t[3] + "\" in " + t[2] + ", found \"" + found + "\"", false;
   }
+  if (auto held = expect_ui(t, error)) return *held;
+  if (auto held = expect_observed(t, error)) return *held;
   if (what == "frame") return expect_frame(ctx_.driver->frame(), t, error);
   if (what == "routine") return expect_routine(w, t, error);
   if (what == "event" || what == "no-event" || what == "next-event") {
@@ -351,13 +369,17 @@ bool ScenarioRunner::print(const std::vector<std::string>& t, std::string& error
     out() << "store " << t[2] << " = " << (v ? pref_to_value(*v).to_string() : std::string("(absent)")) << "\n";
     return true;
   }
+  if (t.size() == 3 && t[1] == "behaviours") {
+    out() << describe_behaviours(w, t[2]);
+    return true;
+  }
   if (t.size() == 3 && t[1] == "field") {
     FieldLookup f = lookup_field(w, t[2]);
     if (!f.error.empty()) return error = f.error, false;
     out() << "field " << t[2] << " = " << f.value.to_string() << "\n";
     return true;
   }
-  error = "usage: print store KEY | print field Class.field | print events | print frame | print routines";
+  error = "usage: print store KEY | print field Class.field | print behaviours Class | print events | print frame | print routines";
   return false;
 }
 

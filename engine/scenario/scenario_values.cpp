@@ -58,16 +58,60 @@ Value pref_to_value(const PrefValue& v) {
   return Value(std::get<std::string>(v));
 }
 
+Behaviour* find_scripted_behaviour(World& w, const std::string& name, std::string& error) {
+  const auto open = name.find('[');
+  if (open == std::string::npos) {
+    Behaviour* b = w.find_behaviour(name);
+    if (!b) error = "no live " + name;
+    return b;
+  }
+  const std::string cls = name.substr(0, open);
+  long n = -1;
+  if (name.back() != ']' || !parse_long(name.substr(open + 1, name.size() - open - 2), n) || n < 0) {
+    error = "expected Class[n] with n a whole number from 0, got " + name;
+    return nullptr;
+  }
+  const std::vector<Behaviour*> live = w.live_behaviours(cls);
+  if (n < static_cast<long>(live.size())) return live[static_cast<size_t>(n)];
+  error = "no " + name + ": " + std::to_string(live.size()) + " live " + cls;
+  return nullptr;
+}
+
+GameObject* find_scripted_object(World& w, const std::string& path, std::string& error) {
+  if (path.find('.') == std::string::npos) {
+    Behaviour* b = find_scripted_behaviour(w, path, error);
+    return b ? &b->game_object() : nullptr;
+  }
+  FieldLookup f = lookup_field(w, path);
+  if (!f.error.empty()) return error = f.error, nullptr;
+  if (GameObject* o = f.value.object()) return o;
+  error = path + " holds no object (found " + f.value.to_string() + ")";
+  return nullptr;
+}
+
+std::string describe_behaviours(World& w, const std::string& class_name) {
+  const std::vector<Behaviour*> live = w.live_behaviours(class_name);
+  std::string s = "behaviours " + class_name + ": " + std::to_string(live.size()) + " live\n";
+  for (size_t i = 0; i < live.size(); ++i) {
+    const Behaviour& b = *live[i];
+    s += "  " + class_name + "[" + std::to_string(i) + "] on \"" + b.game_object().name() + "\"" +
+         (b.enabled() ? "" : " disabled") + (b.game_object().active_in_hierarchy() ? "" : " inactive") + "\n";
+  }
+  return s;
+}
+
 FieldLookup lookup_field(World& w, const std::string& path) {
   const auto dot = path.find('.');
-  if (dot == std::string::npos || dot == 0 || dot + 1 == path.size()) return {{}, "expected Class.field, got " + path};
-  const std::string cls = path.substr(0, dot), field = path.substr(dot + 1);
-  Behaviour* b = w.find_behaviour(cls);
-  if (!b) return {{}, "no live " + cls};
+  if (dot == std::string::npos || dot == 0 || dot + 1 == path.size()) return {{}, "expected Class.field, got " + path, nullptr, {}};
+  const std::string who = path.substr(0, dot), field = path.substr(dot + 1);
+  const std::string cls = who.substr(0, who.find('['));
+  std::string error;
+  Behaviour* b = find_scripted_behaviour(w, who, error);
+  if (!b) return {{}, error, nullptr, {}};
   const ClassBinding* cb = Bindings::global().find(cls);
   std::string name = field.substr(0, field.find('['));
-  if (!cb || !cb->fields.count(name)) return {{}, cls + " has no bound field \"" + name + "\""};
-  return {Bindings::global().read(*b, field), {}};
+  if (!cb || !cb->fields.count(name)) return {{}, cls + " has no bound field \"" + name + "\"", nullptr, {}};
+  return {Bindings::global().read(*b, field), {}, b, field};
 }
 
 bool compare_values(const Value& found, const std::string& op, const std::string& lit, const std::string& label,

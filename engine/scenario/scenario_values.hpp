@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/value.hpp"
+#include "engine/core/behaviour.hpp"
 #include "engine/platform/analytics_service.hpp"
 #include "engine/store/preference_store.hpp"
 
@@ -28,11 +29,22 @@ std::optional<PrefValue> parse_pref(const std::string& type, const std::string& 
 std::optional<long long> parse_clock_offset(const std::string& s);
 Value pref_to_value(const PrefValue& v);
 
+// "Class": the live behaviour of that class (an enabled one first); "Class[n]": the n-th live
+// one, counted from 0 in the order `describe_behaviours` lists them. Null (and `error`) if none.
+Behaviour* find_scripted_behaviour(World& w, const std::string& name, std::string& error);
+// The object a line names: "Class" (or "Class[n]") is the object the behaviour sits on, found
+// even while inactive; "Class.field" the object the field holds. Null (and `error`) if none.
+GameObject* find_scripted_object(World& w, const std::string& path, std::string& error);
+// "behaviours Class: N live" and one line per behaviour: index, object, enabled and active.
+std::string describe_behaviours(World& w, const std::string& class_name);
+
 struct FieldLookup {
   Value value;
   std::string error;  // empty when found
+  Behaviour* owner = nullptr;
+  std::string field;  // the field's part of the path ("myLevels[2]")
 };
-// "Class.field" or "Class.field[i]" on the live instance of Class.
+// "Class.field" or "Class.field[i]" on the live instance of Class ("Class[n].field": the n-th).
 FieldLookup lookup_field(World& w, const std::string& path);
 
 // Compares `found` with the literal by OP (==, !=, <, <=, >, >=); fills `error` when it fails.

@@ -27,6 +27,7 @@ void add_names(std::set<std::string>& names) {
 const std::set<std::string> kOwnWords = {
     "warning",  // a log level
     "pause",    // the desktop input's pause action
+    "restart",  // the scenario runner's command that starts the game again
 };
 
 TEST(ContentNames, NoEngineOrBackendSourceQuotesANameOfTheGamesContent) {

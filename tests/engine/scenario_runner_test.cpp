@@ -19,9 +19,11 @@ struct RunResult {
   std::string out;
 };
 
-RunResult run_script(const std::string& text, std::function<bool(World&)> stop = {}) {
+RunResult run_script(const std::string& text, std::function<bool(World&)> stop = {}, int gauges = 1) {
   World w;
-  w.scenes().register_scene("g", [](World& world) { world.create_object("G").add<Gauge>(); });
+  w.scenes().register_scene("g", [gauges](World& world) {
+    for (int i = 0; i < gauges; ++i) world.create_object("G" + std::to_string(i)).add<Gauge>();
+  });
   w.scenes().load("g");
   w.run_frame(kFrame);
   std::ostringstream out;
@@ -73,6 +75,14 @@ TEST(ScenarioRunner, FirstFailedExpectationStopsWithWhatWasExpectedAndFound) {
       {"clock tomorrow\n", "cannot read the clock move"},
       {"jump 3\n", "unknown command \"jump\""},
       {"expect text Gauge.level \"unterminated\n", "unterminated quoted text"},
+      {"restart\n", "this run cannot restart the game"},
+      {"expect opened https://example.org\n", "this run keeps no record of opened addresses"},
+      {"expect quit\n", "expected the game to have quit, it runs on in scene g"},
+      {"expect event-count raised > 0\n", "expected the count of event raised > 0, found 0"},
+      {"clock set tomorrow\n", "cannot read \"tomorrow\" as a moment"},
+      {"pointer down 10\n", "usage: pointer down|move|up X Y"},
+      {"drag Gauge 0 0\n", "\"G0\" is no UI element"},
+      {"type Gauge.level \"x\"\n", "holds no object (found 3)"},
   };
   for (const auto& c : cases) {
     auto r = run_script(c.script);
@@ -97,6 +107,59 @@ TEST(ScenarioRunner, NextEventExpectsEventsInTheOrderTheyWereLogged) {
     auto r = run_script(std::string(raise) + c.expectations);
     EXPECT_EQ(r.code, c.passes ? 0 : 1) << c.expectations << r.out;
     if (!c.passes) EXPECT_NE(r.out.find("events after the last one matched: raised(by="), std::string::npos) << r.out;
+  }
+}
+
+// Log checks look at the lines written since the previous log check; checks with no other line
+// between them share one span. The log switched off (as the splash does) still counts.
+TEST(ScenarioRunner, LogChecksSeeWhatWasWrittenSinceThePreviousCheck) {
+  struct Case {
+    const char* script;
+    bool passes;
+  };
+  const Case cases[] = {
+      {"call Gauge.Say \"not enough coins\"\nexpect log \"enough coins\"\nexpect no-log refused\n", true},
+      {"call Gauge.Say hi\nexpect log hi\nexpect log hi\n", true},                          // one span
+      {"call Gauge.Say hi\nexpect log hi\ncall Gauge.Raise 1\nexpect log hi\n", false},     // nothing new
+      {"call Gauge.Say hi\nexpect log hi\ncall Gauge.Raise 1\nexpect no-log hi\n", true},
+      {"call Gauge.Say hi\nexpect no-log hi\n", false},
+  };
+  const bool was_on = Log::enabled();
+  Log::set_enabled(false);
+  for (const Case& c : cases) {
+    auto r = run_script(std::string(c.script));
+    EXPECT_EQ(r.code, c.passes ? 0 : 1) << c.script << r.out;
+    if (!c.passes) EXPECT_NE(r.out.find("since the last log check; lines: "), std::string::npos) << r.out;
+  }
+  Log::set_enabled(was_on);
+}
+
+TEST(ScenarioRunner, ClassIndexNamesEachLiveBehaviourAndSetFieldWritesStoredValues) {
+  auto ok = run_script(
+      "print behaviours Gauge\n"
+      "set field Gauge[1].level 9\n"
+      "expect field Gauge[1].level == 9\n"
+      "expect field Gauge[0].level == 3\n"
+      "call Gauge[0].Raise 2\n"
+      "expect field Gauge[0].level == 5\n"
+      "expect event-count raised == 1\n",
+      {}, 2);
+  EXPECT_EQ(ok.code, 0) << ok.out;
+  EXPECT_NE(ok.out.find("behaviours Gauge: 2 live\n  Gauge[0] on \"G0\"\n  Gauge[1] on \"G1\"\n"), std::string::npos) << ok.out;
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"expect field Gauge[2].level == 3\n", "no Gauge[2]: 2 live Gauge"},
+      {"expect field Gauge[-1].level == 3\n", "expected Class[n] with n a whole number from 0"},
+      {"set field Gauge.level high\n", "cannot read \"high\" as the value of level"},
+      {"set field Gauge.marks 1\n", "Gauge.marks is not a flag, number or text that can be set"},
+  };
+  for (const Case& c : cases) {
+    auto r = run_script(c.script, {}, 2);
+    EXPECT_EQ(r.code, 1) << c.script;
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << c.script << " printed: " << r.out;
   }
 }
 

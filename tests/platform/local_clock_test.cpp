@@ -51,5 +51,35 @@ TEST(LocalClock, NowIsTheLocalTimeMovedByTheOffset) {
   EXPECT_LE(t.month, 12);
 }
 
+// The real time under the clock, moved by hand.
+class HandWallClock final : public LocalClock {
+ public:
+  LocalDateTime wall{2027, 1, 4, 21, 0, 0};
+
+ protected:
+  LocalDateTime wall_now() const override { return wall; }
+};
+
+TEST(LocalClock, AFrozenClockHoldsItsMomentAndRunsOnFromItWhenReleased) {
+  HandWallClock c;
+  c.advance(std::chrono::hours(1));
+  c.freeze();
+  c.wall = add_seconds(c.wall, 600);  // real time passes: the frozen clock does not see it
+  EXPECT_EQ(c.now(), (LocalDateTime{2027, 1, 4, 22, 0, 0}));
+  c.advance(std::chrono::seconds(30));  // a move still moves it
+  EXPECT_EQ(c.now(), (LocalDateTime{2027, 1, 4, 22, 0, 30}));
+  c.set_moment({2027, 1, 5, 12, 0, 0});
+  EXPECT_EQ(c.now(), (LocalDateTime{2027, 1, 5, 12, 0, 0}));
+  c.run();
+  EXPECT_FALSE(c.frozen());
+  EXPECT_EQ(c.now(), (LocalDateTime{2027, 1, 5, 12, 0, 0}));
+  c.wall = add_seconds(c.wall, 5);
+  EXPECT_EQ(c.now(), (LocalDateTime{2027, 1, 5, 12, 0, 5}));
+  // Set while running: it reads the moment now and keeps running from there.
+  c.set_moment({2030, 6, 1, 0, 0, 0});
+  c.wall = add_seconds(c.wall, 2);
+  EXPECT_EQ(c.now(), (LocalDateTime{2030, 6, 1, 0, 0, 2}));
+}
+
 }  // namespace
 }  // namespace sky
