@@ -9,6 +9,7 @@
 #include "engine/ui/text.hpp"
 #include "game/front_end/main_menu_ui.hpp"
 #include "game/front_end/panel_switch.hpp"
+#include "game/player_data/coin_shortfall.hpp"
 #include "game/player_data/player_keys.hpp"
 #include "game/player_data/preferences.hpp"
 
@@ -136,8 +137,13 @@ void jetsLockingUnlocking::unlockWithCoin() {
   const int cur = current();
   const int coins = keys::score.get(s);
   const int p = at(price, cur);
+  // Coins equal to the price are not enough: the purchase needs more than the price.
   if (coins <= p) {
     Log::error("not enough coins");
+    const std::string name = at(names, cur);
+    CoinShortfall::tell(world(), (name.empty() ? std::string("This aircraft") : "The " + name) + " needs more than " +
+                                     std::to_string(p) + " coins",
+                        CoinShortfall::Where::Menu);
     return;
   }
   s.set_int(jet_key(cur), 1);

@@ -1,6 +1,7 @@
 #include "game/rewards/deduction_money.hpp"
 
 #include "engine/core/world.hpp"
+#include "game/player_data/coin_shortfall.hpp"
 #include "game/player_data/player_keys.hpp"
 
 namespace sky {
@@ -37,7 +38,13 @@ void DeductionMoney::DeductCoin(int value) {
   };
   constexpr Price kPrices[] = {{4000, 5, 1500, 3}, {2000, 2, 1000, 2}, {1000, 1, 500, 1}};
   for (const Price& p : kPrices) {
-    if (value != p.coins || keys::score.get(s) < p.coins) continue;
+    if (value != p.coins) continue;
+    if (keys::score.get(s) < p.coins) {
+      if (isDiamond || isBullets || isMissiles)
+        CoinShortfall::tell(world(), std::to_string(p.coins) + " coins needed",
+                            CoinShortfall::Where::Level);
+      continue;
+    }
     if (isDiamond) coin -= p.coins, GiveDiamond(p.diamonds);
     if (isBullets) coin -= p.coins, GiveBullets(p.bullets);
     if (isMissiles) coin -= p.coins, TransferMissiles(p.missiles);

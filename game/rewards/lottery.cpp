@@ -7,6 +7,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/front_end/panel_switch.hpp"
+#include "game/player_data/coin_shortfall.hpp"
 #include "game/player_data/player_keys.hpp"
 #include "game/rewards/particle_image.hpp"
 #include "game/rewards/reward_countdown.hpp"
@@ -83,6 +84,7 @@ void lottery::StartLottery() {
   totalcoins = keys::score.get(s);
   if (totalcoins < coinsToSpin) {
     show(notenoughcoinspanel, true);
+    CoinShortfall::tell(world(), "A play needs " + std::to_string(coinsToSpin) + " coins", CoinShortfall::Where::Lottery);
     return;
   }
   ++counter;

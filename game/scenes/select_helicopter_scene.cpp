@@ -16,6 +16,7 @@
 #include "game/rewards/reward_manager.hpp"
 #include "game/scenes/scene_builders.hpp"
 #include "game/scenes/select_helicopter_parts.hpp"
+#include "game/scenes/toast_builder.hpp"
 #include "game/services/web_links.hpp"
 
 namespace sky {
@@ -107,6 +108,7 @@ void build_select_helicopter_scene(World& w) {
   build_menu_profiles(m);
   add_menu_scene_extras(m);
   build_menu_loading_cover(m);
+  build_toast(ui, w);
 
   // Esc (and the gamepad's B) goes back one panel; on home it asks whether to quit.
   Button& back = ui.button("BackKey", &canvas, {0, 0}, {0, 0}, {0, 0}, "", &menu, "back_one_panel", glm::vec4(0));

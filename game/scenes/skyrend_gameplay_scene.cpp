@@ -30,6 +30,7 @@
 #include "game/scenes/gameplay_tutorial.hpp"
 #include "game/scenes/scene_builders.hpp"
 #include "game/scenes/skyrend_gameplay_hud.hpp"
+#include "game/scenes/toast_builder.hpp"
 #include "game/services/ads_manager.hpp"
 #include "game/services/game_play_ads.hpp"
 
@@ -223,6 +224,8 @@ void build_skyrend_gameplay_scene(World& w) {
   add_camera_effects(cam_obj);
 
   const GameplayHudSlots hud = build_gameplay_hud(w, gm, lm);
+  UiBuilder notice_ui(w);
+  build_toast(notice_ui, w);
   for (const Ref<GameObject>& jet : lm.PlayerJets) show_gun_ammo(jet.get(), hud.gunAmmoText);
   show_gun_ammo(lm.tutPlayer.get(), hud.gunAmmoText);
 

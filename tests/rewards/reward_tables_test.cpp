@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/world.hpp"
+#include "engine/ui/toast.hpp"
 #include "game/player_data/player_keys.hpp"
 #include "game/rewards/check_enable_status.hpp"
 #include "game/rewards/daily_reward_new.hpp"
@@ -138,11 +139,12 @@ TEST(CoinLadder, TheButtonsShowOnlyTheirStatesChild) {
       EXPECT_EQ(ladder.buttons[i]->children()[c]->active_self(), c == expected[i]) << "step " << i << " child " << c;
 }
 
-TEST(DeductionMoney, ThePricesBuyTheirGoods) {
+TEST(DeductionMoney, ThePricesBuyTheirGoodsAndARefusalSaysWhy) {
   struct Row {
     const char* goods;
     int score, value;
     std::map<std::string, int> after;
+    bool notice = false;  // "Not enough coins" on screen
   };
   const Row rows[] = {
       {"diamond", 10000, 4000, {{"score", 6000}, {"diamond", 5}}},
@@ -154,20 +156,28 @@ TEST(DeductionMoney, ThePricesBuyTheirGoods) {
       {"missiles", 10000, 4000, {{"score", 6000}, {"Missiles", 3}}},
       {"missiles", 10000, 2000, {{"score", 8000}, {"Missiles", 2}}},
       {"missiles", 10000, 1000, {{"score", 9000}, {"Missiles", 1}}},
-      // Too few coins, or a price the shop does not sell: nothing bought, the balance rewritten.
-      {"diamond", 3999, 4000, {{"score", 3999}}},
-      {"missiles", 999, 1000, {{"score", 999}}},
+      // In this shop the price itself is enough.
+      {"bullets", 2000, 2000, {{"score", 0}, {"Bullets", 1000}}},
+      // Too few coins: nothing bought, the balance rewritten, and the notice says why.
+      {"diamond", 3999, 4000, {{"score", 3999}}, true},
+      {"missiles", 999, 1000, {{"score", 999}}, true},
+      // A price the shop does not sell is no purchase the player asked for: no notice.
       {"bullets", 10000, 3000, {{"score", 10000}}},
+      {"bullets", 10, 3000, {{"score", 10}}},
   };
   for (const Row& r : rows) {
     World w;
+    auto& notice = w.create_object("Notice").add<Toast>();
+    notice.game_object().set_active(false);
     auto& shop = w.create_object("Shop").add<DeductionMoney>();
     shop.isDiamond = std::string(r.goods) == "diamond";
     shop.isBullets = std::string(r.goods) == "bullets";
     shop.isMissiles = std::string(r.goods) == "missiles";
     keys::score.set(w.store(), r.score);
     shop.DeductCoin(r.value);
-    EXPECT_EQ(ints(w.store()), r.after) << r.goods << " for " << r.value << " with " << r.score;
+    const std::string where = std::string(r.goods) + " for " + std::to_string(r.value) + " with " + std::to_string(r.score);
+    EXPECT_EQ(ints(w.store()), r.after) << where;
+    EXPECT_EQ(notice.showing(), r.notice) << where;
   }
 }
 
