@@ -3,6 +3,7 @@
 #include "engine/core/world.hpp"
 #include "engine/platform/platform_services.hpp"
 #include "engine/ui/slider.hpp"
+#include "engine/ui/text.hpp"
 #include "game/front_end/main_menu_ui.hpp"
 #include "game/front_end/panel_switch.hpp"
 #include "game/level_play/level_progression.hpp"
@@ -27,6 +28,7 @@ void modeSelection::bind(Binder<modeSelection>& b) {
   b.field("modeCompleted", &modeSelection::modeCompleted);
   b.field("selectedModeId", &modeSelection::selectedModeId);
   b.field("currentModeProgress", &modeSelection::currentModeProgress);
+  b.field("cardProgress", &modeSelection::cardProgress);
   b.field_fn("progress", [](modeSelection& m) { return m.progressSlider ? m.progressSlider->value() : 0.0f; });
 }
 
@@ -57,6 +59,21 @@ void modeSelection::checkModePogress() {
   if (Slider* sl = progressSlider.get()) sl->set_value_without_notify(currentModeProgress * 0.125f);
   show(modeCompleted, currentModeProgress >= kLevelsPerMode);
   setLocks();
+  showCardProgress();
+}
+
+void modeSelection::on_update() {
+  // A level can open while the list is up (a reward paid over it): the cards follow the store.
+  showCardProgress();
+  setLocks();
+}
+
+void modeSelection::showCardProgress() {
+  const PreferenceStore& s = world().store();
+  for (int k = 0; k < static_cast<int>(cardProgress.size()); ++k)
+    if (Text* t = cardProgress[k].get())
+      t->text = "LEVELS " + std::to_string(LevelProgression::open_levels_in_mode(s, k * kLevelsPerMode)) + " / " +
+                std::to_string(kLevelsPerMode);
 }
 
 void modeSelection::setLocks() {

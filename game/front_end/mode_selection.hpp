@@ -12,6 +12,7 @@
 namespace sky {
 
 class Slider;
+class Text;
 
 class modeSelection : public Behaviour {
  public:
@@ -26,6 +27,9 @@ class modeSelection : public Behaviour {
   Ref<GameObject> startBtn, unlockWithAdsBtn, mode2Lock, modeCompleted;
   // The third mode's lock mark: without one a closed third mode looked open.
   Ref<GameObject> mode3Lock;
+  // Each mode card's "LEVELS n / 8", by mode button index; kept to the store while the list is
+  // up, so a level opened by a reward or a win shows on the card at once.
+  std::vector<Ref<Text>> cardProgress;
   int selectedModeId = 0;
   float currentModeProgress = 0;
 
@@ -41,10 +45,12 @@ class modeSelection : public Behaviour {
   void on_created() override;
   void on_enable() override;
   void on_start() override;
+  void on_update() override;
   void on_destroy() override;
 
  private:
   void setLocks();
+  void showCardProgress();
   bool started_ = false;
 };
 

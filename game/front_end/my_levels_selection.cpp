@@ -44,6 +44,12 @@ void myLevelsSelection::bind(Binder<myLevelsSelection>& b) {
   b.field("modeName", &myLevelsSelection::modeName);
   b.field("levelToUnlock", &myLevelsSelection::levelToUnlock);
   b.field("mlevelNum", &myLevelsSelection::mlevelNum);
+  // The level buttons' lock marks (child 1), which say what opens a closed level when pressed.
+  b.field_fn("lockMarks", [](myLevelsSelection& m) {
+    std::vector<GameObject*> marks;
+    for (const auto& l : m.levels) marks.push_back(child(l, 1));
+    return marks;
+  });
   // Which level button holds the rewarded button (-1 while it is hidden).
   b.field_fn("rewardedOn", [](myLevelsSelection& m) {
     GameObject* r = m.rewardedButton.get();

@@ -45,6 +45,18 @@ int LevelProgression::open_levels_in_mode(const PreferenceStore& store, int offs
   return open;
 }
 
+int LevelProgression::wins_to_open(const PreferenceStore& store, int level) {
+  if (level < 1 || level > kLevelCount || level_open(store, level)) return 0;
+  const int offset = (level - 1) / kLevelsPerMode * kLevelsPerMode;
+  int closed = 0;
+  for (int n = offset + 1; n <= level; ++n) closed += level_open(store, n) ? 0 : 1;
+  return closed;
+}
+
+int LevelProgression::level_opening_mode(int mode) {
+  return mode == 1 ? kSecondModeOpensAt : mode == 2 ? kThirdModeOpensAt : 0;
+}
+
 void LevelProgression::stage1(PreferenceStore& store, int wonLevel) { store.set_int(level_key(wonLevel), 1); }
 
 bool LevelProgression::stage2(PreferenceStore& store, int wonLevel, int levelCount) {
@@ -58,8 +70,8 @@ bool LevelProgression::stage2(PreferenceStore& store, int wonLevel, int levelCou
       break;
     }
   }
-  if (m == 8 && wonLevel >= 14) store.set_int(mode_key(2), 1);
-  if (m == 0 && wonLevel >= 5) store.set_int(mode_key(1), 1);
+  if (m == kLevelsPerMode && wonLevel >= kThirdModeOpensAt) store.set_int(mode_key(2), 1);
+  if (m == 0 && wonLevel >= kSecondModeOpensAt) store.set_int(mode_key(1), 1);
   store.set_int(level_key(m + first_locked + 1), 1);
 
   bool even_reward_counter = false;

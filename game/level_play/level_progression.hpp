@@ -14,6 +14,10 @@ class LevelProgression {
   static constexpr int kModeCount = 3;
   static constexpr int kLevelCount = LevelCatalog::kLevelCount;
   static constexpr int kLevelsPerMode = kLevelCount / kModeCount;
+  // A won level opens the next mode: level 5 or later of the first mode opens the second, level
+  // 14 or later (the sixth of the second mode) the third. Nothing in the third mode opens a mode.
+  static constexpr int kSecondModeOpensAt = 5;
+  static constexpr int kThirdModeOpensAt = 14;
 
   // Whether `level` (1-24, the mode offset plus the level within the mode) may be played: the
   // first level of each mode always, any other while its flag ("2" ... "24") holds 1. A flag
@@ -26,6 +30,11 @@ class LevelProgression {
   static int mode_offset(const PreferenceStore& store);
   // The number of open levels among the eight of the mode at `offset`.
   static int open_levels_in_mode(const PreferenceStore& store, int offset);
+  // How many more won levels of its own mode open `level`: every win opens the first closed level
+  // of the mode, so a closed level opens with the win that reaches it (0 for an open level).
+  static int wins_to_open(const PreferenceStore& store, int level);
+  // The global level whose win opens mode `mode` (0, 1, 2): 0 for the first mode, always open.
+  static int level_opening_mode(int mode);
 
   // Stage 1: the won level's own flag stays set.
   static void stage1(PreferenceStore& store, int wonLevel);

@@ -37,7 +37,10 @@ GameObject& level_button(MenuScene& m, GameObject& parent, myLevelsSelection& li
   ui.image(name + "LockIcon", &lock, {0.5f, 0.5f}, {0, 0}, {64, 64}, "lock", kGold).raycast_target = false;
   ui.label(name + "Caption", &o, {0.5f, 0}, {0, 22}, {140, 24}, "LEVEL", 17).color = {1, 1, 1, 0.75f};
   ui.node(name + "RewardAnchor", &o, {0.5f, 1}, {0, -22}, {10, 10});
-  o.add<checkBtnLock>().myId = n;
+  auto& check = o.add<checkBtnLock>();
+  check.myId = n;
+  // The closed level's button takes no press; its lock mark does, and says what opens it.
+  lock.add<Button>().add_call(&check, "tellLock");
   return o;
 }
 

@@ -5,7 +5,7 @@
 #include "game/front_end/main_menu_ui.hpp"
 #include "game/front_end/missions_select.hpp"
 #include "game/front_end/mode_selection.hpp"
-#include "game/level_play/level_progression.hpp"
+#include "game/level_play/lock_reason.hpp"
 #include "game/rewards/reward_dispatcher.hpp"
 #include "game/scenes/select_helicopter_parts.hpp"
 
@@ -37,7 +37,6 @@ void build_mode_list(MenuScene& m, GameObject& list, modeSelection& sel) {
   menu_icon_button(m, list, "ModeListBack", {0, 0}, {60, 56}, "arrow_left").add_call(&m.menu, "ModeBack");
   menu_coin_pill(m, list, "ModeCoins");
   ui.label("ModeListTitle", &list, {0.5f, 0}, {0, 60}, {460, 60}, "SELECT MODE", 48).bold = true;
-  const PreferenceStore& store = m.w.store();
   for (int k = 0; k < 3; ++k) {
     const std::string n = "ModeButton" + std::to_string(k);
     Button& card = ui.button(n, &list, {0.5f, 0.5f}, {-360 + k * 360.0f, 20}, {320, 380}, "", nullptr, "", kModes[k].colour);
@@ -46,8 +45,9 @@ void build_mode_list(MenuScene& m, GameObject& list, modeSelection& sel) {
     ui.image(n + "Icon", &c, {0.5f, 0}, {0, 130}, {120, 120}, kModes[k].sprite).raycast_target = false;
     ui.label(n + "Title", &c, {0.5f, 1}, {0, -130}, {300, 44}, kModes[k].title, 34).bold = true;
     ui.label(n + "Place", &c, {0.5f, 1}, {0, -92}, {300, 28}, kModes[k].place, 19).color = {1, 1, 1, 0.8f};
-    const int open = LevelProgression::open_levels_in_mode(store, k * LevelProgression::kLevelsPerMode);
-    ui.label(n + "Progress", &c, {0.5f, 1}, {0, -46}, {300, 34}, "LEVELS " + std::to_string(open) + " / 8", 24).color = kGold;
+    Text& progress = ui.label(n + "Progress", &c, {0.5f, 1}, {0, -46}, {300, 34}, "", 24);
+    progress.color = kGold;
+    sel.cardProgress.push_back(&progress);
     if (k > 0) {
       GameObject& lock = ui.node(n + "Lock", &c, {0.5f, 0.5f}, {0, 0}, {320, 380});
       lock.add<Image>().color = {0, 0, 0, 0.5f};
@@ -65,6 +65,9 @@ void build_mode_list(MenuScene& m, GameObject& list, modeSelection& sel) {
       else if (k == 1) missions->Miss2();
       else missions->Miss3();
     });
+    // A closed mode still opens its page (with the unlock-by-video button): the notice says
+    // which win opens it.
+    card.add_listener([w, k] { LockReason::tell_mode(*w, k, true); });
   }
   list.set_active(false);
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/ui_rect.hpp"
 #include "game/front_end/main_menu_ui.hpp"
 #include "game/front_end/mode_selection.hpp"
+#include "game/scene_flow/level_picker.hpp"
 #include "tests/front_end/menu_world.hpp"
 
 namespace sky::test {
@@ -143,6 +144,43 @@ TEST(MenuLayout, EveryPanelFitsEveryWindowShape) {
                             "LoadingwithBanner", "settingPanelBox", "ExitPanelBox", "FreeCoinPanelBox", "AvatarPanelBox",
                             "ProfilePanelBox"})
     EXPECT_TRUE(checked.count(known)) << known << " was never found on the canvas";
+}
+
+TEST(MenuLayout, AllLevelsAndTheNoticeFitEveryWindowShapeWithTheLocksOnTheirButtons) {
+  MenuWorld m;
+  for (const char* open : {"2", "3", "mode1"}) m.store().set_int(open, 1);
+  m.w.scenes().load("LevelSelection");
+  m.frames(2);
+  // A closed level pressed: its notice is up over the picker.
+  m.get<LevelPicker>("LevelPicker").tellLock(5);
+  std::vector<std::string> faults;
+  for (const Shape& shape : kShapes) {
+    const glm::vec2 size = canvas_size_for_screen(shape.w, shape.h);
+    for (const char* canvas : {"LevelSelectionCanvas", "NoticeCanvas"}) {
+      Canvas* c = m.w.find(canvas)->get<Canvas>();
+      c->width = size.x;
+      c->height = size.y;
+    }
+    const Rect2 screen{{0, 0}, size};
+    const std::string where = std::string("all levels at ") + shape.name;
+    check(m.w.find("LevelSelectionCanvas"), screen, where, faults);
+    GameObject* grid = m.w.find("LevelGrid");
+    check(grid, grid->get<UiRect>()->canvas_rect(), where + " grid", faults);
+    int locks = 0;
+    for (int level = 1; level <= 24; ++level) {
+      GameObject* lock = m.w.find("Level" + std::to_string(level) + "Lock");
+      if (!lock || !shown(*lock)) continue;
+      ++locks;
+      if (!inside(bounds(*lock), lock->parent()->get<UiRect>()->canvas_rect()))
+        faults.push_back(where + ": the lock of level " + std::to_string(level) + " leaves its button");
+    }
+    EXPECT_EQ(locks, 20) << "closed: levels 4-8, 10-16 and the third mode's eight";
+    GameObject* notice = m.w.find("Notice");
+    ASSERT_TRUE(notice && shown(*notice));
+    if (!inside(bounds(*notice), screen)) faults.push_back(where + ": the notice " + str(bounds(*notice)) + " leaves the window");
+    check(notice, notice->get<UiRect>()->canvas_rect(), where + " notice", faults);
+  }
+  for (const std::string& f : faults) ADD_FAILURE() << f;
 }
 
 TEST(MenuLayout, PagesOverTheHangarHideIt) {

@@ -1,5 +1,5 @@
-// Every refusal on the menu's screens says why: a purchase without the coins for it. The notice
-// is the scene's own, over the panel the player is on.
+// Every refusal on the menu's screens says why: a purchase without the coins for it, a closed
+// level or mode pressed. The notice is the scene's own, over the panel the player is on.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,8 +9,12 @@
 #include "engine/ui/toast.hpp"
 #include "game/front_end/jets_locking_unlocking.hpp"
 #include "game/front_end/main_menu_ui.hpp"
+#include "game/front_end/mode_selection.hpp"
+#include "game/front_end/my_levels_selection.hpp"
+#include "game/level_play/lock_reason.hpp"
 #include "game/player_data/player_keys.hpp"
 #include "game/rewards/lottery.hpp"
+#include "game/scene_flow/level_picker.hpp"
 #include "tests/front_end/menu_world.hpp"
 
 namespace sky::test {
@@ -69,6 +73,118 @@ TEST(RefusalNotice, TheLotteryStakeWithTooFewCoinsSaysSoBesideItsOwnPanel) {
   EXPECT_EQ(keys::score.get(m.store()), 999);
   EXPECT_EQ(headline(m), "Not enough coins");
   EXPECT_EQ(detail(m), "A play needs 1000 coins (you have 999). Watch a video below for 1000 coins.");
+}
+
+TEST(RefusalNotice, AClosedLevelsLockSaysWhatOpensItAndStartsNothing) {
+  MenuWorld m;
+  m.store().set_int("2", 1);
+  open_menu(m);
+  MainMenuUI::instance->Levelselection->set_active(true);
+  m.frames(1);
+  auto& list = m.get<myLevelsSelection>("myLevelsSelection");
+  struct Case {
+    int button;  // 0-based
+    const char* headline;
+    const char* detail;
+  };
+  const Case cases[] = {
+      {2, "Level 3 is locked", "Win any PACIFIC WAR level to open it, or press UNLOCK"},
+      {5, "Level 6 is locked", "Win 4 more PACIFIC WAR levels to open it"},
+  };
+  for (const Case& c : cases) {
+    GameObject* lock = list.levels[c.button]->children()[1];
+    ASSERT_TRUE(lock->active_in_hierarchy());
+    EXPECT_FALSE(list.levels[c.button]->get<Button>()->interactable);
+    ASSERT_TRUE(lock->get<Button>()->click());
+    EXPECT_EQ(headline(m), c.headline);
+    EXPECT_EQ(detail(m), c.detail);
+  }
+  m.frames(10);
+  EXPECT_EQ(m.w.scenes().active_scene(), "SelectHelicopter");
+  EXPECT_EQ(m.store().get_int("level", 1), 1);
+}
+
+TEST(RefusalNotice, AClosedModesCardOpensItsPageAndSaysWhichWinOpensIt) {
+  MenuWorld m;
+  open_menu(m);
+  MainMenuUI::instance->modeselection->set_active(true);
+  m.frames(1);
+  m.w.find("ModeButton0")->get<Button>()->click();
+  EXPECT_EQ(headline(m), "") << "an open mode has nothing to explain";
+  MainMenuUI::instance->modeselection->set_active(true);
+  m.w.find("ModeButton1")->get<Button>()->click();
+  EXPECT_TRUE(modeSelection::instance->unlockWithAdsBtn->active_self()) << "the page opens as always";
+  EXPECT_EQ(headline(m), "AIR COMBAT is locked");
+  EXPECT_EQ(detail(m), "Win level 5 of PACIFIC WAR to open it, or watch a video");
+}
+
+TEST(LockReason, SaysWhatOpensEachClosedLevelAndModeByTheProgressionsRule) {
+  struct Case {
+    std::vector<std::pair<std::string, int>> keys;
+    int level;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {{}, 1, ""},
+      {{}, 2, "Win any PACIFIC WAR level to open it"},
+      {{}, 8, "Win 7 more PACIFIC WAR levels to open it"},
+      {{{"2", 1}, {"3", 1}}, 5, "Win 2 more PACIFIC WAR levels to open it"},
+      // A hole (an advert opened a later level): each win fills the first closed one.
+      {{{"2", 1}, {"4", 1}}, 5, "Win 2 more PACIFIC WAR levels to open it"},
+      {{}, 9, "Win level 5 of PACIFIC WAR to open it"},
+      {{}, 20, "Win level 6 of AIR COMBAT to open it"},
+      {{{"mode1", 1}}, 9, ""},
+      {{{"mode1", 1}}, 11, "Win 2 more AIR COMBAT levels to open it"},
+      {{{"mode1", 1}, {"mode2", 1}, {"18", 1}}, 18, ""},
+      {{}, 0, ""},
+      {{}, 25, ""},
+  };
+  for (const Case& c : cases) {
+    PreferenceStore s;
+    for (const auto& [k, v] : c.keys) s.set_int(k, v);
+    EXPECT_EQ(LockReason::level(s, c.level), c.reason) << "level " << c.level;
+  }
+}
+
+TEST(ModeCards, TheirLevelCountsFollowProgressWhileTheListIsUp) {
+  MenuWorld m;
+  open_menu(m);
+  MainMenuUI::instance->modeselection->set_active(true);
+  m.frames(1);
+  auto& sel = *modeSelection::instance;
+  ASSERT_EQ(sel.cardProgress.size(), 3u);
+  EXPECT_EQ(sel.cardProgress[0]->text, "LEVELS 1 / 8");
+  // A reward opens two levels of the first mode and one of the second while the list is up.
+  m.store().set_int("2", 1);
+  m.store().set_int("3", 1);
+  m.store().set_int("10", 1);
+  m.frames(1);
+  EXPECT_EQ(sel.cardProgress[0]->text, "LEVELS 3 / 8");
+  EXPECT_EQ(sel.cardProgress[1]->text, "LEVELS 2 / 8");
+  EXPECT_EQ(sel.cardProgress[2]->text, "LEVELS 1 / 8");
+}
+
+TEST(AllLevels, ClosedLevelsCarryALockThatSaysWhatOpensThem) {
+  MenuWorld m;
+  m.store().set_int("2", 1);
+  m.w.scenes().load("LevelSelection");
+  m.frames(2);
+  auto& picker = m.get<LevelPicker>("LevelPicker");
+  ASSERT_EQ(picker.lockMarks.size(), 24u);
+  for (int level = 1; level <= 24; ++level) {
+    const bool open = level <= 2;
+    EXPECT_EQ(picker.lockMarks[level - 1]->active_self(), !open) << "level " << level;
+    EXPECT_EQ(picker.levelButtons[level - 1]->interactable, open) << "level " << level;
+  }
+  EXPECT_FALSE(picker.modeLocks[0]->active_self());
+  EXPECT_TRUE(picker.modeLocks[1]->active_self());
+  EXPECT_EQ(picker.modeReasons[1]->text, "Win level 5 of PACIFIC WAR to open it");
+  ASSERT_TRUE(picker.lockMarks[2]->get<Button>()->click());
+  EXPECT_EQ(headline(m), "Level 3 is locked");
+  EXPECT_EQ(detail(m), "Win any PACIFIC WAR level to open it") << "no UNLOCK button on this screen";
+  ASSERT_TRUE(picker.lockMarks[8]->get<Button>()->click());
+  EXPECT_EQ(headline(m), "AIR COMBAT is locked");
+  EXPECT_EQ(m.w.scenes().active_scene(), "LevelSelection");
 }
 
 }  // namespace
