@@ -11,15 +11,22 @@ namespace sky {
 
 class RecordingWebOpener final : public WebOpener {
  public:
-  bool open(const std::string& url) override {
+  AsyncHandle open(const std::string& url) override {
     if (!is_web_address(url)) {
       Log::warn("refusing to open \"" + url + "\": only http and https addresses are opened");
       refused_.push_back(url);
-      return false;
+      return finished("not a web address");
+    }
+    if (fail_opens) {
+      Log::warn("no browser opened " + url);
+      refused_.push_back(url);
+      return finished("no browser");
     }
     opened_.push_back(url);
-    return true;
+    return finished();
   }
+  // A desktop with no browser: every address is refused after the checks.
+  bool fail_opens = false;
   const std::vector<std::string>& opened() const { return opened_; }
   const std::vector<std::string>& refused() const { return refused_; }
 

@@ -4,6 +4,12 @@
 
 namespace sky {
 
+AsyncHandle WebOpener::finished(std::string error) {
+  auto op = std::make_shared<AsyncOperation>();
+  op->finish(std::move(error));
+  return op;
+}
+
 bool WebOpener::is_web_address(std::string_view url) {
   auto starts_with_nocase = [&url](std::string_view prefix) {
     if (url.size() < prefix.size()) return false;

@@ -11,6 +11,7 @@
 #include "game/shared/scene_names.hpp"
 #include "game/player_data/preferences.hpp"
 #include "game/services/ads_manager.hpp"
+#include "game/services/web_links.hpp"
 
 namespace sky {
 
@@ -214,9 +215,12 @@ void MainMenuUI::privacy_button() {
   openLink(privacyLink);
 }
 void MainMenuUI::openLink(std::string link) {
-  // The opener refuses anything but http and https and logs why.
-  if (WebOpener* web = world().services().web) web->open(link);
-  else Log::once("menu-no-web-opener", "no web opener: \"" + link + "\" is not opened");
+  // The opener refuses anything but http and https; a link that does not open says so on screen.
+  const std::string what = link == privacyLink   ? "the privacy policy"
+                           : link == rateUsLink  ? "the store page"
+                           : link == moreFunLink ? "the maker's page"
+                                                 : "the link";
+  WebLinks::open(*this, link, what);
 }
 
 // ---- Panel changes behind the loading overlay ------------------------------------------------

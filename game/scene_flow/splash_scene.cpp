@@ -95,7 +95,7 @@ Routine SplashScene::delayFillMount() {
 void SplashScene::load_menu() { world().scenes().load(scene_names::kSelectHelicopter); }
 
 void SplashScene::OpenPrivacyPolicy() {
-  if (WebOpener* web = world().services().web) web->open(WebLinks::load().privacy_policy);
+  WebLinks::open(*this, WebLinks::load().privacy_policy, "the privacy policy");
 }
 
 }  // namespace sky

@@ -8,6 +8,7 @@
 #include "game/scene_flow/vid_text_manager.hpp"
 #include "game/scenes/flyby_video.hpp"
 #include "game/scenes/scene_builders.hpp"
+#include "game/scenes/toast_builder.hpp"
 #include "game/scenes/ui_builder.hpp"
 
 namespace sky {
@@ -82,6 +83,7 @@ void build_splash_screen_scene(World& w) {
   splash.loadingScreen = &after_accept;
 
   splash.privacyPanel = &build_privacy_panel(ui, canvas, splash);
+  build_toast(ui, w);
 }
 
 }  // namespace sky

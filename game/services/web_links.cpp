@@ -2,9 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/behaviour.hpp"
 #include "engine/core/json_text.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/text_file.hpp"
+#include "engine/core/time.hpp"
+#include "engine/core/world.hpp"
+#include "engine/platform/platform_services.hpp"
+#include "engine/ui/toast.hpp"
 #include "game/content/game_content.hpp"
 
 namespace sky {
@@ -38,6 +43,24 @@ WebLinks read_links() {
 const WebLinks& WebLinks::load() {
   static const WebLinks links = read_links();
   return links;
+}
+
+void WebLinks::open(Behaviour& owner, const std::string& url, const std::string& what) {
+  WebOpener* web = owner.world().services().web;
+  AsyncHandle op = web ? web->open(url) : WebOpener::finished("no web opener");
+  owner.start_routine(follow(&owner, std::move(op), url, what));
+}
+
+Routine WebLinks::follow(Behaviour* owner, AsyncHandle op, std::string url, std::string what) {
+  const Time* clock = &owner->time();
+  const double give_up = clock->real_time_since_startup() + kFollowSeconds;
+  auto settled = [op, clock, give_up] { return op->done() || clock->real_time_since_startup() >= give_up; };
+  co_await WaitUntil(settled);
+  if (!op->failed()) co_return;
+  Log::warn("could not open " + what + " (" + url + "): " + op->error());
+  const bool refused = op->error() == "not a web address";
+  Toast::post(owner->world(), "Could not open " + (what.empty() ? std::string("the link") : what),
+              (refused ? "This is not a web address: " : "No browser answered. The address: ") + url, "cross");
 }
 
 }  // namespace sky

@@ -1,5 +1,6 @@
 // Every refusal on the menu's screens says why: a purchase without the coins for it, a closed
-// level or mode pressed. The notice is the scene's own, over the panel the player is on.
+// level or mode pressed, a link that would not open. The notice is the scene's own, over the
+// panel the player is on.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -116,6 +117,21 @@ TEST(RefusalNotice, AClosedModesCardOpensItsPageAndSaysWhichWinOpensIt) {
   EXPECT_TRUE(modeSelection::instance->unlockWithAdsBtn->active_self()) << "the page opens as always";
   EXPECT_EQ(headline(m), "AIR COMBAT is locked");
   EXPECT_EQ(detail(m), "Win level 5 of PACIFIC WAR to open it, or watch a video");
+}
+
+TEST(RefusalNotice, ALinkThatDoesNotOpenSaysSoWithItsAddress) {
+  MenuWorld m;
+  m.services.recording_web()->fail_opens = true;  // a desktop with no browser
+  open_menu(m);
+  MainMenuUI::instance->privacy_button();
+  m.frames(2);
+  EXPECT_EQ(headline(m), "Could not open the privacy policy");
+  EXPECT_EQ(detail(m), "No browser answered. The address: " + MainMenuUI::instance->privacyLink);
+  m.services.recording_web()->fail_opens = false;
+  m.frames(200);
+  MainMenuUI::instance->btn_rate_Now();
+  m.frames(2);
+  EXPECT_EQ(headline(m), "") << "an address that opens needs no word";
 }
 
 TEST(LockReason, SaysWhatOpensEachClosedLevelAndModeByTheProgressionsRule) {

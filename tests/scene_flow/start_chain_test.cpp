@@ -5,6 +5,8 @@
 #include "engine/core/bindings.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/toast.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "game/game_setup.hpp"
 #include "game/player_data/player_keys.hpp"
@@ -113,6 +115,19 @@ TEST(Splash, ThePolicyLinkOpensThePolicyPage) {
   ASSERT_NE(web, nullptr);
   ASSERT_EQ(web->opened().size(), 1u);
   EXPECT_NE(web->opened()[0].find("privacy"), std::string::npos);
+}
+
+TEST(Splash, APolicyLinkWithNoBrowserToTakeItSaysSoOverThePrivacyPanel) {
+  FlowWorld f;
+  f.services().recording_web()->fail_opens = true;
+  f.enter("SplashScene");
+  SplashScene::instance->OpenPrivacyPolicy();
+  f.w.run_frame(1.0 / 60);
+  Toast* notice = f.w.find_object_of_type<Toast>(true);
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->showing());
+  EXPECT_EQ(notice->headline->text, "Could not open the privacy policy");
+  EXPECT_TRUE(SplashScene::instance->privacyPanel->active_self()) << "the panel waits for ACCEPT as before";
 }
 
 TEST(SkipIntro, GoesFromTheSplashToTheMenuAtOnceForAReturningPlayer) {
