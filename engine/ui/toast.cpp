@@ -52,13 +52,14 @@ void Toast::on_update() {
 }
 
 void Toast::set_alpha(float a) {
-  // The pieces' own colours are kept; only their opacity follows the fade.
-  auto fade = [a](glm::vec4& c) { c.a = a; };
-  if (Image* i = game_object().get<Image>()) fade(i->color);
-  for (GameObject* c : game_object().children()) {
-    if (Image* i = c->get<Image>()) fade(i->color);
-    if (Text* t = c->get<Text>()) fade(t->color);
-  }
+  // The pieces' own colours are kept; only their opacity follows the fade, all the way down.
+  fade(game_object(), a);
+}
+
+void Toast::fade(GameObject& o, float a) {
+  if (Image* i = o.get<Image>()) i->color.a = a;
+  if (Text* t = o.get<Text>()) t->color.a = a;
+  for (GameObject* c : o.children()) fade(*c, a);
 }
 
 }  // namespace sky

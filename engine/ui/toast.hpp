@@ -37,6 +37,7 @@ class Toast : public Behaviour {
 
  private:
   void set_alpha(float a);
+  static void fade(GameObject& o, float a);
   float left_ = 0;
 };
 

@@ -178,7 +178,8 @@ TEST(MenuLayout, AllLevelsAndTheNoticeFitEveryWindowShapeWithTheLocksOnTheirButt
     GameObject* notice = m.w.find("Notice");
     ASSERT_TRUE(notice && shown(*notice));
     if (!inside(bounds(*notice), screen)) faults.push_back(where + ": the notice " + str(bounds(*notice)) + " leaves the window");
-    check(notice, notice->get<UiRect>()->canvas_rect(), where + " notice", faults);
+    GameObject* face = m.w.find("NoticeFace");
+    check(face, face->get<UiRect>()->canvas_rect(), where + " notice", faults);
   }
   for (const std::string& f : faults) ADD_FAILURE() << f;
 }
