@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "engine/core/world.hpp"
+#include "engine/ui/toast.hpp"
 #include "game/aircraft/aircraft_roster.hpp"
 #include "game/front_end/jets_locking_unlocking.hpp"
 #include "game/front_end/main_menu_ui.hpp"
@@ -195,6 +196,17 @@ void build_menu_coin_shop(MenuScene& m, RewardManager& dispatcher) {
     GameObject& locked = ui.node(n + "Locked", &step, {0.5f, 1}, {0, -44}, {176, 60});
     ui.image(n + "Lock", &locked, {0, 0.5f}, {40, 0}, {32, 32}, "lock", {1, 1, 1, 0.6f});
     ui.label(n + "LockedText", &locked, {0.5f, 0.5f}, {18, 0}, {120, 40}, "LOCKED", 20).color = {1, 1, 1, 0.6f};
+    // A step not reached yet, pressed, names the one to take first.
+    World* w = &m.w;
+    locked.add<Button>().add_listener([w] {
+      const std::vector<int> shown = checkENableStatus::shown_children(w->store());
+      for (size_t open = 0; open < shown.size(); ++open)
+        if (shown[open] == 0)
+          Toast::post(*w, "Not open yet",
+                      "Collect the " + std::to_string(checkENableStatus::kSteps[open]) +
+                          " coins step first: the steps open one after another.",
+                      "lock");
+    });
     GameObject& taken = ui.node(n + "Taken", &step, {0.5f, 1}, {0, -44}, {176, 60});
     ui.image(n + "Check", &taken, {0, 0.5f}, {36, 0}, {34, 34}, "check", {0.35f, 0.9f, 0.45f, 1});
     ui.label(n + "TakenText", &taken, {0.5f, 0.5f}, {18, 0}, {130, 40}, "COLLECTED", 19).color = {0.35f, 0.9f, 0.45f, 1};

@@ -76,6 +76,19 @@ TEST(RefusalNotice, TheLotteryStakeWithTooFewCoinsSaysSoBesideItsOwnPanel) {
   EXPECT_EQ(detail(m), "A play needs 1000 coins (you have 999). Watch a video below for 1000 coins.");
 }
 
+TEST(RefusalNotice, ACoinShopStepNotReachedNamesTheStepToTakeFirst) {
+  MenuWorld m;
+  m.store().set_int("rewardedShop1000", 1);
+  open_menu(m);
+  ASSERT_TRUE(m.w.find("CoinShopButton")->get<Button>()->click());
+  m.frames(1);
+  GameObject* locked = m.w.find("Ladder10000Locked");
+  ASSERT_TRUE(locked && locked->active_in_hierarchy());
+  ASSERT_TRUE(locked->get<Button>()->click());
+  EXPECT_EQ(headline(m), "Not open yet");
+  EXPECT_EQ(detail(m), "Collect the 1500 coins step first: the steps open one after another.");
+}
+
 TEST(RefusalNotice, AClosedLevelsLockSaysWhatOpensItAndStartsNothing) {
   MenuWorld m;
   m.store().set_int("2", 1);
