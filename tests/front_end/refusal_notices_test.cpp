@@ -28,6 +28,10 @@ Toast& notice(MenuWorld& m) {
 }
 std::string headline(MenuWorld& m) { return notice(m).showing() ? notice(m).headline->text : ""; }
 std::string detail(MenuWorld& m) { return notice(m).showing() ? notice(m).detail->text : ""; }
+void expect_notice(MenuWorld& m, const std::string& headline_text, const std::string& detail_text) {
+  EXPECT_EQ(headline(m), headline_text);
+  EXPECT_EQ(detail(m), detail_text);
+}
 
 void open_menu(MenuWorld& m) {
   m.store().set_int("avatar1", 1);
@@ -55,9 +59,9 @@ TEST(RefusalNotice, BuyWithoutMoreCoinsThanThePriceSaysSoAndBuysNothing) {
     if (c.bought) {
       EXPECT_EQ(headline(m), "");
     } else {
-      EXPECT_EQ(headline(m), "Not enough coins");
-      EXPECT_EQ(detail(m), "The Kestrel needs more than 3000 coins (you have " + std::to_string(c.coins) +
-                               "). Press + by your coins for free coins.");
+      expect_notice(m, "Not enough coins",
+                    "The Kestrel needs more than 3000 coins (you have " + std::to_string(c.coins) +
+                        "). Press + by your coins for free coins.");
     }
   }
 }
@@ -72,8 +76,7 @@ TEST(RefusalNotice, TheLotteryStakeWithTooFewCoinsSaysSoBesideItsOwnPanel) {
   lot.StartLottery();
   EXPECT_TRUE(lot.notenoughcoinspanel->active_self());
   EXPECT_EQ(keys::score.get(m.store()), 999);
-  EXPECT_EQ(headline(m), "Not enough coins");
-  EXPECT_EQ(detail(m), "A play needs 1000 coins (you have 999). Watch a video below for 1000 coins.");
+  expect_notice(m, "Not enough coins", "A play needs 1000 coins (you have 999). Watch a video below for 1000 coins.");
 }
 
 TEST(RefusalNotice, ACoinShopStepNotReachedNamesTheStepToTakeFirst) {
@@ -85,8 +88,7 @@ TEST(RefusalNotice, ACoinShopStepNotReachedNamesTheStepToTakeFirst) {
   GameObject* locked = m.w.find("Ladder10000Locked");
   ASSERT_TRUE(locked && locked->active_in_hierarchy());
   ASSERT_TRUE(locked->get<Button>()->click());
-  EXPECT_EQ(headline(m), "Not open yet");
-  EXPECT_EQ(detail(m), "Collect the 1500 coins step first: the steps open one after another.");
+  expect_notice(m, "Not open yet", "Collect the 1500 coins step first: the steps open one after another.");
 }
 
 TEST(RefusalNotice, AClosedLevelsLockSaysWhatOpensItAndStartsNothing) {
@@ -110,8 +112,7 @@ TEST(RefusalNotice, AClosedLevelsLockSaysWhatOpensItAndStartsNothing) {
     ASSERT_TRUE(lock->active_in_hierarchy());
     EXPECT_FALSE(list.levels[c.button]->get<Button>()->interactable);
     ASSERT_TRUE(lock->get<Button>()->click());
-    EXPECT_EQ(headline(m), c.headline);
-    EXPECT_EQ(detail(m), c.detail);
+    expect_notice(m, c.headline, c.detail);
   }
   m.frames(10);
   EXPECT_EQ(m.w.scenes().active_scene(), "SelectHelicopter");
@@ -128,8 +129,7 @@ TEST(RefusalNotice, AClosedModesCardOpensItsPageAndSaysWhichWinOpensIt) {
   MainMenuUI::instance->modeselection->set_active(true);
   m.w.find("ModeButton1")->get<Button>()->click();
   EXPECT_TRUE(modeSelection::instance->unlockWithAdsBtn->active_self()) << "the page opens as always";
-  EXPECT_EQ(headline(m), "AIR COMBAT is locked");
-  EXPECT_EQ(detail(m), "Win level 5 of PACIFIC WAR to open it, or watch a video");
+  expect_notice(m, "AIR COMBAT is locked", "Win level 5 of PACIFIC WAR to open it, or watch a video");
 }
 
 TEST(RefusalNotice, ALinkThatDoesNotOpenSaysSoWithItsAddress) {
@@ -138,8 +138,7 @@ TEST(RefusalNotice, ALinkThatDoesNotOpenSaysSoWithItsAddress) {
   open_menu(m);
   MainMenuUI::instance->privacy_button();
   m.frames(2);
-  EXPECT_EQ(headline(m), "Could not open the privacy policy");
-  EXPECT_EQ(detail(m), "No browser answered. The address: " + MainMenuUI::instance->privacyLink);
+  expect_notice(m, "Could not open the privacy policy", "No browser answered. The address: " + MainMenuUI::instance->privacyLink);
   m.services.recording_web()->fail_opens = false;
   m.frames(200);
   MainMenuUI::instance->btn_rate_Now();
