@@ -9,10 +9,12 @@
 #include <ctime>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include "backends/sdl_gl/gl_renderer.hpp"
 #include "backends/sdl_gl/sdl_audio_device.hpp"
 #include "backends/sdl_gl/sdl_desktop_input.hpp"
+#include "backends/sdl_gl/sdl_display_control.hpp"
 #include "backends/sdl_gl/sdl_gl_window.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/asset_directory.hpp"
@@ -20,6 +22,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/local_device_info.hpp"
+#include "engine/platform/platform_services.hpp"
 #include "engine/render/camera_math.hpp"
 #include "engine/render/graphics_quality.hpp"
 #include "game/player_data/player_keys.hpp"
@@ -32,7 +35,10 @@ struct WindowLoop::Parts {
   std::unique_ptr<AudioDevice> audio;
   std::unique_ptr<SdlDesktopInput> input;
   std::unique_ptr<FrameDriver> driver;
-  bool show_fps = false;
+  std::unique_ptr<SdlDisplayControl> display;
+  // The services' stand-ins, handed back when the window goes.
+  ControlSettings* previous_controls = nullptr;
+  DisplayControl* previous_display = nullptr;
   float fps_smoothed = 60;
 };
 
@@ -40,6 +46,10 @@ WindowLoop::WindowLoop(World& world, const AppOptions& options, std::filesystem:
     : world_(world), options_(options), data_dir_(std::move(data_dir)) {}
 
 WindowLoop::~WindowLoop() {
+  if (parts_ && parts_->display) {
+    world_.services().controls = parts_->previous_controls;
+    world_.services().display = parts_->previous_display;
+  }
   parts_.reset();  // GL and audio go before SDL does
   SDL_Quit();
 }
@@ -57,12 +67,20 @@ bool WindowLoop::open() {
     return false;
   }
   parts_ = std::make_unique<Parts>();
+  // The player's display settings, unless the command line says otherwise for this run.
+  const PreferenceStore& store = world_.store();
+  const bool fullscreen = options_.fullscreen || keys::displayFullscreen.is_set(store);
+  glm::ivec2 size{keys::displayWidth.get(store), keys::displayHeight.get(store)};
+  if (options_.window_width > 0) size = {options_.window_width, options_.window_height};
+  if (size.x < 320 || size.y < 200 || size.x > 16384 || size.y > 16384) {
+    if (size != glm::ivec2(0)) Log::warn("stored window size " + std::to_string(size.x) + "x" + std::to_string(size.y) + " is not usable; using the default");
+    size = {0, 0};
+  }
   WindowOptions wo;
-  wo.fullscreen = options_.fullscreen;
   wo.icon_file = (AssetDirectory::get() / "icons" / "skyrend.png").string();
-  if (options_.window_width > 0) wo.width = options_.window_width, wo.height = options_.window_height;
+  if (size.x > 0) wo.width = size.x, wo.height = size.y;
   // No cap means no waiting for the display either: the frame rate is the machine's.
-  if (options_.frame_cap == 0) wo.vsync = false;
+  wo.vsync = options_.frame_cap ? *options_.frame_cap != 0 : keys::displayVsync.get(store) != 0;
   std::string error;
   parts_->window = SdlGlWindow::create(wo, &error);
   if (!parts_->window) {
@@ -81,21 +99,27 @@ bool WindowLoop::open() {
   parts_->renderer = std::make_unique<GlRenderer>(*parts_->window, ro);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) Log::warn(std::string("no sound: ") + SDL_GetError());
   parts_->audio = SdlAudioDevice::open();
-  parts_->input = std::make_unique<SdlDesktopInput>(world_, InputSettings::load_or_create(data_dir_.empty() ? std::filesystem::path() : data_dir_ / "input.json"));
+  const std::filesystem::path input_file = data_dir_.empty() ? std::filesystem::path() : data_dir_ / "input.json";
+  parts_->input = std::make_unique<SdlDesktopInput>(world_, InputSettings::load_or_create(input_file), input_file);
   parts_->driver = std::make_unique<FrameDriver>(world_, *parts_->renderer, *parts_->audio);
   parts_->driver->set_input(parts_->input.get());
   choose_quality();
-  FramePacer::Inputs pacing;
-  pacing.command_line_cap = options_.frame_cap;
-  pacing.game_cap = Application::target_frame_rate;
-  pacing.refresh_hz = parts_->window->refresh_rate();
-  pacing.vsync = parts_->window->vsync();
-  parts_->driver->set_pacing(pacing);
+  int cap = keys::displayFrameCap.get(store);
+  if (cap < -1 || cap > 1000) {
+    Log::warn("stored frame-rate cap " + std::to_string(cap) + " is not usable; following the display");
+    cap = -1;
+  }
+  parts_->display = std::make_unique<SdlDisplayControl>(*parts_->window, *parts_->driver, options_.frame_cap, cap);
+  if (fullscreen) parts_->display->set_mode(true, size);
+  parts_->display->set_fps_readout(keys::showFps.is_set(store));
+  PlatformServices& services = world_.services();
+  parts_->previous_controls = std::exchange(services.controls, parts_->input.get());
+  parts_->previous_display = std::exchange(services.display, parts_->display.get());
   if (const double interval = parts_->driver->pacer().interval(); interval > 0)
     Log::info("frames paced at " + std::to_string(std::lround(1.0 / interval)) + " per second" +
-              (pacing.vsync ? "" : " (the swap does not wait for the display)"));
+              (parts_->window->vsync() ? "" : " (the swap does not wait for the display)"));
   parts_->driver->set_overlay([p = parts_.get()](RenderList& list) {
-    if (!p->show_fps) return;
+    if (!p->display->fps_readout()) return;
     char text[32];
     std::snprintf(text, sizeof text, "%.0f fps", p->fps_smoothed);
     // The bottom left corner, under the stick: the top corners hold the pause button and coins.
@@ -144,8 +168,15 @@ int WindowLoop::run(const std::function<bool()>& stop) {
       p.input->handle_event(e, win, canvas);
     }
     if (p.window->close_requested()) world_.request_quit();
-    if (p.input->take("fullscreen")) p.window->toggle_fullscreen();
-    if (p.input->take("fps")) p.show_fps = !p.show_fps;
+    // The shortcuts change what the display settings show, and are kept as those are.
+    if (p.input->take("fullscreen")) {
+      p.window->toggle_fullscreen();
+      keys::displayFullscreen.set(world_.store(), p.window->fullscreen() ? 1 : 0);
+    }
+    if (p.input->take("fps")) {
+      p.display->set_fps_readout(!p.display->fps_readout());
+      keys::showFps.set(world_.store(), p.display->fps_readout() ? 1 : 0);
+    }
     if (p.input->take("quality"))
       keys::graphicsQuality.set(world_.store(), GraphicsQualityChoice::next_setting(p.renderer->quality()));
     const auto now = Clock::now();

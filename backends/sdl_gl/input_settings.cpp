@@ -13,22 +13,24 @@ namespace sky {
 
 InputSettings InputSettings::defaults() {
   InputSettings s;
-  s.keys = {
-      {"stick_left", {"A", "Left"}},      {"stick_right", {"D", "Right"}},
-      {"stick_up", {"W", "Up"}},          {"stick_down", {"S", "Down"}},
-      {"fire_gun", {"Space"}},            {"fire_missile", {"F", "Return"}},
-      {"dodge", {"E"}},                   {"throttle_up", {"Left Shift"}},
-      {"throttle_down", {"Left Ctrl"}},   {"pause", {"Escape", "P"}},
-      {"camera", {"C"}},                  {"fullscreen", {"F11"}},
-      {"screenshot", {"F12"}},            {"fps", {"F3"}},
-      {"quality", {"F4"}},
-      // Menus: the same keys move between buttons, press them and go back a panel.
-      {"ui_left", {"Left", "A"}},         {"ui_right", {"Right", "D"}},
-      {"ui_up", {"Up", "W"}},             {"ui_down", {"Down", "S"}},
-      {"ui_next", {"Tab"}},               {"ui_press", {"Return", "Space", "Keypad Enter"}},
-      {"back", {"Escape"}},
-  };
+  s.set_bindings(ControlBindings::standard());
   return s;
+}
+
+ControlBindings InputSettings::bindings() const {
+  ControlBindings b;
+  b.keys = keys;
+  b.pad = pad;
+  b.invert_pitch = invert_pitch;
+  b.dead_zone = dead_zone;
+  return b;
+}
+
+void InputSettings::set_bindings(const ControlBindings& b) {
+  keys = b.keys;
+  pad = b.pad;
+  invert_pitch = b.invert_pitch;
+  dead_zone = std::clamp(b.dead_zone, 0.0f, ControlBindings::kMaxDeadZone);
 }
 
 std::string InputSettings::to_json() const {
@@ -37,7 +39,37 @@ std::string InputSettings::to_json() const {
   j["dead_zone"] = dead_zone;
   j["pause_on_focus_loss"] = pause_on_focus_loss;
   j["keys"] = keys;
+  j["pad"] = pad;
   return j.dump(2) + "\n";
+}
+
+bool InputSettings::save(const std::filesystem::path& file) const {
+  nlohmann::json merged = nlohmann::json::object();
+  if (const auto text = read_text_file(file)) {
+    std::string error;
+    if (auto old = parse_json_text(*text, file.string(), error); old && old->is_object()) merged = std::move(*old);
+  }
+  merged.update(nlohmann::json::parse(to_json()));
+  const std::filesystem::path temp = file.string() + ".tmp";
+  {
+    std::ofstream out(temp, std::ios::trunc);
+    out << merged.dump(2) << "\n";
+    out.close();
+    if (!out) {
+      Log::error("control settings not kept: cannot write " + temp.string());
+      std::error_code ignored;
+      std::filesystem::remove(temp, ignored);
+      return false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, file, ec);
+  if (ec) {
+    Log::error("control settings not kept: cannot replace " + file.string() + ": " + ec.message());
+    std::filesystem::remove(temp, ec);
+    return false;
+  }
+  return true;
 }
 
 InputSettings InputSettings::load_or_create(const std::filesystem::path& file) {
@@ -76,17 +108,18 @@ InputSettings InputSettings::parse(const std::string& text, const std::string& s
     if (j.at("dead_zone").is_number()) s.dead_zone = static_cast<float>(std::clamp(j.at("dead_zone").get<double>(), 0.0, 0.9));
     else bad("dead_zone", "a number from 0 to 0.9");
   }
-  if (j.contains("keys")) {
-    if (!j.at("keys").is_object()) {
-      bad("keys", "an object of action: [key names]");
-      return s;
-    }
-    for (const auto& [action, names] : j.at("keys").items()) {
+  // A file from before gamepad buttons could be rebound has no "pad": its buttons stay the defaults.
+  auto table = [&](const char* field, std::map<std::string, std::vector<std::string>>& out) {
+    if (!j.contains(field)) return;
+    if (!j.at(field).is_object()) return bad(field, "an object of action: [names]");
+    for (const auto& [action, names] : j.at(field).items()) {
       const bool texts = names.is_array() && std::all_of(names.begin(), names.end(), [](const auto& n) { return n.is_string(); });
-      if (texts) s.keys[action] = names.get<std::vector<std::string>>();
-      else bad("keys." + action, "a list of key names");
+      if (texts) out[action] = names.get<std::vector<std::string>>();
+      else bad(std::string(field) + "." + action, "a list of names");
     }
-  }
+  };
+  table("keys", s.keys);
+  table("pad", s.pad);
   return s;
 }
 

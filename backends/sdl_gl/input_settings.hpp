@@ -2,11 +2,13 @@
 // The player's control settings, kept as input.json in the data directory: which keys do what,
 // pitch inversion and the gamepad dead zone. A missing file is written with the defaults; a
 // field of the wrong type is reported by name and only that field falls back to its default
-// (the file is left for the player to fix).
+// (the file is left for the player to fix). Saving keeps whatever else the file holds.
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "engine/input/control_bindings.hpp"
 
 namespace sky {
 
@@ -18,12 +20,20 @@ struct InputSettings {
   // stick_up, stick_down, fire_gun, fire_missile, dodge, throttle_up, throttle_down, pause,
   // camera, fullscreen, screenshot, fps, quality.
   std::map<std::string, std::vector<std::string>> keys;
+  // Action -> gamepad buttons in SDL's game-controller names ("a", "start", "righttrigger").
+  std::map<std::string, std::vector<std::string>> pad;
 
   static InputSettings defaults();
   static InputSettings load_or_create(const std::filesystem::path& file);
   // The settings a file's text holds over the defaults; `source` names it in messages.
   static InputSettings parse(const std::string& text, const std::string& source);
   std::string to_json() const;
+  // Writes these settings over the file's own fields, keeping any others it has, through a
+  // temporary file so that a failed write never leaves half a file; false (logged) on failure.
+  bool save(const std::filesystem::path& file) const;
+
+  ControlBindings bindings() const;
+  void set_bindings(const ControlBindings& b);
 };
 
 }  // namespace sky

@@ -20,7 +20,16 @@ const std::set<std::string> kAppRequests = {"fullscreen", "screenshot", "fps", "
 constexpr float kKeyStickRate = 5.0f;  // how fast a held key moves the stick to its end, per second
 }  // namespace
 
-SdlDesktopInput::SdlDesktopInput(World& world, InputSettings settings) : world_(world), settings_(std::move(settings)) {
+SdlDesktopInput::SdlDesktopInput(World& world, InputSettings settings, std::filesystem::path file)
+    : world_(world), settings_(std::move(settings)), file_(std::move(file)) {
+  map_inputs();
+  for (int i = 0; i < SDL_NumJoysticks(); ++i)
+    if (SDL_IsGameController(i)) open_controller(i);
+}
+
+void SdlDesktopInput::map_inputs() {
+  key_actions_.clear();
+  pad_actions_.clear();
   for (auto& [action, names] : settings_.keys) {
     for (auto& name : names) {
       const SDL_Keycode k = SDL_GetKeyFromName(name.c_str());
@@ -28,8 +37,45 @@ SdlDesktopInput::SdlDesktopInput(World& world, InputSettings settings) : world_(
       else key_actions_[k].push_back(action);
     }
   }
-  for (int i = 0; i < SDL_NumJoysticks(); ++i)
-    if (SDL_IsGameController(i)) open_controller(i);
+  for (auto& [action, names] : settings_.pad) {
+    for (auto& name : names) {
+      const bool known = SDL_GameControllerGetButtonFromString(name.c_str()) != SDL_CONTROLLER_BUTTON_INVALID ||
+                         name == "lefttrigger" || name == "righttrigger";
+      if (!known) Log::warn("control setting: no gamepad button is named \"" + name + "\" (for " + action + ")");
+      else pad_actions_[name].push_back(action);
+    }
+  }
+}
+
+bool SdlDesktopInput::apply(const ControlBindings& bindings) {
+  // Whatever is held now was held under the old bindings: let go of it all first, so that no
+  // action stays held by a key whose release now means something else.
+  for (auto& [action, count] : holds_)
+    if (count > 0) on_action(action, false);
+  holds_.clear();
+  down_sources_.clear();
+  settings_.set_bindings(bindings);
+  map_inputs();
+  return file_.empty() || settings_.save(file_);
+}
+
+void SdlDesktopInput::begin_capture() {
+  capturing_ = true;
+  captured_.reset();
+}
+
+void SdlDesktopInput::end_capture() {
+  capturing_ = false;
+  captured_.reset();
+}
+
+std::optional<CapturedInput> SdlDesktopInput::take_captured() { return std::exchange(captured_, std::nullopt); }
+
+bool SdlDesktopInput::capture(ControlDevice device, const std::string& name) {
+  if (!capturing_ || name.empty()) return false;
+  captured_ = CapturedInput{device, name};
+  capturing_ = false;  // one press per rebind; the next goes to the game again
+  return true;
 }
 
 SdlDesktopInput::~SdlDesktopInput() {
@@ -72,14 +118,31 @@ void SdlDesktopInput::on_action(const std::string& action, bool down) {
   router_.action(world_, action, down);
 }
 
+void SdlDesktopInput::on_source(const std::string& source, const std::vector<std::string>& actions, bool down) {
+  // A release whose press went elsewhere (to a rebind, or before the bindings changed) is ignored.
+  if (down ? !down_sources_.insert(source).second : !down_sources_.erase(source)) return;
+  for (const std::string& action : actions) {
+    int& count = holds_[action];
+    if (down && ++count == 1) on_action(action, true);
+    if (!down && count > 0 && --count == 0) on_action(action, false);
+  }
+}
+
+void SdlDesktopInput::on_pad(const std::string& button, bool down) {
+  if (down && capture(ControlDevice::Gamepad, button)) return;
+  auto it = pad_actions_.find(button);
+  on_source("p" + button, it == pad_actions_.end() ? std::vector<std::string>{} : it->second, down);
+}
+
 void SdlDesktopInput::on_key(int keycode, bool down, bool repeat, unsigned short mods) {
+  if (repeat && down) return;
+  if (down && capture(ControlDevice::Keyboard, SDL_GetKeyName(keycode))) return;
   if (down && keycode == SDLK_RETURN && (mods & KMOD_ALT)) {
     requests_.insert("fullscreen");
     return;
   }
   auto it = key_actions_.find(keycode);
-  if (it == key_actions_.end() || (repeat && down)) return;
-  for (const std::string& action : it->second) on_action(action, down);
+  on_source("k" + std::to_string(keycode), it == key_actions_.end() ? std::vector<std::string>{} : it->second, down);
 }
 
 void SdlDesktopInput::handle_event(const SDL_Event& e, glm::ivec2 window, glm::vec2 canvas) {
@@ -144,28 +207,17 @@ void SdlDesktopInput::handle_event(const SDL_Event& e, glm::ivec2 window, glm::v
         SDL_GameControllerClose(pad_);
         pad_ = nullptr;
         Log::info("gamepad disconnected");
-        for (const char* a : {"fire_gun", "fire_missile", "dodge"}) on_action(a, false);
+        // Its buttons can no longer be released: let go of them now.
+        for (const std::string& src : std::set<std::string>(down_sources_))
+          if (src[0] == 'p') on_pad(src.substr(1), false);
+        triggers_down_.clear();
       }
       break;
     case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP: {
-      // Each button flies and, in the menus, navigates: A presses, B goes back, the pad moves.
-      static const std::map<int, std::vector<std::string>> kPad = {
-          {SDL_CONTROLLER_BUTTON_A, {"fire_missile", "ui_press"}},
-          {SDL_CONTROLLER_BUTTON_B, {"dodge", "back"}},
-          {SDL_CONTROLLER_BUTTON_X, {"camera"}},
-          {SDL_CONTROLLER_BUTTON_Y, {"camera"}},
-          {SDL_CONTROLLER_BUTTON_START, {"pause"}},
-          {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, {"throttle_up"}},
-          {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, {"throttle_down"}},
-          {SDL_CONTROLLER_BUTTON_DPAD_LEFT, {"ui_left"}},
-          {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, {"ui_right"}},
-          {SDL_CONTROLLER_BUTTON_DPAD_UP, {"ui_up"}},
-          {SDL_CONTROLLER_BUTTON_DPAD_DOWN, {"ui_down"}}};
-      if (auto it = kPad.find(e.cbutton.button); it != kPad.end())
-        for (const std::string& action : it->second) on_action(action, e.type == SDL_CONTROLLERBUTTONDOWN);
+    case SDL_CONTROLLERBUTTONUP:
+      if (const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button)))
+        on_pad(name, e.type == SDL_CONTROLLERBUTTONDOWN);
       break;
-    }
     default:
       break;
   }
@@ -205,17 +257,13 @@ void SdlDesktopInput::poll(float real_dt) {
   pad_stick_active_ = pad_now;
   // Tilt steering from the right stick, as a phone held level reads (0, -1, 0) with gravity.
   in.set_acceleration({axis(SDL_CONTROLLER_AXIS_RIGHTX), -0.3f - axis(SDL_CONTROLLER_AXIS_RIGHTY) * 0.7f, -1});
-  const bool gun = axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > 0.3f;
-  const bool missile = axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT) > 0.3f;
-  if (gun != static_cast<bool>(held_.count("pad_gun"))) {
-    if (gun) held_.insert("pad_gun");
-    else held_.erase("pad_gun");
-    in.set_button(input_names::kFire4, gun || held_.count("fire_gun"));
-  }
-  if (missile != static_cast<bool>(held_.count("pad_missile"))) {
-    if (missile) held_.insert("pad_missile");
-    else held_.erase("pad_missile");
-    in.set_button(input_names::kFire1, missile || held_.count("fire_missile"));
+  // The triggers are buttons to the bindings: pressed past 30 % of their travel.
+  for (const auto& [a, name] : {std::pair{SDL_CONTROLLER_AXIS_TRIGGERRIGHT, "righttrigger"}, std::pair{SDL_CONTROLLER_AXIS_TRIGGERLEFT, "lefttrigger"}}) {
+    const bool down = axis(a) > 0.3f;
+    if (down == static_cast<bool>(triggers_down_.count(name))) continue;
+    if (down) triggers_down_.insert(name);
+    else triggers_down_.erase(name);
+    on_pad(name, down);
   }
 }
 

@@ -4,6 +4,8 @@
 #include <epoxy/gl.h>
 #include <stb/stb_image.h>
 
+#include <algorithm>
+
 #include "backends/sdl_gl/gl_driver_pin.hpp"
 #include "engine/core/log.hpp"
 
@@ -116,6 +118,58 @@ void SdlGlWindow::set_fullscreen(bool on) {
   // Some window managers (or none, under Xvfb) leave the desktop size behind: put it back.
   if (!on && windowed_size_.x > 0) SDL_SetWindowSize(window_, windowed_size_.x, windowed_size_.y);
   fullscreen_ = on;
+}
+
+std::vector<glm::ivec2> SdlGlWindow::display_sizes() const {
+  std::vector<glm::ivec2> sizes;
+  auto add = [&](glm::ivec2 s) {
+    if (s.x > 0 && s.y > 0 && std::find(sizes.begin(), sizes.end(), s) == sizes.end()) sizes.push_back(s);
+  };
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+  SDL_DisplayMode desktop{};
+  const bool known = SDL_GetDesktopDisplayMode(display, &desktop) == 0 && desktop.w > 0;
+  for (int i = 0, n = SDL_GetNumDisplayModes(display); i < n; ++i) {
+    SDL_DisplayMode mode{};
+    if (SDL_GetDisplayMode(display, i, &mode) == 0) add({mode.w, mode.h});
+  }
+  // A virtual display offers one mode: the usual window sizes that fit on it are offered too.
+  static constexpr glm::ivec2 kUsual[] = {{3840, 2160}, {2560, 1440}, {1920, 1080}, {1600, 900}, {1366, 768}, {1280, 720}, {1024, 576}, {800, 600}};
+  for (glm::ivec2 s : kUsual)
+    if (!known || (s.x <= desktop.w && s.y <= desktop.h)) add(s);
+  add(window_size());
+  std::sort(sizes.begin(), sizes.end(), [](glm::ivec2 a, glm::ivec2 b) { return a.x * a.y != b.x * b.y ? a.x * a.y > b.x * b.y : a.x > b.x; });
+  return sizes;
+}
+
+void SdlGlWindow::set_mode(bool fullscreen, glm::ivec2 size) {
+  const bool sized = size.x > 0 && size.y > 0;
+  if (!fullscreen) {
+    if (fullscreen_) set_fullscreen(false);
+    if (sized) {
+      SDL_SetWindowSize(window_, size.x, size.y);
+      SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+      windowed_size_ = size;
+    }
+    return;
+  }
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+  SDL_DisplayMode desktop{}, want{}, got{};
+  SDL_GetDesktopDisplayMode(display, &desktop);
+  want.w = size.x;
+  want.h = size.y;
+  // A real mode switch only to a size the display itself offers; anything else fills the desktop.
+  const bool switch_mode = sized && (size.x != desktop.w || size.y != desktop.h) &&
+                           SDL_GetClosestDisplayMode(display, &want, &got) && got.w == size.x && got.h == size.y;
+  if (!fullscreen_) windowed_size_ = window_size();
+  if (switch_mode && SDL_SetWindowDisplayMode(window_, &got) == 0 && SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) == 0) {
+    fullscreen_ = true;
+    return;
+  }
+  if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    Log::warn(std::string("fullscreen switch refused: ") + SDL_GetError());
+    return;
+  }
+  fullscreen_ = true;
 }
 
 bool SdlGlWindow::set_vsync(bool on) {

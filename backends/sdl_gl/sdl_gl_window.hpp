@@ -4,6 +4,7 @@
 // without a display or without GL it reports why and the caller goes on headless.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -42,6 +43,11 @@ class SdlGlWindow {
   bool fullscreen() const { return fullscreen_; }
   void set_fullscreen(bool on);
   void toggle_fullscreen() { set_fullscreen(!fullscreen_); }
+  // Fullscreen at `size` (a mode switch when the display offers that size and it is not the
+  // desktop's own, else the desktop's size), or windowed at `size`; 0x0 keeps the size.
+  void set_mode(bool fullscreen, glm::ivec2 size);
+  // The sizes the display offers and the usual window sizes that fit on it, largest first.
+  std::vector<glm::ivec2> display_sizes() const;
 
   // Tries adaptive vsync, then plain vsync; false (logged once) when the driver refuses, and the
   // window simply runs without it.

@@ -30,6 +30,8 @@ PlatformServices LocalServices::view(PreferenceStore* store) {
   s.review = &review_;
   s.web = web_.get();
   s.device = &device_;
+  s.controls = &controls_;
+  s.display = &display_;
   return s;
 }
 

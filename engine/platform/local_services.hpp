@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/input/memory_control_settings.hpp"
 #include "engine/platform/local_analytics.hpp"
 #include "engine/platform/local_device_info.hpp"
 #include "engine/platform/local_remote_config.hpp"
 #include "engine/platform/local_review_service.hpp"
+#include "engine/platform/memory_display_control.hpp"
 #include "engine/platform/platform_services.hpp"
 #include "engine/platform/recording_web_opener.hpp"
 
@@ -31,6 +33,9 @@ class LocalServices {
   // The opener that only records, when this bundle opens nothing (null otherwise).
   RecordingWebOpener* recording_web() { return recording_web_; }
   const LocaleDateFormat& locale() const { return locale_; }
+  // Stand-ins until a window hands over its own (and in headless runs).
+  MemoryControlSettings& controls() { return controls_; }
+  MemoryDisplayControl& display() { return display_; }
 
  private:
   LocalClock clock_;
@@ -41,6 +46,8 @@ class LocalServices {
   LocalDeviceInfo device_;
   std::unique_ptr<WebOpener> web_;
   RecordingWebOpener* recording_web_ = nullptr;
+  MemoryControlSettings controls_;
+  MemoryDisplayControl display_;
 };
 
 }  // namespace sky

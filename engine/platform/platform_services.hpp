@@ -1,8 +1,10 @@
 #pragma once
 // Everything the game reaches outside itself, handed by the world to the behaviours that need it.
 // Non-owning: the application (or a test) owns the services and outlives every scene.
+#include "engine/input/control_settings.hpp"
 #include "engine/platform/analytics_service.hpp"
 #include "engine/platform/device_info.hpp"
+#include "engine/platform/display_control.hpp"
 #include "engine/platform/local_clock.hpp"
 #include "engine/platform/locale_date_format.hpp"
 #include "engine/platform/remote_config.hpp"
@@ -21,6 +23,8 @@ struct PlatformServices {
   ReviewService* review = nullptr;
   WebOpener* web = nullptr;
   DeviceInfo* device = nullptr;
+  ControlSettings* controls = nullptr;  // the window's desktop input, or kept in memory
+  DisplayControl* display = nullptr;     // the window, or a stand-in
 };
 
 }  // namespace sky

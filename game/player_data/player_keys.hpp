@@ -80,6 +80,14 @@ struct TextKey {
   X(ammomaxzeronow, "ammomaxzeronow", 0)                                                        \
   X(showshowandar1, "showshowandar1", 0)                                                        \
   X(showshowandar, "showshowandar", 0)                                                          \
+  /* the window as the display settings keep it: fullscreen (1), size (0: the default), vsync,   \
+     frame cap (> 0 per second, 0 none, -1 the display's rate), frame-rate readout (1) */       \
+  X(displayFullscreen, "displayFullscreen", 0)                                                  \
+  X(displayWidth, "displayWidth", 0)                                                            \
+  X(displayHeight, "displayHeight", 0)                                                          \
+  X(displayVsync, "displayVsync", 1)                                                            \
+  X(displayFrameCap, "displayFrameCap", -1)                                                     \
+  X(showFps, "showFps", 0)                                                                      \
   /* kept with the level and coins by Preferences */                                            \
   X(rateUs, "rateUs", 1)                                                                        \
   X(swordSelected, "swordSelected", 1)                                                          \

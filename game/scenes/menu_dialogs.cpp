@@ -52,9 +52,11 @@ void build_settings(MenuScene& m) {
   for (int i = 0; i < 3; ++i)
     m.qualityButtons[i] = &ui.button(std::string("Quality") + qualities[i], &box, {0, 0}, {370 + i * 130.0f, 272}, {120, 46},
                                      qualities[i], nullptr, "", {0.1f, 0.2f, 0.36f, 0.92f});
-  Button& layout = ui.button("ControlsLayoutButton", &box, {0.5f, 0}, {0, 332}, {360, 48}, "CONTROLS LAYOUT", nullptr, "",
+  Button& layout = ui.button("ControlsLayoutButton", &box, {0.5f, 0}, {-240, 332}, {220, 48}, "TOUCH LAYOUT", nullptr, "",
                              {0.1f, 0.2f, 0.36f, 0.92f});
   m.controlsLayoutButton = &layout;
+  m.controlsButton = &ui.button("ControlsButton", &box, {0.5f, 0}, {0, 332}, {220, 48}, "CONTROLS", nullptr, "", {0.1f, 0.2f, 0.36f, 0.92f});
+  m.displayButton = &ui.button("DisplayButton", &box, {0.5f, 0}, {240, 332}, {220, 48}, "DISPLAY", nullptr, "", {0.1f, 0.2f, 0.36f, 0.92f});
 
   const char* links[][2] = {{"RateUsButton", "RATE US"}, {"MoreGamesButton", "MORE GAMES"}, {"PrivacyButton", "PRIVACY"}};
   const char* ops[] = {"btn_rate_Now", "btn_More_Fun", "privacy_button"};

@@ -32,6 +32,8 @@ struct MenuScene {
   GameObject* music = nullptr;         // the menu's music
   std::array<Button*, 3> qualityButtons{};  // low, medium, high
   Button* controlsLayoutButton = nullptr;
+  Button* controlsButton = nullptr;  // settings: opens the CONTROLS panel
+  Button* displayButton = nullptr;   // settings: opens the DISPLAY panel
 };
 
 // A coin balance pill kept current by the coin display; returns its root.
@@ -48,6 +50,9 @@ void build_menu_modes(MenuScene& m);
 void build_menu_levels(MenuScene& m);
 void build_menu_dialogs(MenuScene& m);  // settings, exit, free coins
 void build_menu_loading_cover(MenuScene& m);  // over everything
+// The settings' CONTROLS and DISPLAY panels, over the settings panel, opened by its buttons.
+void build_menu_controls(MenuScene& m);
+void build_menu_display(MenuScene& m);
 void build_menu_profiles(MenuScene& m);
 // Makes `button` a watch-a-video offer of reward kind `kind`: a press sets the kind on the
 // dispatcher and asks for a rewarded advert; while `listener` (the object shown with the offer)

@@ -105,6 +105,8 @@ void build_select_helicopter_scene(World& w) {
   build_menu_modes(m);
   build_menu_levels(m);
   build_menu_dialogs(m);
+  build_menu_controls(m);
+  build_menu_display(m);
   build_menu_profiles(m);
   add_menu_scene_extras(m);
   build_menu_loading_cover(m);
