@@ -45,10 +45,10 @@ std::string app_usage() {
          "  --level N               start straight in the gameplay scene with level N (1-24)\n"
          "  --skip-intro            skip the timed start-up screens and go to the menu\n"
          "  --screenshot S:FILE.png write what the window shows after S seconds, then quit\n"
-         "  --fullscreen            start fullscreen\n"
-         "  --window WxH            window size in pixels (default 1280x720)\n"
+         "  --fullscreen            start fullscreen (default: as the display settings keep it)\n"
+         "  --window WxH            window size in pixels (default: the display settings' size, else 1280x720)\n"
          "  --no-post-effects       switch the full-screen image effect off\n"
-         "  --frame-cap N           at most N frames per second (0: no cap; default: the display's rate)\n"
+         "  --frame-cap N           at most N frames per second (0: no cap; default: the display settings' cap)\n"
          "  --quality LEVEL         graphics quality for this run: low, medium or high\n"
          "  --quiet                 no diagnostic log\n"
          "  --version               print the version and quit\n";

@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""Draws the game's icon (assets/icons/skyrend.png): a white jet climbing across a dusk-blue
-disc. Standard library only; run it again after changing the shape."""
+"""Draws the game's icon: a white jet climbing across a dusk-blue disc, at 256 pixels for the
+window (assets/icons/skyrend.png) and at each size the desktop's icon theme holds
+(packaging/icons/NxN/skyrend.png). Standard library only; run it again after changing the shape."""
 import math
+import os
 import struct
 import sys
 import zlib
 
-SIZE = 256
+SIZES = (48, 64, 128)  # 256 is the window's own, in assets
 
 
 def inside_polygon(x, y, pts):
@@ -33,13 +35,13 @@ def turned(pts, degrees):
     return [(0.5 + (x - 0.5) * c - (y - 0.5) * s, 0.5 + (x - 0.5) * s + (y - 0.5) * c) for x, y in pts]
 
 
-def pixel(x, y, jet):
+def pixel(x, y, jet, size):
     # 4x4 supersampling for smooth edges.
     r = g = b = a = 0.0
     for sy in range(4):
         for sx in range(4):
-            u = (x + (sx + 0.5) / 4) / SIZE
-            v = (y + (sy + 0.5) / 4) / SIZE
+            u = (x + (sx + 0.5) / 4) / size
+            v = (y + (sy + 0.5) / 4) / size
             d = math.hypot(u - 0.5, v - 0.5)
             if d > 0.48:
                 continue
@@ -55,24 +57,32 @@ def pixel(x, y, jet):
     return (int(255 * r / a), int(255 * g / a), int(255 * b / a), int(255 * a / 16))
 
 
-def main(path):
+def draw(path, size):
     jet = turned([(0.5 + (x - 0.5) * 0.78, 0.5 + (y - 0.5) * 0.78) for x, y in JET], 35)
     rows = []
-    for y in range(SIZE):
+    for y in range(size):
         row = bytearray([0])
-        for x in range(SIZE):
-            row.extend(pixel(x, y, jet))
+        for x in range(size):
+            row.extend(pixel(x, y, jet, size))
         rows.append(bytes(row))
     raw = zlib.compress(b"".join(rows), 9)
 
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
 
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0))
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
     png += chunk(b"IDAT", raw) + chunk(b"IEND", b"")
     with open(path, "wb") as f:
         f.write(png)
 
 
+def main(root):
+    draw(os.path.join(root, "assets/icons/skyrend.png"), 256)
+    for size in SIZES:
+        folder = os.path.join(root, "packaging/icons/%dx%d" % (size, size))
+        os.makedirs(folder, exist_ok=True)
+        draw(os.path.join(folder, "skyrend.png"), size)
+
+
 if __name__ == "__main__":
-    main(sys.argv[1] if len(sys.argv) > 1 else "assets/icons/skyrend.png")
+    main(sys.argv[1] if len(sys.argv) > 1 else ".")
