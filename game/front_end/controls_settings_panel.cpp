@@ -187,7 +187,9 @@ std::string ControlsSettingsPanel::label_of(const std::string& action) {
 std::string ControlsSettingsPanel::shown(ControlDevice device, const std::string& action) const {
   if (listening_ && listening_->device == device && listening_->action == action) return device == ControlDevice::Keyboard ? "PRESS A KEY" : "PRESS...";
   const std::vector<std::string>* list = bindings_.find(device, action);
-  if (!list || list->empty()) return "-";
+  // The gamepad's left stick always steers; buttons bound here steer as well.
+  const bool steer = device == ControlDevice::Gamepad && action.rfind("stick_", 0) == 0;
+  if (!list || list->empty()) return steer ? "L STICK" : "-";
   // Two at most fit the button; the rest still work.
   std::string out;
   for (size_t i = 0; i < list->size() && i < 2; ++i) {

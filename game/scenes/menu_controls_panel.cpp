@@ -6,12 +6,11 @@
 
 namespace sky {
 namespace {
-const glm::vec4 kRowButton{0.1f, 0.2f, 0.36f, 0.92f};
 
 // A button whose caption the panel rewrites; returns the caption.
 Text& caption_button(MenuScene& m, GameObject& parent, const std::string& name, glm::vec2 pos, glm::vec2 size,
                      std::function<void()> on_click, float font = 20) {
-  Button& b = m.ui.button(name, &parent, {0, 0}, pos, size, "", nullptr, "", kRowButton);
+  Button& b = m.ui.button(name, &parent, {0, 0}, pos, size, "", nullptr, "", kSettingsButton);
   b.add_listener(std::move(on_click));
   Text& t = m.ui.label(name + "Label", &b.game_object(), {0.5f, 0.5f}, {0, 0}, size - glm::vec2(8, 0), "", font);
   t.bold = true;
@@ -21,12 +20,9 @@ Text& caption_button(MenuScene& m, GameObject& parent, const std::string& name, 
 
 void build_menu_controls(MenuScene& m) {
   UiBuilder& ui = m.ui;
-  GameObject& panel = ui.fill("ControlsPanel", &m.canvas);
-  GameObject& box = menu_modal(m, panel, {1240, 690}, "CONTROLS");
+  auto [panel, box] = menu_settings_subpanel(m, "ControlsPanel", {1240, 690}, "CONTROLS", *m.controlsButton);
   auto& p = panel.add<ControlsSettingsPanel>();
-  m.menu.popups.push_back(&panel);
   GameObject* panel_obj = &panel;
-  menu_icon_button(m, box, "ControlsClose", {1, 0}, {-44, 44}, "cross", 56).add_listener([panel_obj] { panel_obj->set_active(false); });
 
   const auto& actions = ControlsSettingsPanel::actions();
   const size_t per_column = (actions.size() + 1) / 2;
@@ -57,9 +53,6 @@ void build_menu_controls(MenuScene& m) {
   caption_button(m, box, "ControlsReset", {830, 640}, {260, 46}, [&p] { p.reset_defaults(); }, 22).text = "RESET TO DEFAULTS";
   Button& done = ui.button("ControlsDone", &box, {0, 0}, {1080, 640}, {180, 46}, "DONE", nullptr, "", kGreen);
   done.add_listener([panel_obj] { panel_obj->set_active(false); });
-  panel.set_active(false);
-
-  m.controlsButton->add_listener([panel_obj] { panel_obj->set_active(true); });
 }
 
 }  // namespace sky

@@ -55,8 +55,8 @@ void build_settings(MenuScene& m) {
   Button& layout = ui.button("ControlsLayoutButton", &box, {0.5f, 0}, {-240, 332}, {220, 48}, "TOUCH LAYOUT", nullptr, "",
                              {0.1f, 0.2f, 0.36f, 0.92f});
   m.controlsLayoutButton = &layout;
-  m.controlsButton = &ui.button("ControlsButton", &box, {0.5f, 0}, {0, 332}, {220, 48}, "CONTROLS", nullptr, "", {0.1f, 0.2f, 0.36f, 0.92f});
-  m.displayButton = &ui.button("DisplayButton", &box, {0.5f, 0}, {240, 332}, {220, 48}, "DISPLAY", nullptr, "", {0.1f, 0.2f, 0.36f, 0.92f});
+  m.controlsButton = &ui.button("ControlsButton", &box, {0.5f, 0}, {0, 332}, {220, 48}, "CONTROLS", nullptr, "", kSettingsButton);
+  m.displayButton = &ui.button("DisplayButton", &box, {0.5f, 0}, {240, 332}, {220, 48}, "DISPLAY", nullptr, "", kSettingsButton);
 
   const char* links[][2] = {{"RateUsButton", "RATE US"}, {"MoreGamesButton", "MORE GAMES"}, {"PrivacyButton", "PRIVACY"}};
   const char* ops[] = {"btn_rate_Now", "btn_More_Fun", "privacy_button"};

@@ -4,18 +4,11 @@
 #include "game/scenes/select_helicopter_parts.hpp"
 
 namespace sky {
-namespace {
-const glm::vec4 kRowButton{0.1f, 0.2f, 0.36f, 0.92f};
-}  // namespace
-
 void build_menu_display(MenuScene& m) {
   UiBuilder& ui = m.ui;
-  GameObject& panel = ui.fill("DisplayPanel", &m.canvas);
-  GameObject& box = menu_modal(m, panel, {820, 520}, "DISPLAY");
+  auto [panel, box] = menu_settings_subpanel(m, "DisplayPanel", {820, 520}, "DISPLAY", *m.displayButton);
   auto& p = panel.add<DisplaySettingsPanel>();
-  m.menu.popups.push_back(&panel);
   GameObject* panel_obj = &panel;
-  menu_icon_button(m, box, "DisplayClose", {1, 0}, {-44, 44}, "cross", 56).add_listener([panel_obj] { panel_obj->set_active(false); });
 
   struct Setting {
     const char* name;
@@ -35,18 +28,15 @@ void build_menu_display(MenuScene& m) {
     const std::string name = std::string("Display") + s.name;
     ui.label(name + "Label", &box, {0, 0}, {190, y}, {300, 40}, s.caption, 24, TextAlign::Left);
     auto change = s.change;
-    ui.button(name + "Less", &box, {0, 0}, {400, y}, {56, 48}, "<", nullptr, "", kRowButton).add_listener([change] { change(-1); });
+    ui.button(name + "Less", &box, {0, 0}, {400, y}, {56, 48}, "<", nullptr, "", kSettingsButton).add_listener([change] { change(-1); });
     Text& value = ui.label(name + "Value", &box, {0, 0}, {580, y}, {280, 40}, "", 24);
     value.bold = true;
     p.*(s.text) = &value;
-    ui.button(name + "More", &box, {0, 0}, {760, y}, {56, 48}, ">", nullptr, "", kRowButton).add_listener([change] { change(1); });
+    ui.button(name + "More", &box, {0, 0}, {760, y}, {56, 48}, ">", nullptr, "", kSettingsButton).add_listener([change] { change(1); });
     y += 64;
   }
   Button& done = ui.button("DisplayDone", &box, {0.5f, 1}, {0, -44}, {220, 58}, "DONE", nullptr, "", kGreen);
   done.add_listener([panel_obj] { panel_obj->set_active(false); });
-  panel.set_active(false);
-
-  m.displayButton->add_listener([panel_obj] { panel_obj->set_active(true); });
 }
 
 }  // namespace sky

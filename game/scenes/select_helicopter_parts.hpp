@@ -44,6 +44,17 @@ Button& menu_icon_button(MenuScene& m, GameObject& parent, const std::string& na
 // A dimmed full-screen cover with a centred box of `size`; returns the box.
 GameObject& menu_modal(MenuScene& m, GameObject& panel, glm::vec2 size, const std::string& title);
 
+// A panel over the settings: a modal box with a close cross, opened by `opener`, closed by Esc
+// too (one of the menu's popups); built hidden.
+struct MenuSubpanel {
+  GameObject& panel;
+  GameObject& box;
+};
+MenuSubpanel menu_settings_subpanel(MenuScene& m, const std::string& name, glm::vec2 size, const std::string& title,
+                                    Button& opener);
+// The face of the settings' secondary buttons.
+inline const glm::vec4 kSettingsButton{0.1f, 0.2f, 0.36f, 0.92f};
+
 void build_menu_home(MenuScene& m);
 void build_menu_hangar(MenuScene& m);
 void build_menu_modes(MenuScene& m);

@@ -87,6 +87,18 @@ GameObject& menu_modal(MenuScene& m, GameObject& panel, glm::vec2 size, const st
   return box;
 }
 
+MenuSubpanel menu_settings_subpanel(MenuScene& m, const std::string& name, glm::vec2 size, const std::string& title,
+                                    Button& opener) {
+  GameObject& panel = m.ui.fill(name, &m.canvas);
+  GameObject& box = menu_modal(m, panel, size, title);
+  m.menu.popups.push_back(&panel);
+  GameObject* p = &panel;
+  menu_icon_button(m, box, name + "Close", {1, 0}, {-44, 44}, "cross", 56).add_listener([p] { p->set_active(false); });
+  opener.add_listener([p] { p->set_active(true); });
+  panel.set_active(false);
+  return {panel, box};
+}
+
 void build_select_helicopter_scene(World& w) {
   UiBuilder ui(w);
   auto& canvas = w.create_object("MenuCanvas");
