@@ -37,8 +37,8 @@ const std::vector<ControlsSettingsPanel::Action>& ControlsSettingsPanel::actions
 std::string ControlsSettingsPanel::pad_button_label(const std::string& name) {
   static const std::map<std::string, std::string> kNames = {
       {"leftshoulder", "LB"},   {"rightshoulder", "RB"}, {"lefttrigger", "LT"},      {"righttrigger", "RT"},
-      {"leftstick", "L3"},      {"rightstick", "R3"},    {"dpup", "D-PAD UP"},       {"dpdown", "D-PAD DOWN"},
-      {"dpleft", "D-PAD LEFT"}, {"dpright", "D-PAD RIGHT"}};
+      {"leftstick", "L3"},      {"rightstick", "R3"},    {"dpup", "D-UP"},       {"dpdown", "D-DOWN"},
+      {"dpleft", "D-LEFT"}, {"dpright", "D-RIGHT"}};
   auto it = kNames.find(name);
   return it != kNames.end() ? it->second : upper(name);
 }
@@ -190,12 +190,11 @@ std::string ControlsSettingsPanel::shown(ControlDevice device, const std::string
   // The gamepad's left stick always steers; buttons bound here steer as well.
   const bool steer = device == ControlDevice::Gamepad && action.rfind("stick_", 0) == 0;
   if (!list || list->empty()) return steer ? "L STICK" : "-";
-  // Two at most fit the button; the rest still work.
-  std::string out;
-  for (size_t i = 0; i < list->size() && i < 2; ++i) {
-    if (i) out += " / ";
-    out += device == ControlDevice::Keyboard ? upper((*list)[i]) : pad_button_label((*list)[i]);
-  }
+  // The first two when they fit the button, else the first and how many more (they all work).
+  auto name = [&](size_t i) { return device == ControlDevice::Keyboard ? upper((*list)[i]) : pad_button_label((*list)[i]); };
+  std::string out = name(0);
+  if (list->size() == 2 && out.size() + name(1).size() <= 9) return out + " / " + name(1);
+  if (list->size() > 1) out += " +" + std::to_string(list->size() - 1);
   return out;
 }
 

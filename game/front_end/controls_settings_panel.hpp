@@ -27,7 +27,7 @@ class ControlsSettingsPanel : public Behaviour {
   };
   // Every action, in the panel's order: flying first, then the menus.
   static const std::vector<Action>& actions();
-  // "a" -> "A", "rightshoulder" -> "RB", "dpup" -> "D-PAD UP".
+  // "a" -> "A", "rightshoulder" -> "RB", "dpup" -> "D-UP".
   static std::string pad_button_label(const std::string& name);
 
   struct Row {

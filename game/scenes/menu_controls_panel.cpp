@@ -20,38 +20,41 @@ Text& caption_button(MenuScene& m, GameObject& parent, const std::string& name, 
 
 void build_menu_controls(MenuScene& m) {
   UiBuilder& ui = m.ui;
-  auto [panel, box] = menu_settings_subpanel(m, "ControlsPanel", {1240, 690}, "CONTROLS", *m.controlsButton);
+  // Sized to fit the smallest canvas the menu meets (a 4:3 window is 1108 wide, a very wide one
+  // 536 high): three columns of actions.
+  auto [panel, box] = menu_settings_subpanel(m, "ControlsPanel", {1090, 520}, "CONTROLS", *m.controlsButton);
   auto& p = panel.add<ControlsSettingsPanel>();
   GameObject* panel_obj = &panel;
 
   const auto& actions = ControlsSettingsPanel::actions();
-  const size_t per_column = (actions.size() + 1) / 2;
-  for (int c = 0; c < 2; ++c) {
-    const float base = 40 + c * 590.0f;
-    ui.label("ControlsHeadKeys" + std::to_string(c), &box, {0, 0}, {base + 325, 96}, {190, 28}, "KEYBOARD", 20).color = kGold;
-    ui.label("ControlsHeadPad" + std::to_string(c), &box, {0, 0}, {base + 505, 96}, {150, 28}, "GAMEPAD", 20).color = kGold;
+  constexpr int kColumns = 3;
+  const size_t per_column = (actions.size() + kColumns - 1) / kColumns;
+  auto column_x = [](size_t c) { return 22 + static_cast<float>(c) * 356.0f; };
+  for (int c = 0; c < kColumns; ++c) {
+    ui.label("ControlsHeadKeys" + std::to_string(c), &box, {0, 0}, {column_x(c) + 195, 94}, {130, 24}, "KEYBOARD", 16).color = kGold;
+    ui.label("ControlsHeadPad" + std::to_string(c), &box, {0, 0}, {column_x(c) + 306, 94}, {88, 24}, "GAMEPAD", 16).color = kGold;
   }
   for (size_t i = 0; i < actions.size(); ++i) {
-    const float base = 40 + static_cast<float>(i / per_column) * 590.0f;
-    const float y = 132 + static_cast<float>(i % per_column) * 40.0f;
+    const float x = column_x(i / per_column);
+    const float y = 126 + static_cast<float>(i % per_column) * 36.0f;
     const std::string action = actions[i].name;
-    ui.label("ControlsName_" + action, &box, {0, 0}, {base + 110, y}, {220, 34}, actions[i].label, 22, TextAlign::Left);
+    ui.label("ControlsName_" + action, &box, {0, 0}, {x + 62, y}, {124, 30}, actions[i].label, 17, TextAlign::Left);
     ControlsSettingsPanel::Row row;
     row.action = action;
-    row.keys = &caption_button(m, box, "ControlsKey_" + action, {base + 325, y}, {190, 34}, [&p, action] { p.listen_key(action); });
-    row.pad = &caption_button(m, box, "ControlsPad_" + action, {base + 505, y}, {150, 34}, [&p, action] { p.listen_pad(action); });
+    row.keys = &caption_button(m, box, "ControlsKey_" + action, {x + 195, y}, {130, 30}, [&p, action] { p.listen_key(action); }, 16);
+    row.pad = &caption_button(m, box, "ControlsPad_" + action, {x + 306, y}, {88, 30}, [&p, action] { p.listen_pad(action); }, 16);
     p.rows.push_back(row);
   }
 
-  Text& status = ui.label("ControlsStatus", &box, {0.5f, 0}, {0, 584}, {1100, 32}, "", 22);
+  Text& status = ui.label("ControlsStatus", &box, {0.5f, 0}, {0, 420}, {1030, 30}, "", 20);
   status.color = {1, 1, 1, 0.85f};
   p.status = &status;
-  p.invertText = &caption_button(m, box, "ControlsInvert", {200, 640}, {280, 46}, [&p] { p.toggle_invert(); }, 22);
-  caption_button(m, box, "ControlsDeadZoneDown", {385, 640}, {50, 46}, [&p] { p.dead_zone_step(-1); }, 26).text = "-";
-  p.deadZoneText = &ui.label("ControlsDeadZone", &box, {0, 0}, {510, 640}, {190, 40}, "", 22);
-  caption_button(m, box, "ControlsDeadZoneUp", {635, 640}, {50, 46}, [&p] { p.dead_zone_step(1); }, 26).text = "+";
-  caption_button(m, box, "ControlsReset", {830, 640}, {260, 46}, [&p] { p.reset_defaults(); }, 22).text = "RESET TO DEFAULTS";
-  Button& done = ui.button("ControlsDone", &box, {0, 0}, {1080, 640}, {180, 46}, "DONE", nullptr, "", kGreen);
+  p.invertText = &caption_button(m, box, "ControlsInvert", {150, 472}, {240, 42}, [&p] { p.toggle_invert(); }, 20);
+  caption_button(m, box, "ControlsDeadZoneDown", {306, 472}, {44, 42}, [&p] { p.dead_zone_step(-1); }, 24).text = "-";
+  p.deadZoneText = &ui.label("ControlsDeadZone", &box, {0, 0}, {411, 472}, {150, 36}, "", 20);
+  caption_button(m, box, "ControlsDeadZoneUp", {516, 472}, {44, 42}, [&p] { p.dead_zone_step(1); }, 24).text = "+";
+  caption_button(m, box, "ControlsReset", {720, 472}, {250, 42}, [&p] { p.reset_defaults(); }, 20).text = "RESET TO DEFAULTS";
+  Button& done = ui.button("ControlsDone", &box, {0, 0}, {960, 472}, {170, 42}, "DONE", nullptr, "", kGreen);
   done.add_listener([panel_obj] { panel_obj->set_active(false); });
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 
+#include "engine/ui/button.hpp"
 #include "engine/render/camera_math.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
@@ -99,6 +100,8 @@ TEST(MenuLayout, EveryPanelFitsEveryWindowShape) {
       {"mode page locked", [](MenuWorld& m) { MainMenuUI::instance->modeselection->set_active(true); m.frames(1); modeSelection::instance->modeBtn(1); }},
       {"level list", [](MenuWorld&) { MainMenuUI::instance->Levelselection->set_active(true); }},
       {"settings", [](MenuWorld&) { MainMenuUI::instance->SettingOn(); }},
+      {"controls", [](MenuWorld& m) { MainMenuUI::instance->SettingOn(); m.w.find("ControlsButton")->get<Button>()->click(); }},
+      {"display", [](MenuWorld& m) { MainMenuUI::instance->SettingOn(); m.w.find("DisplayButton")->get<Button>()->click(); }},
       {"exit", [](MenuWorld&) { MainMenuUI::instance->ExitPanelOn(); }},
       {"free coins", [](MenuWorld&) { MainMenuUI::instance->freecoinBtn(); }},
       // A first run (no pilot yet): the menu's start would close the creation panel otherwise.
@@ -142,7 +145,7 @@ TEST(MenuLayout, EveryPanelFitsEveryWindowShape) {
   // The walk reaches at least the panels and dialogs the menu is known to have.
   for (const char* known : {"MainMenuPanel", "HeliSelection", "modeselection", "challangeMode", "Levelselection",
                             "LoadingwithBanner", "settingPanelBox", "ExitPanelBox", "FreeCoinPanelBox", "AvatarPanelBox",
-                            "ProfilePanelBox"})
+                            "ProfilePanelBox", "ControlsPanelBox", "DisplayPanelBox"})
     EXPECT_TRUE(checked.count(known)) << known << " was never found on the canvas";
 }
 
