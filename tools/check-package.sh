@@ -24,17 +24,23 @@ root="$work/root"
 dpkg-deb -x "$deb" "$root"
 entry="$root/usr/share/applications/org.skyrend.Skyrend.desktop"
 for f in usr/bin/skyrend usr/share/skyrend/assets/levels.json usr/share/applications/org.skyrend.Skyrend.desktop \
-         usr/share/metainfo/org.skyrend.Skyrend.metainfo.xml usr/share/man/man6/skyrend.6 \
+         usr/share/metainfo/org.skyrend.Skyrend.metainfo.xml usr/share/man/man6/skyrend.6.gz \
          usr/share/icons/hicolor/{48x48,64x64,128x128,256x256}/apps/skyrend.png; do
   [ -e "$root/$f" ] || fail "the package lacks /$f"
 done
 desktop-file-validate "$entry" || fail "the desktop entry is not valid"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.skyrend.Skyrend.metainfo.xml" || fail "the metainfo is not valid"
-# The manual names every option the game's own help lists.
+# The manual names every option the game's own help lists, and the listing and the manual
+# name the version packaged.
+zcat "$root/usr/share/man/man6/skyrend.6.gz" > "$work/skyrend.6"
 for option in $("$root/usr/bin/skyrend" --help | grep -o -- '--[a-z-]*' | sort -u); do
-  grep -q -- "$(printf '%s' "$option" | sed 's/-/\\\\-/g')" "$root/usr/share/man/man6/skyrend.6" ||
+  grep -q -- "$(printf '%s' "$option" | sed 's/-/\\\\-/g')" "$work/skyrend.6" ||
     fail "the manual page does not describe $option"
 done
+version=$(dpkg-deb --field "$deb" Version)
+grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/org.skyrend.Skyrend.metainfo.xml" ||
+  fail "the metainfo has no release $version"
+grep -q "\"Skyrend $version\"" "$work/skyrend.6" || fail "the manual page is not for version $version"
 icon=$(sed -n 's/^Icon=//p' "$entry")
 [ -e "$root/usr/share/icons/hicolor/256x256/apps/$icon.png" ] || fail "the entry's icon \"$icon\" is not installed"
 
