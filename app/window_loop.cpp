@@ -69,7 +69,8 @@ bool WindowLoop::open() {
   parts_ = std::make_unique<Parts>();
   // The player's display settings, unless the command line says otherwise for this run.
   const PreferenceStore& store = world_.store();
-  const bool fullscreen = options_.fullscreen || keys::displayFullscreen.is_set(store);
+  // A size asked for on the command line means a window of that size.
+  const bool fullscreen = options_.fullscreen || (options_.window_width == 0 && keys::displayFullscreen.is_set(store));
   glm::ivec2 size{keys::displayWidth.get(store), keys::displayHeight.get(store)};
   if (options_.window_width > 0) size = {options_.window_width, options_.window_height};
   if (size.x < 320 || size.y < 200 || size.x > 16384 || size.y > 16384) {

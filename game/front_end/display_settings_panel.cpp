@@ -38,15 +38,20 @@ size_t DisplaySettingsPanel::chosen_size() const {
 }
 
 void DisplaySettingsPanel::on_enable() {
+  load_sizes();
+  refresh();
+}
+
+void DisplaySettingsPanel::load_sizes() {
   if (DisplayControl* d = display()) sizes_ = d->window_sizes();
   if (sizes_.empty()) sizes_ = {{1280, 720}};
   size_index_ = chosen_size();
-  refresh();
 }
 
 void DisplaySettingsPanel::set_fullscreen(int on) {
   DisplayControl* d = display();
   if (!d) return;
+  if (sizes_.empty()) load_sizes();  // called before the panel was ever shown
   d->set_mode(on != 0, sizes_[size_index_]);
   PreferenceStore& s = world().store();
   keys::displayFullscreen.set(s, d->fullscreen() ? 1 : 0);
@@ -56,7 +61,8 @@ void DisplaySettingsPanel::set_fullscreen(int on) {
 }
 
 void DisplaySettingsPanel::step_size(int direction) {
-  if (sizes_.empty() || direction == 0) return;
+  if (sizes_.empty()) load_sizes();
+  if (direction == 0) return;
   // The list runs largest first: "up" (+1) means a larger size.
   const int n = static_cast<int>(sizes_.size());
   const int i = std::clamp(static_cast<int>(size_index_) + (direction > 0 ? -1 : 1), 0, n - 1);
@@ -96,7 +102,7 @@ void DisplaySettingsPanel::toggle_fps_readout() {
 
 void DisplaySettingsPanel::refresh() {
   DisplayControl* d = display();
-  if (!d) return;
+  if (!d || sizes_.empty()) return;
   if (Text* t = modeText.get()) t->text = d->fullscreen() ? "FULLSCREEN" : "WINDOWED";
   if (Text* t = sizeText.get()) t->text = std::to_string(sizes_[size_index_].x) + " x " + std::to_string(sizes_[size_index_].y);
   if (Text* t = vsyncText.get()) t->text = keys::displayVsync.get(world().store()) != 0 ? (d->vsync() ? "ON" : "ON (UNAVAILABLE)") : "OFF";

@@ -36,6 +36,7 @@ class DisplaySettingsPanel : public Behaviour {
  private:
   DisplayControl* display() const;
   void refresh();
+  void load_sizes();
   // The size the window is at, or stored for the next start, as an index into sizes_.
   size_t chosen_size() const;
 
