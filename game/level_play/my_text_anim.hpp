@@ -1,6 +1,7 @@
 #pragma once
 // Types a tutorial subtitle into the text on its own object, a letter every 0.05 s of game time,
-// after whatever the text already holds.
+// after whatever the text already holds. Hidden halfway (a pause hides the HUD), it carries on
+// from the letter it reached when shown again.
 #include <string>
 
 #include "engine/core/behaviour.hpp"
@@ -16,9 +17,13 @@ class myTextAnim : public Behaviour {
 
   static void bind(Binder<myTextAnim>& b);
   void on_start() override;
+  void on_enable() override;
 
  private:
   Routine typeText();
+  bool started_ = false;
+  size_t typed_ = 0;  // bytes of `txt` already in the label
+  RoutineHandle typing_;
 };
 
 }  // namespace sky

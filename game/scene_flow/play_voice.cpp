@@ -1,7 +1,10 @@
 #include "game/scene_flow/play_voice.hpp"
 
+#include <algorithm>
+
 #include "engine/core/bindings.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/world.hpp"
 
 namespace sky {
 
@@ -14,23 +17,51 @@ void PlayVoice::bind(Binder<PlayVoice>& b) {
   b.field("waitForSound3", &PlayVoice::waitForSound3);
 }
 
-void PlayVoice::on_start() { start_routine(Voice1()); }
+void PlayVoice::on_start() {
+  started_ = true;
+  start_stage();
+}
+
+// The first showing is left to on_start; a later one picks up the sound still waited for.
+void PlayVoice::on_enable() {
+  if (started_ && next_ < 3 && !world().routines().running(running_)) start_stage();
+}
+
+// Only a hidden object stops the wait; a behaviour merely switched off keeps its routine.
+void PlayVoice::on_disable() {
+  if (started_ && next_ < 3 && !game_object().active_in_hierarchy()) served_ += time().time() - wait_began_;
+}
+
+void PlayVoice::start_stage() {
+  wait_began_ = time().time();
+  switch (next_) {
+    case 0: running_ = start_routine(Voice1()); break;
+    case 1: running_ = start_routine(Voice2()); break;
+    case 2: running_ = start_routine(Voice3()); break;
+    default: break;
+  }
+}
+
+double PlayVoice::wait_left(float wait) { return std::max(0.0, wait - served_); }
 
 Routine PlayVoice::Voice1() {
-  co_await WaitSeconds(waitForSound1);
+  co_await WaitSeconds(wait_left(waitForSound1));
   if (Sound1) Sound1->set_active(true);
-  start_routine(Voice2());
+  next_ = 1, served_ = 0;
+  start_stage();
 }
 
 Routine PlayVoice::Voice2() {
-  co_await WaitSeconds(waitForSound2);
+  co_await WaitSeconds(wait_left(waitForSound2));
   if (Sound2) Sound2->set_active(true);
-  start_routine(Voice3());
+  next_ = 2, served_ = 0;
+  start_stage();
 }
 
 Routine PlayVoice::Voice3() {
-  co_await WaitSeconds(waitForSound3);
+  co_await WaitSeconds(wait_left(waitForSound3));
   if (Sound3) Sound3->set_active(true);
+  next_ = 3;
 }
 
 }  // namespace sky

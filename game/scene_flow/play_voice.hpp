@@ -1,6 +1,7 @@
 #pragma once
 // Plays up to three voice clips one after another: each sound object is shown (and so plays)
-// after its wait, the waits adding up from the start.
+// after its wait, the waits adding up from the start. Hidden before a clip is due (a pause hides
+// the HUD it sits on), it keeps the wait already served and goes on when shown again.
 #include "engine/core/behaviour.hpp"
 
 namespace sky {
@@ -15,11 +16,22 @@ class PlayVoice : public Behaviour {
 
   static void bind(Binder<PlayVoice>& b);
   void on_start() override;
+  void on_enable() override;
+  void on_disable() override;
 
  private:
   Routine Voice1();
   Routine Voice2();
   Routine Voice3();
+  // The wait before sound `next_` less what was served of it before a hide.
+  double wait_left(float wait);
+  void start_stage();
+
+  bool started_ = false;
+  int next_ = 0;                // 0..2: the sound waited for; 3 once all are shown
+  double wait_began_ = 0;       // scaled time the current stretch of waiting began
+  double served_ = 0;           // scaled seconds of this wait served before the last hide
+  RoutineHandle running_;
 };
 
 }  // namespace sky

@@ -2,6 +2,7 @@
 // the time kinds of its waits, fire ending it for good, and the levels after it.
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/render/camera_math.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -9,6 +10,7 @@
 #include "engine/ui/text.hpp"
 #include "game/aircraft/flight_view.hpp"
 #include "game/level_play/detect_collision.hpp"
+#include "game/level_play/my_text_anim.hpp"
 #include "tests/level_play/gameplay_world.hpp"
 
 namespace sky::test {
@@ -199,6 +201,31 @@ TEST_F(Tutorial, OnceDoneTheNextLevelStartsWithEverythingAndTheButtonsWork) {
   EXPECT_FALSE(shown(lm->tutPlayer));
   EXPECT_TRUE(lm->pauseButton->click());
   EXPECT_EQ(g.w.time().time_scale(), 0.0f);
+}
+
+TEST_F(Tutorial, ASubtitlePausedWhileTypingFinishesAndItsVoiceStillPlaysAfterTheResume) {
+  // Paused a tenth of a second after the stick subtitle came up: the pause hides the HUD, and
+  // the line once stayed at its first letters with its voice never heard.
+  start_first_run();
+  until(3.6);
+  ASSERT_TRUE(shown(lm->JoySticksubTitle));
+  GameObject& box = *lm->JoySticksubTitle;
+  Text* text = box.find_descendant("JoyStickSubTitleText")->get<Text>();
+  GameObject* voice_object = box.find_descendant("JoyStickSubTitleVoice");
+  ASSERT_NE(voice_object, nullptr);
+  AudioSource* voice = voice_object->get<AudioSource>();
+  ASSERT_NE(voice, nullptr);
+  const std::string full = text->game_object().get<myTextAnim>()->txt;
+  g.flow().btn_pause();
+  g.seconds(2);
+  EXPECT_LT(text->text.size(), full.size());
+  EXPECT_EQ(voice->play_count(), 0);
+  g.flow().btn_resume();
+  g.seconds(0.5);
+  EXPECT_EQ(voice->play_count(), 1);
+  g.seconds(2.2);
+  ASSERT_TRUE(shown(lm->JoySticksubTitle));
+  EXPECT_EQ(text->text, full);
 }
 
 TEST_F(Tutorial, TheSubtitlesStayClearOfTheRadarCoinsAndHealthAtEveryWindowShape) {

@@ -124,6 +124,28 @@ TEST(PlayVoice, StartsEachClipAfterTheSumOfTheWaitsBeforeIt) {
   }
 }
 
+TEST(PlayVoice, HiddenBeforeAClipIsDueItPlaysThatClipForTheRestOfItsWaitOnceShownAgain) {
+  Stage s;
+  GameObject& o = s.f.w.create_object("Voices");
+  auto& pv = o.add<PlayVoice>();
+  GameObject& c = s.f.w.create_object("Clip", &o);
+  auto& clip = c.add<AudioSource>("voice_ready");
+  clip.play_on_awake = true;
+  c.set_active(false);
+  pv.Sound1 = &c;
+  pv.waitForSound1 = 1;
+  s.f.w.settle_new_objects();
+  s.f.seconds(0.6);
+  o.set_active(false);
+  s.f.seconds(3);
+  EXPECT_EQ(clip.play_count(), 0);
+  o.set_active(true);
+  s.f.seconds(0.35);
+  EXPECT_EQ(clip.play_count(), 0);
+  s.f.seconds(0.1);
+  EXPECT_EQ(clip.play_count(), 1);
+}
+
 TEST(VidTextManager, ShowsEachCaptionInItsWindowWithATenthOfASecondBetween) {
   Stage s;
   GameObject& o = s.f.w.create_object("Captions");
