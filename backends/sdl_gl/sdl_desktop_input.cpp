@@ -101,6 +101,18 @@ InputField* SdlDesktopInput::focused_field() const {
   return nullptr;
 }
 
+// Any key goes on from a timed screen, bound or not, except the ones that only reach the
+// window (full screen, screenshot, ...) and Alt or the system key, held to leave the window.
+bool SdlDesktopInput::counts_as_press(int keycode) const {
+  switch (keycode) {
+    case SDLK_LALT: case SDLK_RALT: case SDLK_LGUI: case SDLK_RGUI: return false;
+    default: break;
+  }
+  auto it = key_actions_.find(keycode);
+  if (it == key_actions_.end()) return true;
+  return !std::all_of(it->second.begin(), it->second.end(), [](const std::string& a) { return kAppRequests.count(a) != 0; });
+}
+
 bool SdlDesktopInput::take(const std::string& request) { return requests_.erase(request) != 0; }
 
 void SdlDesktopInput::on_action(const std::string& action, bool down) {
@@ -130,6 +142,7 @@ void SdlDesktopInput::on_source(const std::string& source, const std::vector<std
 
 void SdlDesktopInput::on_pad(const std::string& button, bool down) {
   if (down && capture(ControlDevice::Gamepad, button)) return;
+  if (down) world_.input().note_press();
   auto it = pad_actions_.find(button);
   on_source("p" + button, it == pad_actions_.end() ? std::vector<std::string>{} : it->second, down);
 }
@@ -142,6 +155,7 @@ void SdlDesktopInput::on_key(int keycode, bool down, bool repeat, unsigned short
     return;
   }
   auto it = key_actions_.find(keycode);
+  if (down && counts_as_press(keycode)) world_.input().note_press();
   on_source("k" + std::to_string(keycode), it == key_actions_.end() ? std::vector<std::string>{} : it->second, down);
 }
 
@@ -170,6 +184,7 @@ void SdlDesktopInput::handle_event(const SDL_Event& e, glm::ivec2 window, glm::v
       const glm::vec2 p = e.type == SDL_MOUSEMOTION ? glm::vec2(e.motion.x, e.motion.y) : glm::vec2(e.button.x, e.button.y);
       const glm::vec2 c = to_canvas(p, window, canvas);
       in.set_pointer_position({p.x, static_cast<float>(window.y) - p.y});
+      if (e.type == SDL_MOUSEBUTTONDOWN) in.note_press();
       if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
         in.set_pointer_down(true);
         router_.pointer_down(world_, 0, c);
@@ -194,6 +209,7 @@ void SdlDesktopInput::handle_event(const SDL_Event& e, glm::ivec2 window, glm::v
       if (t == touches.end()) touches.push_back({id, screen, phase});
       else *t = {id, screen, phase};
       in.set_touches(std::move(touches));
+      if (e.type == SDL_FINGERDOWN) in.note_press();
       if (e.type == SDL_FINGERDOWN) router_.pointer_down(world_, id, c);
       else if (e.type == SDL_FINGERUP) router_.pointer_up(world_, id, c);
       else router_.pointer_move(world_, id, c);

@@ -52,6 +52,7 @@ class SdlDesktopInput final : public InputDevice, public ControlSettings {
   // while any of its inputs is.
   void on_source(const std::string& source, const std::vector<std::string>& actions, bool down);
   void on_pad(const std::string& button, bool down);
+  bool counts_as_press(int keycode) const;
   void on_action(const std::string& action, bool down);
   void map_inputs();
   bool capture(ControlDevice device, const std::string& name);

@@ -41,6 +41,12 @@ class InputLayer {
   int touch_count() const { return static_cast<int>(touches_.size()); }
   void set_touches(std::vector<Touch> t) { touches_ = std::move(t); }
 
+  // Every press of a key, mouse button, touch or gamepad button so far, counted the moment a
+  // device reports it (before the press reaches any button), so a wait that began with a press
+  // can tell that press from the next one.
+  uint64_t presses() const { return presses_; }
+  void note_press() { ++presses_; }
+
   glm::vec3 acceleration() const { return acceleration_; }
   void set_acceleration(glm::vec3 a) { acceleration_ = a; }
 
@@ -60,6 +66,7 @@ class InputLayer {
   bool pointer_down_ = false;
   std::vector<Touch> touches_;
   glm::vec3 acceleration_{0, -1, 0};
+  uint64_t presses_ = 0;
 };
 
 }  // namespace sky

@@ -190,6 +190,8 @@ bool ScenarioRunner::execute(const std::vector<std::string>& t, std::string& err
   if (cmd == "button") {
     if (!need(3, "button NAME down|up")) return false;
     if (t[2] != "down" && t[2] != "up") return error = "button wants down or up", false;
+    // The key or pad button behind it is a press of the player's, as a device would report it.
+    if (t[2] == "down" && !w.input().get_button(t[1])) w.input().note_press();
     w.input().set_button(t[1], t[2] == "down");
     return true;
   }

@@ -74,6 +74,7 @@ bool ScenarioRunner::pointer_path(GameObject& target, float dx, float dy, std::s
   }
   // Down, a few movements a frame apart, and up where the drag ends, as a hand would.
   constexpr int kSteps = 4;
+  w.input().note_press();  // as the mouse reports its button, before the UI sees it
   router_.pointer_down(w, 0, from);
   step_frame();
   for (int i = 1; i <= kSteps; ++i) {
@@ -94,8 +95,10 @@ std::optional<bool> ScenarioRunner::ui_command(const std::vector<std::string>& t
       return error = "usage: pointer down|move|up X Y", false;
     glm::vec2 p;
     if (!read_point(t[2], t[3], p, error)) return error = "pointer " + error, false;
-    if (t[1] == "down") router_.pointer_down(w, 0, p);
-    else if (t[1] == "move") router_.pointer_move(w, 0, p);
+    if (t[1] == "down") {
+      w.input().note_press();  // as the mouse reports its button, before the UI sees it
+      router_.pointer_down(w, 0, p);
+    } else if (t[1] == "move") router_.pointer_move(w, 0, p);
     else router_.pointer_up(w, 0, p);
     return true;
   }

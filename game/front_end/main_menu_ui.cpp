@@ -8,6 +8,7 @@
 #include "game/front_end/mode_selection.hpp"
 #include "game/front_end/panel_switch.hpp"
 #include "game/player_data/player_keys.hpp"
+#include "game/shared/press_skip.hpp"
 #include "game/shared/scene_names.hpp"
 #include "game/player_data/preferences.hpp"
 #include "game/services/ads_manager.hpp"
@@ -241,9 +242,13 @@ void MainMenuUI::btn_Play() {
   start_routine(GotoPlay());
 }
 
+// The cover's wait, which any press of the player's cuts short (the press that opened it aside).
+WaitUntil MainMenuUI::cover_wait(double seconds) { return PressSkip(world()).wait(seconds); }
+
 Routine MainMenuUI::Heli_Select() {
   show(LoadingwithBanner, true);
-  co_await WaitSeconds(6.5);
+  auto wait = cover_wait(6.5);
+  co_await wait;
   show(modeselection, true);
   log_event("heli_selection");
   log_event("heli_selection_heli_no" + std::to_string(keys::cureentJet.get(world().store())));
@@ -252,7 +257,8 @@ Routine MainMenuUI::Heli_Select() {
 
 Routine MainMenuUI::Heli_Selection_Back() {
   show(LoadingwithBanner, true);
-  co_await WaitSeconds(6.5);
+  auto wait = cover_wait(6.5);
+  co_await wait;
   show(MainMenuPanel, true);
   show(HeliSelection, false);
   clicksSound();
@@ -262,7 +268,8 @@ Routine MainMenuUI::Heli_Selection_Back() {
 
 Routine MainMenuUI::deactiveLoading() {
   show(LoadingwithBanner, true);
-  co_await WaitSeconds(6);
+  auto wait = cover_wait(6);
+  co_await wait;
   show(modeselection, false);
   show(challangeMode, true);
   show(LoadingwithBanner, false);
@@ -270,7 +277,8 @@ Routine MainMenuUI::deactiveLoading() {
 
 Routine MainMenuUI::Go_TO_Levels() {
   show(LoadingwithBanner, true);
-  co_await WaitSeconds(6.5);
+  auto wait = cover_wait(6.5);
+  co_await wait;
   show(challangeMode, false);
   show(Levelselection, true);
   const bool first_mode = keys::SetMyMode.get(world().store()) == 0;
@@ -282,7 +290,8 @@ Routine MainMenuUI::Go_TO_Levels() {
 
 Routine MainMenuUI::Challange_Back() {
   show(LoadingwithBanner, true);
-  co_await WaitSeconds(6.5);
+  auto wait = cover_wait(6.5);
+  co_await wait;
   show(modeselection, true);
   show(challangeMode, false);
   show(LoadingwithBanner, false);

@@ -88,6 +88,7 @@ class MainMenuUI : public Behaviour {
   Routine Go_TO_Levels();
   Routine Challange_Back();
   Routine GotoPlay();
+  WaitUntil cover_wait(double seconds);
   void log_event(const std::string& name);
   void one_shot(const std::string& clip);
   void restore_mode_page();

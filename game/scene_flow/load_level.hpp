@@ -1,5 +1,6 @@
 #pragma once
-// The boot scene's only job: six seconds after it starts, hand over to the advert start-up scene.
+// The boot scene's only job: six seconds after it starts, hand over to the advert start-up scene;
+// any press goes on at once, past the rest of the timed start-up as well.
 #include "engine/core/behaviour.hpp"
 
 namespace sky {

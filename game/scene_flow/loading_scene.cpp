@@ -17,6 +17,7 @@ void LoadingScene::bind(Binder<LoadingScene>& b) {
 
 void LoadingScene::on_start() {
   time().set_time_scale(1);
+  skip_ = PressSkip(world());
   start_routine(Fill());
 }
 
@@ -38,8 +39,8 @@ Routine LoadingScene::Fill() {
 }
 
 void LoadingScene::on_update() {
-  // Exactly 1 only after the last step: doubling 0.1 never lands on it.
-  if (value == 1 && !loading_) {
+  // Exactly 1 only after the last step: doubling 0.1 never lands on it. A press goes on at once.
+  if ((value == 1 || skip_.pressed()) && !loading_) {
     loading_ = true;
     world().scenes().load(scene_names::kSkyrendGamePlay);
   }

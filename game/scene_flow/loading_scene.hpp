@@ -1,7 +1,9 @@
 #pragma once
 // The loading screen between a level pick or a replay and gameplay: the bar doubles its fill
-// every half second and the gameplay scene loads once the value has reached exactly 1 (~5 s).
+// every half second and the gameplay scene loads once the value has reached exactly 1 (~5 s),
+// or at once when the player presses anything.
 #include "engine/core/behaviour.hpp"
+#include "game/shared/press_skip.hpp"
 
 namespace sky {
 
@@ -25,6 +27,7 @@ class LoadingScene : public Behaviour {
  private:
   Routine Fill();
   bool loading_ = false;
+  PressSkip skip_;
 };
 
 }  // namespace sky

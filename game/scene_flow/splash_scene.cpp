@@ -11,7 +11,6 @@
 
 namespace sky {
 
-bool SplashScene::skipIntro = false;
 
 void SplashScene::bind(Binder<SplashScene>& b) {
   b.op("privacyOk", &SplashScene::privacyOk);
@@ -46,6 +45,7 @@ void SplashScene::on_start() {
   const bool accepted = keys::privacy.is_set(store);
   if (privacyPanel) privacyPanel->set_active(!accepted);
   if (loading) loading->set_active(accepted);
+  skip_ = PressSkip(world());
   if (accepted) {
     if (skipIntro) load_menu();
     else start_routine(startVideo());
@@ -64,6 +64,7 @@ void SplashScene::privacyOk() {
   PreferenceStore& store = world().store();
   if (privacyPanel) privacyPanel->set_active(false);
   keys::privacy.set(store, 1);
+  skip_ = PressSkip(world());  // the press that accepted only accepts
   if (textObj) textObj->set_active(true);
   if (loadingScreen) loadingScreen->set_active(true);
   if (skipIntro) load_menu();
@@ -92,7 +93,18 @@ Routine SplashScene::delayFillMount() {
   load_menu();
 }
 
-void SplashScene::load_menu() { world().scenes().load(scene_names::kSelectHelicopter); }
+// A press goes on to the menu at once, but only once the privacy question has its answer.
+void SplashScene::on_update() {
+  if (leaving_ || !skip_.pressed() || (privacyPanel && privacyPanel->active_in_hierarchy())) return;
+  skipIntro = true;
+  load_menu();
+}
+
+void SplashScene::load_menu() {
+  if (leaving_) return;
+  leaving_ = true;
+  world().scenes().load(scene_names::kSelectHelicopter);
+}
 
 void SplashScene::OpenPrivacyPolicy() {
   WebLinks::open(*this, WebLinks::load().privacy_policy, "the privacy policy");

@@ -4,6 +4,8 @@
 // (9.5 s after a returning start, 4.6 s after a first-run acceptance).
 #include "engine/core/behaviour.hpp"
 #include "engine/core/world_instance.hpp"
+#include "game/shared/intro_skip.hpp"
+#include "game/shared/press_skip.hpp"
 
 namespace sky {
 
@@ -13,9 +15,10 @@ class SplashScene : public Behaviour {
  public:
   static constexpr const char* kClassName = "SplashScene";
   static inline WorldInstance<SplashScene> instance;
-  // Set by the desktop's --skip-intro: the menu loads as soon as the splash may leave
-  // (at once for a returning player, right after the acceptance on a first run).
-  static bool skipIntro;
+  // Set by the desktop's --skip-intro, or by a press on a timed start-up screen: the menu loads
+  // as soon as the splash may leave (at once for a returning player, right after the acceptance
+  // on a first run). A press never goes past the privacy panel.
+  static inline bool& skipIntro = intro_skip::requested;
   static constexpr int kStartingCoins = 500;
 
   GameObject* privacyPanel = nullptr;
@@ -36,12 +39,15 @@ class SplashScene : public Behaviour {
   void on_destroy() override;
   void on_enable() override;
   void on_start() override;
+  void on_update() override;
 
  private:
   Routine startVideo();
   Routine coDelay();
   Routine delayFillMount();
   void load_menu();
+  PressSkip skip_;
+  bool leaving_ = false;
 };
 
 }  // namespace sky

@@ -3,6 +3,8 @@
 #include "engine/core/bindings.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "game/shared/intro_skip.hpp"
+#include "game/shared/press_skip.hpp"
 #include "game/shared/scene_names.hpp"
 #include "game/services/ads_manager.hpp"
 
@@ -17,7 +19,13 @@ void Adsinitilizing::on_start() {
 }
 
 Routine Adsinitilizing::Delay() {
-  co_await WaitSeconds(kWaitSeconds);
+  // A press on the boot screen or here goes on at once; the advert is still asked for.
+  if (!intro_skip::requested) {
+    const PressSkip skip(world());
+    auto wait = skip.wait(kWaitSeconds);
+    co_await wait;
+    if (skip.pressed()) intro_skip::requested = true;
+  }
   world().scenes().load(scene_names::kSplashScene);
 }
 

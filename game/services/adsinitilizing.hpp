@@ -1,6 +1,6 @@
 #pragma once
 // The advert start-up scene: asks the advert service for its opening advert and moves on to
-// the splash six seconds later, whether or not an advert loaded.
+// the splash six seconds later, whether or not an advert loaded, or at once after a press.
 #include "engine/core/behaviour.hpp"
 
 namespace sky {
