@@ -20,6 +20,7 @@
 #include "game/aircraft/weapon_launcher.hpp"
 #include "game/aircraft/weapon_rack.hpp"
 #include "game/events/player_hit.hpp"
+#include "game/level_play/hud_keep_clear.hpp"
 #include "game/level_play/level_manager.hpp"
 
 namespace sky {
@@ -150,7 +151,12 @@ void HudIndicator::on_late_update() {
     launcher = f->Weapons->launcher(f->Weapons->CurrentLauncher);
 
   shown_brackets_ = shown_arrows_ = 0;
-  if (cam && player && marks) mark_enemies(*cam, canvas, player);
+  if (cam && player && marks) {
+    HudKeepClear room(canvas);
+    for (const Ref<GameObject>& group : keepClearOf)
+      if (group) room.avoid_pieces_of(*group);
+    mark_enemies(*cam, canvas, player, room);
+  }
   for (size_t i = static_cast<size_t>(shown_brackets_); i < brackets_.size(); ++i) brackets_[i]->game_object().set_active(false);
   for (size_t i = static_cast<size_t>(shown_arrows_); i < arrows_.size(); ++i) arrows_[i]->game_object().set_active(false);
 
@@ -164,7 +170,7 @@ void HudIndicator::on_late_update() {
   show_ammo(player ? launcher : nullptr);
 }
 
-void HudIndicator::mark_enemies(const CameraView& cam, glm::vec2 canvas, GameObject* player) {
+void HudIndicator::mark_enemies(const CameraView& cam, glm::vec2 canvas, GameObject* player, HudKeepClear& room) {
   const glm::mat4 view = view_matrix(cam);
   const glm::vec3 from = player->transform().position();
   std::vector<glm::vec2> labelled;  // a group far off gets one distance, not a smear of digits
@@ -185,7 +191,7 @@ void HudIndicator::mark_enemies(const CameraView& cam, glm::vec2 canvas, GameObj
       label.color = colour;
       const bool crowded = std::any_of(labelled.begin(), labelled.end(), [&](glm::vec2 q) {
         return std::abs(q.x - p.at.x) < kLabelWidth && std::abs(q.y - p.at.y) < kLabelHeight * 2;
-      });
+      }) || !room.is_clear(label.game_object().get<UiRect>()->canvas_rect());  // never over a panel's words
       label.game_object().set_active(!crowded);
       if (!crowded) labelled.push_back(p.at);
     } else {
@@ -193,7 +199,9 @@ void HudIndicator::mark_enemies(const CameraView& cam, glm::vec2 canvas, GameObj
       a.game_object().set_active(true);
       a.color = {colour.r, colour.g, colour.b, 0.9f};
       a.rotation_degrees = p.arrow_degrees;
-      put(a.game_object(), p.at);
+      // Along the edge, clear of the panels there and of the arrows already out.
+      const glm::vec2 half(kArrowSize * 0.5f);
+      put(a.game_object(), room.place(p.at, Rect2{p.at - half, p.at + half}));
     }
   }
 }

@@ -19,6 +19,7 @@
 namespace sky {
 
 class AudioSource;
+class HudKeepClear;
 class Image;
 class Text;
 class WeaponLauncher;
@@ -40,6 +41,9 @@ class HudIndicator : public Behaviour {
   float flashSeconds = 0.35f;
   float hitCueSeconds = 1.5f;
   float edgeMargin = 40;      // canvas units kept clear at the edges for arrows
+  // The HUD groups whose shown pieces the edge arrows and the distances keep clear of (the
+  // fixed panels, the touch controls, the waypoint marker), set in the scene.
+  std::vector<Ref<GameObject>> keepClearOf;
 
   enum class MarkKind { Helicopter, Jet, Ground };
   static glm::vec4 colour_of(MarkKind kind);
@@ -67,7 +71,7 @@ class HudIndicator : public Behaviour {
   void on_late_update() override;
 
  private:
-  void mark_enemies(const CameraView& cam, glm::vec2 canvas, GameObject* player);
+  void mark_enemies(const CameraView& cam, glm::vec2 canvas, GameObject* player, HudKeepClear& room);
   void mark_lock(const CameraView& cam, glm::vec2 canvas, WeaponLauncher* launcher);
   void show_sight(const CameraView& cam, glm::vec2 canvas, GameObject* player);
   void show_hit(const CameraView& cam, glm::vec2 canvas);

@@ -11,6 +11,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_rect.hpp"
+#include "game/level_play/hud_keep_clear.hpp"
 #include "game/level_play/level_manager.hpp"
 
 namespace sky {
@@ -60,31 +61,19 @@ void MissionWayPoint::on_update() {
   if (rect) {
     // Screen pixels (origin bottom-left) to canvas units (origin top-left, y down).
     rect->anchor = {0, 0};
-    rect->position = {at.x / scale, (screen.y - at.y) / scale};
-    keep_labels_on_screen(canvas);
+    const glm::vec2 wanted{at.x / scale, (screen.y - at.y) / scale};
+    rect->position = wanted;
+    // The caption above and the distance below hang past the marker: pinned to an edge, or over a
+    // corner of the radar or the coin box, the whole group moves just clear.
+    HudKeepClear room(canvas);
+    for (const Ref<GameObject>& group : keepClearOf)
+      if (group) room.avoid_pieces_of(*group);
+    rect->position = room.place(wanted, HudKeepClear::bounds(img->game_object()));
   }
   GameObject* player = Player ? Player.get() : (LevelManager::Instance ? LevelManager::Instance->Player.get() : nullptr);
   // The distance to fly: from the player to the waypoint (this object is the viewer).
   if (Distance && player)
     Distance->text = distance_text(glm::distance(player->transform().position(), target->transform().position()));
-}
-
-void MissionWayPoint::keep_labels_on_screen(glm::vec2 canvas) {
-  if (!labelsKept_) {
-    labelsKept_ = true;
-    for (GameObject* c : img->game_object().children())
-      if (UiRect* r = c->get<UiRect>()) labels_.push_back({Ref<UiRect>(r), r->position});
-  }
-  for (auto& [label, base] : labels_) {
-    UiRect* r = label.get();
-    if (!r) continue;
-    r->position = base;
-    const Rect2 at = r->canvas_rect();
-    // Canvas units, y down, as the labels' own offsets are.
-    const float dx = std::max(0.0f, -at.min.x) - std::max(0.0f, at.max.x - canvas.x);
-    const float dy = std::max(0.0f, -at.min.y) - std::max(0.0f, at.max.y - canvas.y);
-    r->position = base + glm::vec2(dx, dy);
-  }
 }
 
 }  // namespace sky

@@ -1,8 +1,8 @@
 #pragma once
 // The waypoint marker: keeps a HUD image over a world point, pinned to the screen edges when the
-// point is off screen, with the distance to it in metres.
+// point is off screen, with the distance to it in metres. The marker and its words are drawn
+// whole inside the window and clear of the HUD's fixed pieces.
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -16,7 +16,6 @@ namespace sky {
 
 class Image;
 class Text;
-class UiRect;
 
 class MissionWayPoint : public Behaviour {
  public:
@@ -28,6 +27,9 @@ class MissionWayPoint : public Behaviour {
   // The player's aircraft; left empty in the scene, it follows the level setup's `Player`.
   Ref<GameObject> Player;
   glm::vec3 screenPosition{0};  // where the marker was put, in screen pixels (origin bottom-left)
+  // The HUD groups whose shown pieces the marker and its words keep clear of (set in the scene);
+  // the drawn marker moves the least it must, `screenPosition` stays the point it stands for.
+  std::vector<Ref<GameObject>> keepClearOf;
 
   // Steps 1-4 of the marker rule, for a projected point `p`, the image's pixel size and the
   // screen size: returns the clamped screen position.
@@ -37,13 +39,6 @@ class MissionWayPoint : public Behaviour {
 
   static void bind(Binder<MissionWayPoint>& b);
   void on_update() override;
-
- private:
-  // The marker's caption and distance hang over its edges; pinned to a side of the screen they
-  // slide inwards so their words stay whole. Their places as built, kept on first use.
-  void keep_labels_on_screen(glm::vec2 canvas);
-  std::vector<std::pair<Ref<UiRect>, glm::vec2>> labels_;
-  bool labelsKept_ = false;
 };
 
 }  // namespace sky

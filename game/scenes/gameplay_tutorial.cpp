@@ -90,6 +90,7 @@ void build_tutorial_screens(UiBuilder& ui, GameObject& canvas, GameObject& hud, 
     way.img = &marker;
     way.target = cp;
     way.Distance = &distance;
+    for (GameObject* group : controls.fixedGroups) way.keepClearOf.push_back(group);
     cp->add<ActivateWith>().target = &guide;
   }
   lm.UiTutComponents = {controls.weaponsGroup, &guide_group, nullptr, nullptr, controls.fireGroup};

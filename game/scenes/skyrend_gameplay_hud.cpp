@@ -390,6 +390,13 @@ GameplayHudSlots build_gameplay_hud(World& w, GameManager& gm, LevelManager& lm)
   GameObject& speed_lines = build_hud(ui, w, canvas_obj, gm, lm, slots, indicator);
   controls.camera = lm.camButton ? &lm.camButton->game_object() : nullptr;
   build_touch_controls(ui, canvas_obj, gm, lm, controls, slots, *indicator, speed_lines);
+  // Markers pinned to an edge keep clear of the fixed pieces and the touch controls; the edge
+  // arrows also of the waypoint marker, which is placed before them in each frame.
+  controls.fixedGroups = {gm.pnGamePlay.get(), lm.gameplayPanel.get(), gm.pnTouchControls.get(), controls.buttons,
+                          controls.fireGroup, controls.weaponsGroup};
+  slots.fixedGroups = controls.fixedGroups;
+  for (GameObject* group : controls.fixedGroups) indicator->keepClearOf.push_back(group);
+  indicator->keepClearOf.push_back(slots.waypointMarker);
   GameObject& pause_box = build_pause(ui, canvas_obj, gm);
   build_results(ui, w, canvas_obj, gm);
   build_notices(ui, canvas_obj, gm);

@@ -128,6 +128,7 @@ Level_Data build_level(World& w, const LevelRecord& rec, GameObject& levels_root
     marker.img = hud.waypointImage;
     marker.target = &wp;
     marker.Distance = hud.waypointDistance;
+    for (GameObject* group : hud.fixedGroups) marker.keepClearOf.push_back(group);
     sight.set_active(false);
     wp.add<ActivateWith>().target = hud.waypointMarker;
     wp.add<ActivateWith>().target = &sight;

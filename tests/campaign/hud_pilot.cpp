@@ -239,11 +239,13 @@ void HudPilot::fly(World& w) {
     if (MissionWayPoint* m = w.find_object_of_type<MissionWayPoint>(); m && m->img && m->img->game_object().active_in_hierarchy())
       if (const std::optional<CameraView> cam = screen_view(w)) {
         const float d = std::max(metres_of(m->Distance.get()), 200.0f);
-        aim = point_at_distance(cam->position, screen_ray(*cam, kCanvasReference, centre_of(m->img->game_object())), pos, d);
+        // Where the marker points (the window is the reference size headless); the marker itself
+        // may stand a little aside, clear of the HUD's panels.
+        const glm::vec2 at{m->screenPosition.x, kCanvasReference.y - m->screenPosition.y};
+        aim = point_at_distance(cam->position, screen_ray(*cam, kCanvasReference, at), pos, d);
         aim->y = std::max(aim->y, pos.y);
         // Pinned to a side edge it is behind, and the side it shows flips as the view turns:
         // keep turning the way first taken until it comes onto the screen.
-        const glm::vec2 at = centre_of(m->img->game_object());
         const bool pinned = at.x < 60 || at.x > kCanvasReference.x - 60;
         if (!pinned) waypoint_turn_ = 0;
         else if (waypoint_turn_ == 0) waypoint_turn_ = at.x < kCanvasReference.x * 0.5f ? -1 : 1;

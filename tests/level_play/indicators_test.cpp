@@ -6,6 +6,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/level_play/hud_keep_clear.hpp"
 #include "game/level_play/mission_way_point.hpp"
 #include "game/level_play/times_2.hpp"
 #include "game/player_data/coins_manager.hpp"
@@ -67,6 +68,26 @@ TEST(WaypointMarker, StaysOnScreenAndPinsToTheNearEdgeWhenBehind) {
   }
   EXPECT_EQ(MissionWayPoint::distance_text(153.8f), "153m");
   EXPECT_EQ(MissionWayPoint::distance_text(0.4f), "0m");
+}
+
+TEST(HudKeepClear, AMarkGoesToTheNearestFreeSpotInsideTheWindowAndThenBlocksTheNextOne) {
+  // A 1280x720 window with a 200x100 panel in the top-left corner; marks are 40x40 boxes.
+  const auto box = [](glm::vec2 c) { return Rect2{c - glm::vec2(20), c + glm::vec2(20)}; };
+  HudKeepClear room({1280, 720});
+  room.avoid(Rect2{{0, 0}, {200, 100}});
+  EXPECT_EQ(room.place({640, 360}, box({640, 360})), glm::vec2(640, 360)) << "a free spot is kept";
+  // Over the panel's right end: out to its right side, the nearer way.
+  EXPECT_EQ(room.place({190, 50}, box({190, 50})), glm::vec2(224, 50));
+  // The same spot again: that mark is in the way now, and the next one settles beside it.
+  const glm::vec2 next = room.place({190, 50}, box({190, 50}));
+  EXPECT_TRUE(next == glm::vec2(268, 50) || next == glm::vec2(224, 94)) << next.x << "," << next.y;
+  // Off the window's corner: brought inside first.
+  HudKeepClear open({1280, 720});
+  EXPECT_EQ(open.place({-50, 800}, box({-50, 800})), glm::vec2(20, 700));
+  // Nowhere free: it stays where it wanted to be, inside the window.
+  HudKeepClear full({1280, 720});
+  full.avoid(Rect2{{0, 0}, {1280, 720}});
+  EXPECT_EQ(full.place({1300, 10}, box({1300, 10})), glm::vec2(1260, 20));
 }
 
 // The easing is read through the camera's follow-speed multiplier when there is a chase camera;

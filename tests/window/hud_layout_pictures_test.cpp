@@ -1,12 +1,15 @@
 // The gameplay HUD and its panels at the window shapes players use (16:9, 4:3, 21:9 and a short
-// 1280x400 strip), in play, paused, on the briefing and on both result panels. A layout rule is
-// checked on the UI tree at each shape: no two HUD pieces (or two pieces of one panel box)
-// overlap, and nothing lies outside the window or its box. Where a GL context can be opened the
+// 1280x400 strip), in play, in a fight with marks pinned to every edge, paused, on the briefing
+// and on both result panels. A layout rule is checked on the UI tree at each shape: no two HUD
+// pieces (or two pieces of one panel box) overlap, the marks pinned to the edges (the waypoint
+// marker with its words, the arrows toward enemies out of view) keep clear of the HUD pieces and
+// of each other, and nothing lies outside the window or its box. Where a GL context can be opened the
 // frames are also drawn and kept as PNGs in hud_pictures/ beside the test program.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <cmath>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -14,11 +17,15 @@
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
 #include "backends/sdl_gl/gl_renderer.hpp"
 #include "backends/sdl_gl/sdl_gl_window.hpp"
 #include "engine/audio/null_audio_device.hpp"
 #include "engine/core/bindings.hpp"
 #include "engine/core/frame_driver.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/camera_math.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
@@ -29,6 +36,8 @@
 #include "game/aircraft/weapon_rack.hpp"
 #include "game/content/register_content.hpp"
 #include "game/events/player_hit.hpp"
+#include "game/level_play/hud_indicator.hpp"
+#include "game/level_play/mission_way_point.hpp"
 #include "game/scenes/ui_builder.hpp"
 #include "tests/level_play/gameplay_world.hpp"
 
@@ -49,6 +58,9 @@ const std::vector<std::string> kBoxes = {"PauseBox", "BriefingBox", "GameOverBox
                                          "CoinBalance"};
 // The coin burst plays over the award it pays, for a moment.
 const std::set<std::string> kEffects = {"CoinAnim"};
+// The layers of the marks that follow the view, and which of their marks are pinned to the screen.
+const std::vector<std::string> kMarkLayers = {"IndicatorLayer", "WaypointMarkerLayer"};
+const std::set<std::string> kPinnedMarks = {"EnemyEdgeArrow", "WaypointMarker"};
 
 bool shown(const GameObject& o) { return o.active_in_hierarchy() && !o.destroy_pending(); }
 
@@ -126,6 +138,15 @@ std::vector<std::string> layout_faults(World& w, glm::vec2 canvas) {
   pairwise(hud, "HUD", faults);
   for (const Piece& p : hud)
     if (!inside(p.rect, screen)) faults.push_back("HUD: " + p.name + " " + str(p.rect) + " leaves the window");
+  std::vector<Piece> marks;
+  for (const Piece& p : pieces_of(w, kMarkLayers))
+    if (kPinnedMarks.count(p.name)) marks.push_back(p);
+  pairwise(marks, "marks", faults);
+  for (const Piece& m : marks) {
+    if (!inside(m.rect, screen)) faults.push_back("marks: " + m.name + " " + str(m.rect) + " leaves the window");
+    for (const Piece& p : hud)
+      if (overlap(m.rect, p.rect)) faults.push_back("marks: " + m.name + " " + str(m.rect) + " over " + p.name + " " + str(p.rect));
+  }
   for (const std::string& box_name : kBoxes) {
     GameObject* box = w.find(box_name);
     if (!box || !shown(*box)) continue;
@@ -160,9 +181,78 @@ std::unique_ptr<test::GameplayWorld> level_in_play() {
   return g;
 }
 
+// Targets all round the view, out of it: an edge arrow toward each, along every edge and in
+// every corner. They follow the view, as enemies far off nearly do from one frame to the next.
+struct EdgeTargets : Behaviour {
+  static constexpr const char* kClassName = "EdgeTargets";
+  static constexpr int kCount = 16;
+  std::vector<GameObject*> targets;
+  void on_late_update() override;
+};
+
+void EdgeTargets::on_late_update() {
+  Camera* cam = Camera::main(world());
+  if (!cam) return;
+  const Transform& view = cam->transform();
+  const glm::vec3 right = glm::normalize(glm::cross(glm::vec3(0, 1, 0), view.forward()));
+  const glm::vec3 up = glm::cross(view.forward(), right);
+  for (size_t i = 0; i < targets.size(); ++i) {
+    const float a = glm::radians(360.0f * static_cast<float>(i) / static_cast<float>(targets.size()));
+    targets[i]->transform().set_position(view.position() + view.forward() * 60.0f +
+                                         (right * std::cos(a) + up * std::sin(a)) * 1500.0f);
+  }
+}
+
+// Screen places the waypoint is looked for at: in each corner, mid-edge and behind either side.
+std::vector<glm::vec3> waypoint_places(const Transform& view) {
+  const glm::vec3 right = glm::normalize(glm::cross(glm::vec3(0, 1, 0), view.forward()));
+  const glm::vec3 up = glm::cross(view.forward(), right);
+  const glm::vec3 ahead = view.position() + view.forward() * 300.0f;
+  std::vector<glm::vec3> out;
+  for (float x : {-1.0f, 0.0f, 1.0f})
+    for (float y : {-1.0f, 0.0f, 1.0f})
+      if (x != 0 || y != 0) out.push_back(ahead + (right * x + up * y) * 2000.0f);
+  for (float side : {-1.0f, 1.0f}) out.push_back(view.position() - view.forward() * 500.0f + right * (side * 60.0f));
+  return out;
+}
+
+void bring_edge_targets(test::GameplayWorld& g) {
+  GameObject& holder = g.w.create_object("EdgeTargets");
+  auto& edges = holder.add<EdgeTargets>();
+  for (int i = 0; i < EdgeTargets::kCount; ++i) {
+    GameObject& t = g.w.create_object("EdgeTarget", &holder);
+    t.set_tag("Enemy");
+    edges.targets.push_back(&t);
+  }
+  g.frames(2);
+}
+
+MissionWayPoint& waypoint(test::GameplayWorld& g) {
+  MissionWayPoint* m = g.w.find_object_of_type<MissionWayPoint>();
+  EXPECT_NE(m, nullptr);
+  return *m;
+}
+
+// The window's shape as the frame driver reports it, with one frame played for the marks.
+void take_shape(test::GameplayWorld& g, const Shape& shape) {
+  const glm::vec2 canvas = canvas_size_for_screen(shape.w, shape.h);
+  Canvas* c = g.w.find("GameplayCanvas")->get<Canvas>();
+  c->width = canvas.x;
+  c->height = canvas.y;
+  g.services.device().set_screen_size(shape.w, shape.h);
+  g.frames(1);
+}
+
 std::vector<Screen> screens() {
   return {
       {"play", [](test::GameplayWorld&) {}},
+      {"edges", [](test::GameplayWorld& g) {
+         // Arrows all round, and the waypoint up in the corner of the pause button and radar.
+         bring_edge_targets(g);
+         const Transform& view = Camera::main(g.w)->transform();
+         waypoint(g).target->transform().set_position(waypoint_places(view)[2]);
+         g.frames(1);
+       }},
       {"fight", [](test::GameplayWorld& g) {
          // Guns and a missile away, a blast ahead, and a hit taken from the left.
          GameObject* player = g.level().Player.get();
@@ -212,8 +302,31 @@ TEST(HudLayout, NothingOverlapsOrLeavesTheWindowAtAnyShape) {
   for (const Screen& s : screens()) {
     s.reach(*g);
     for (const Shape& shape : kShapes) {
+      take_shape(*g, shape);
       const glm::vec2 canvas = canvas_size_for_screen(shape.w, shape.h);
       for (const std::string& f : layout_faults(g->w, canvas)) ADD_FAILURE() << s.name << " at " << shape.name << ": " << f;
+    }
+  }
+}
+
+TEST(HudLayout, MarksPinnedToEveryEdgeKeepClearOfThePanelsAndOfEachOther) {
+  // Pinned to an edge, the waypoint's caption and distance once sat over the radar, the pause
+  // button and the coin box, and the arrows piled onto the enemy counter.
+  auto g = level_in_play();
+  bring_edge_targets(*g);
+  MissionWayPoint& marker = waypoint(*g);
+  ASSERT_TRUE(marker.target);
+  for (const Shape& shape : kShapes) {
+    take_shape(*g, shape);
+    const std::vector<glm::vec3> places = waypoint_places(Camera::main(g->w)->transform());
+    for (size_t i = 0; i < places.size(); ++i) {
+      marker.target->transform().set_position(places[i]);
+      g->frames(1);
+      const glm::vec2 canvas = canvas_size_for_screen(shape.w, shape.h);
+      ASSERT_TRUE(marker.img->game_object().active_in_hierarchy());
+      EXPECT_GE(g->w.find_object_of_type<HudIndicator>()->arrows_shown(), EdgeTargets::kCount);
+      for (const std::string& f : layout_faults(g->w, canvas))
+        ADD_FAILURE() << "waypoint place " << i << " at " << shape.name << ": " << f;
     }
   }
 }
@@ -242,6 +355,8 @@ TEST(HudLayout, PicturesAtEveryShapeFollowTheRule) {
       s.reach(*g);
       FrameDriver driver(g->w, *renderer, audio);
       driver.report_screen_size_to(&g->services.device());
+      // The first frame brings the canvas to the window's size; the marks follow it in the next.
+      driver.run_frame(1.0 / 60);
       driver.run_frame(1.0 / 60);
       const std::filesystem::path png = dir / (std::string(s.name) + "_" + shape.name + ".png");
       EXPECT_TRUE(renderer->screenshot(png)) << png;
