@@ -165,7 +165,7 @@ void MainMenuUI::restore_mode_page() {
   modePageUnset_ = false;
   PreferenceStore& s = world().store();
   // The mode list was never opened either, so its controller has not started: reach it on its panel.
-  if (modeSelection* sel = modeselection ? modeselection->get<modeSelection>() : nullptr) sel->modeBtn(keys::SetMyMode.get(s));
+  if (modeSelection* sel = modeselection ? modeselection->get<modeSelection>() : nullptr) sel->show_current_mode_page();
   if (MissionsSelect* missions = challangeMode ? challangeMode->get<MissionsSelect>() : nullptr)
     missions->show_mission(keys::mission.get(s));
 }

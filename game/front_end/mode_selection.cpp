@@ -85,16 +85,27 @@ void modeSelection::modeBtn(int btnId) {
   PreferenceStore& s = world().store();
   keys::SetMyMode.set(s, btnId);
   if (MainMenuUI* menu = MainMenuUI::instance) menu->Modenext();
+  show_page(btnId);
+  if (const int offset = mode_offset(btnId); offset >= 0) keys::mode.set(s, offset);
+  checkModePogress();
+}
+
+void modeSelection::show_page(int btnId) {
   for (auto& o : bigModes) show(o, false);
   for (auto& o : modeSelected) show(o, false);
-  const bool open = s.get_int(mode_key(btnId)) == 1;
+  const bool open = world().store().get_int(mode_key(btnId)) == 1;
   show(startBtn, open);
   show(unlockWithAdsBtn, !open);
   // A button index outside the lists shows no mode picture rather than reading past them.
   if (btnId >= 0 && btnId < static_cast<int>(bigModes.size())) show(bigModes[btnId], true);
   if (btnId >= 0 && btnId < static_cast<int>(modeSelected.size())) show(modeSelected[btnId], true);
   selectedModeId = btnId;
-  if (const int offset = mode_offset(btnId); offset >= 0) keys::mode.set(s, offset);
+}
+
+void modeSelection::show_current_mode_page() {
+  // "SetMyMode" may name another mode than the level just played (a level of the first mode
+  // picked from the plain list of every level): the page follows "mode", which START reads.
+  show_page(LevelProgression::mode_offset(world().store()) / kLevelsPerMode);
   checkModePogress();
 }
 

@@ -38,6 +38,9 @@ class modeSelection : public Behaviour {
   static int mode_offset(int btnId);
 
   void modeBtn(int btnId);
+  // The mode page of the mode in "mode", as it stands, writing nothing: what back from a level
+  // list opened straight from gameplay comes to.
+  void show_current_mode_page();
   void unlockMode();
   void PlayMode();
   void checkModePogress();
@@ -51,6 +54,7 @@ class modeSelection : public Behaviour {
  private:
   void setLocks();
   void showCardProgress();
+  void show_page(int btnId);
   bool started_ = false;
 };
 
