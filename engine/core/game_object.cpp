@@ -9,14 +9,16 @@
 namespace sky {
 namespace {
 std::atomic<uint64_t> next_object_id{1};
+std::atomic<uint64_t> next_shown_serial{1};
 }
 
 GameObject::GameObject(World& world, std::string name, int scene_id)
-    : world_(world), name_(std::move(name)), scene_id_(scene_id), id_(next_object_id++) {}
+    : world_(world), name_(std::move(name)), scene_id_(scene_id), id_(next_object_id++), shown_serial_(next_shown_serial++) {}
 
 GameObject::~GameObject() = default;
 
 void GameObject::set_active(bool on) {
+  if (on) shown_serial_ = next_shown_serial++;
   if (active_self_ == on) return;
   active_self_ = on;
   refresh_active_in_hierarchy();

@@ -33,6 +33,9 @@ class GameObject : public Lifetime {
   bool active_in_hierarchy() const { return active_in_hierarchy_; }
   // Runs the enable/disable moments of this object and its children at once.
   void set_active(bool on);
+  // Grows each time the object is asked to show (set_active(true), also when already shown) and
+  // at creation: UI panels stack by it, the one shown last on top.
+  uint64_t shown_serial() const { return shown_serial_; }
   bool destroy_pending() const { return destroy_pending_; }
 
   GameObject* parent() const { return parent_; }
@@ -94,6 +97,7 @@ class GameObject : public Lifetime {
   std::string tag_ = "Untagged";
   int scene_id_;
   uint64_t id_;
+  uint64_t shown_serial_;
   bool active_self_ = true;
   // This object and all its parents active, kept up to date as flags and parents change (every
   // walk over the world asks it of every object).

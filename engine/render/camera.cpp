@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/world.hpp"
+#include "engine/ui/ui_panel.hpp"
 
 namespace sky {
 
@@ -47,6 +48,9 @@ Camera* Camera::main(const World& w) {
 }
 
 Camera* Camera::drawn(const World& w) {
+  // The panel in front brings its own view (a menu's home over its hangar).
+  if (GameObject* view = UiPanel::view_in_front(w); view && !view->destroy_pending())
+    if (Camera* c = view->get<Camera>()) return c;
   Camera* best = nullptr;
   w.for_each_object_component<Camera>([&](Camera& c) {
     const GameObject& o = c.game_object();

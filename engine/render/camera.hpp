@@ -1,6 +1,6 @@
 #pragma once
-// A view into the world. The drawn view is the enabled camera with the highest depth; the
-// "main camera" is the first enabled one tagged "MainCamera" (else the drawn one).
+// A view into the world. The drawn view is the one the UI panel in front brings, else the
+// enabled camera with the highest depth; the "main camera" is the first enabled one tagged "MainCamera" (else the drawn one).
 #include <glm/glm.hpp>
 
 #include "engine/core/behaviour.hpp"

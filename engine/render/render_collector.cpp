@@ -19,6 +19,7 @@
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/ui_panel.hpp"
 #include "engine/ui/ui_rect.hpp"
 
 namespace sky {
@@ -62,8 +63,10 @@ UiTextAlign align_of(TextAlign a) {
 // the canvas rect of the nearest parent with a UiRect or a Canvas. Each component is looked up
 // once: every lookup asks each of the object's behaviours what it is, for every UI object every
 // frame.
-void walk_ui(GameObject& o, int order, const Rect2& parent_rect, std::vector<UiDraw>& out, bool is_canvas_root) {
+void walk_ui(GameObject& o, int order, const Rect2& parent_rect, std::vector<UiDraw>& out, bool is_canvas_root,
+             const std::vector<const GameObject*>& covered) {
   if (!o.active_self() || o.destroy_pending()) return;
+  if (!covered.empty() && std::find(covered.begin(), covered.end(), &o) != covered.end()) return;
   Rect2 children_rect = parent_rect;
   if (const Canvas* c = o.get<Canvas>()) {
     if (!is_canvas_root) return;  // a nested canvas draws in its own sorting order
@@ -84,10 +87,15 @@ void walk_ui(GameObject& o, int order, const Rect2& parent_rect, std::vector<UiD
     InputField* field = o.get<InputField>();
     if (field && !field->is_active_and_enabled()) field = nullptr;
     if (field && field->highlighted && !field->focused) ring = true;
+    Slider* slider = o.get<Slider>();
+    if (slider && !slider->is_active_and_enabled()) slider = nullptr;
     if (ring) {
       // The focus ring: a light frame just outside the button, under its face.
       const float r = std::min(size.x, size.y) * 0.18f + 4;
       out.push_back(UiDraw::rect(pos - glm::vec2(4), size + glm::vec2(8), {1.0f, 0.86f, 0.35f, 0.95f}, order, r));
+    } else if (slider && slider->focused) {
+      // A slider has no face to cover the ring: a faint band behind its whole track instead.
+      out.push_back(UiDraw::rect(pos - glm::vec2(8, 4), size + glm::vec2(16, 8), {1.0f, 0.86f, 0.35f, 0.3f}, order, size.y * 0.5f));
     }
     if (Image* img = o.get<Image>(); img && img->is_active_and_enabled()) {
       UiDraw d = UiDraw::image(pos, size, sprite_of(img->sprite), img->color * dim, order);
@@ -100,7 +108,7 @@ void walk_ui(GameObject& o, int order, const Rect2& parent_rect, std::vector<UiD
       else d.preserve_aspect = true;
       out.push_back(d);
     }
-    if (Slider* s = o.get<Slider>(); s && s->is_active_and_enabled()) {
+    if (Slider* s = slider) {
       const float range = s->max_value - s->min_value;
       const float t = range > 0 ? (s->value() - s->min_value) / range : 0;
       out.push_back(UiDraw::rect(pos + glm::vec2(0, size.y * 0.35f), {size.x, size.y * 0.3f}, {0.1f, 0.12f, 0.16f, 0.8f}, order, size.y * 0.15f));
@@ -130,7 +138,7 @@ void walk_ui(GameObject& o, int order, const Rect2& parent_rect, std::vector<UiD
       out.push_back(std::move(d));
     }
   }
-  for (size_t i = 0; i < o.children().size(); ++i) walk_ui(*o.children()[i], order, children_rect, out, false);
+  for (size_t i = 0; i < o.children().size(); ++i) walk_ui(*o.children()[i], order, children_rect, out, false, covered);
 }
 
 // The world matrix, as Transform::world_matrix gives it, with the parents' matrices kept for the
@@ -197,10 +205,12 @@ void RenderCollector::collect_ui(World& world, glm::vec2 canvas_size, RenderList
     return false;
   });
   std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sorting_order < b->sorting_order; });
+  // A panel shown later covers the older ones of its canvas: they are not drawn at all.
+  const std::vector<const GameObject*> covered = UiPanel::covered(world);
   for (Canvas* c : canvases) {
     c->width = canvas_size.x;
     c->height = canvas_size.y;
-    walk_ui(c->game_object(), c->sorting_order, {{0, 0}, {c->width, c->height}}, out.ui, true);
+    walk_ui(c->game_object(), c->sorting_order, {{0, 0}, {c->width, c->height}}, out.ui, true, covered);
   }
   add_unsaved_notice(world, canvas_size, out);
 }

@@ -12,7 +12,8 @@ class Canvas : public Behaviour {
   static constexpr float kReferenceHeight = 720;
   int sorting_order = 0;
   // Menus: arrow keys and the gamepad's pad move a focus between its buttons, and the press
-  // action clicks the focused one. Off for the flight HUD, whose keys steer and fire.
+  // action clicks the focused one. Off for the flight HUD, whose keys steer and fire; its
+  // panels (UiPanel: pause, results) still take the focus while they are up.
   bool keyboard_navigation = false;
   // The canvas in its own units: the reference matched to the window's shape, kept current by
   // the window each frame (headless keeps the reference).

@@ -17,6 +17,8 @@ class Slider : public Behaviour {
   bool show_handle = true;  // off for bars that only show a value (progress, stats)
   // Picture of the knob (a registered name); empty draws a plain disc.
   std::string knob_sprite;
+  // Chosen with the keyboard or gamepad (left and right then move it): drawn with a ring.
+  bool focused = false;
 
   float value() const { return value_; }
   // Clamps to the range and tells listeners when the value changed.

@@ -16,6 +16,7 @@
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/key_shortcut.hpp"
 #include "engine/ui/slider.hpp"
+#include "engine/ui/ui_panel.hpp"
 #include "engine/ui/ui_rect.hpp"
 
 namespace sky {
@@ -45,24 +46,36 @@ bool blocks(GameObject& o) {
   return img && img->is_active_and_enabled() && img->raycast_target && img->color.a > 0.05f;
 }
 
-void in_draw_order(GameObject& o, std::vector<GameObject*>& out) {
+void in_draw_order(GameObject& o, const std::vector<const GameObject*>& covered, std::vector<GameObject*>& out) {
   if (!o.active_self() || o.destroy_pending()) return;
+  if (!covered.empty() && std::find(covered.begin(), covered.end(), &o) != covered.end()) return;
   out.push_back(&o);
   for (GameObject* c : o.children())
-    if (!c->get<Canvas>()) in_draw_order(*c, out);
+    if (!c->get<Canvas>()) in_draw_order(*c, covered, out);
 }
 
 bool focusable(GameObject& o) {
   if (auto* b = o.get<Button>()) return b->is_active_and_enabled() && b->interactable && b->focusable;
   if (auto* f = o.get<InputField>()) return f->is_active_and_enabled();
+  // A slider the player sets (volumes), not a bar that only shows a value.
+  if (auto* s = o.get<Slider>()) return s->is_active_and_enabled() && s->interactable && s->show_handle && !s->is_scrollbar;
   return false;
+}
+
+// Left and right on a focused slider move it by a tenth of its range.
+bool step_slider(GameObject& o, float dir) {
+  Slider* s = o.get<Slider>();
+  if (!s || dir == 0) return false;
+  s->set_value(s->value() + dir * (s->max_value - s->min_value) * 0.1f);
+  return true;
 }
 
 glm::vec2 centre_of(GameObject& o) {
   return o.get<UiRect>()->canvas_rect().center();
 }
 
-bool navigable_canvas(GameObject& o) {
+bool navigable(GameObject& o, const UiPanel::Stack& panels) {
+  if (UiPanel::in_open_panel(o, panels)) return true;
   for (GameObject* p = &o; p; p = p->parent())
     if (auto* c = p->get<Canvas>()) return c->keyboard_navigation;
   return false;
@@ -72,10 +85,11 @@ bool navigable_canvas(GameObject& o) {
 
 std::vector<GameObject*> UiPointerRouter::focus_candidates(World& w) {
   std::vector<GameObject*> out;
+  const UiPanel::Stack panels = UiPanel::stack(w);
   for (auto& o : w.objects()) {
     if (o->destroy_pending() || !o->active_in_hierarchy() || !o->get<UiRect>() || !focusable(*o)) continue;
     // Only what a pointer could press: nothing hidden behind a panel or the loading cover.
-    if (!navigable_canvas(*o) || hit_test(w, centre_of(*o)) != o.get()) continue;
+    if (!navigable(*o, panels) || hit_test(w, centre_of(*o)) != o.get()) continue;
     out.push_back(o.get());
   }
   std::stable_sort(out.begin(), out.end(), [](GameObject* a, GameObject* b) {
@@ -90,11 +104,13 @@ void UiPointerRouter::set_focus(GameObject* target) {
   if (GameObject* old = focus_.get(); old && old != target) {
     if (auto* b = old->get<Button>()) b->focused = false;
     if (auto* f = old->get<InputField>()) f->highlighted = false;
+    if (auto* s = old->get<Slider>()) s->focused = false;
   }
   focus_ = target;
   if (target) {
     if (auto* b = target->get<Button>()) b->focused = true;
     if (auto* f = target->get<InputField>()) f->highlighted = true;
+    if (auto* s = target->get<Slider>(); s && !target->get<Button>()) s->focused = true;
   }
 }
 
@@ -103,6 +119,7 @@ void UiPointerRouter::navigate(World& w, glm::vec2 dir) {
   if (all.empty()) return set_focus(nullptr);
   GameObject* cur = focus_.get();
   if (!cur || std::find(all.begin(), all.end(), cur) == all.end()) return set_focus(all.front());
+  if (dir.y == 0 && step_slider(*cur, dir.x > 0 ? 1.0f : -1.0f)) return;
   const glm::vec2 from = centre_of(*cur);
   const glm::vec2 d = glm::normalize(dir);
   GameObject* best = nullptr;
@@ -134,9 +151,11 @@ GameObject* UiPointerRouter::hit_test(World& w, glm::vec2 pos) {
   }
   // Topmost first: higher sorting order, and later canvases of the same order.
   std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sorting_order > b->sorting_order; });
+  // Panels covered by one shown later are out of reach, as they are out of sight.
+  const std::vector<const GameObject*> covered = UiPanel::covered(w);
   for (Canvas* c : canvases) {
     std::vector<GameObject*> order;
-    in_draw_order(c->game_object(), order);
+    in_draw_order(c->game_object(), covered, order);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
       GameObject& o = **it;
       UiRect* r = o.get<UiRect>();
@@ -175,6 +194,17 @@ void UiPointerRouter::pointer_up(World& w, int pointer, glm::vec2 pos) {
   if (!t) return;
   UiRect* r = t->get<UiRect>();
   release(w, *t, pos, r && r->canvas_rect().contains(pos));
+  // A click may open a panel over the pointer: the light goes to what the pointer is over now,
+  // never stays on a button the panel hides.
+  GameObject* over = hit_test(w, pos);
+  if (focus_.get()) set_focus(over && focusable(*over) ? over : nullptr);
+}
+
+void UiPointerRouter::drop_hidden_focus(World& w) {
+  GameObject* f = focus_.get();
+  if (!f) return;
+  const std::vector<GameObject*> all = focus_candidates(w);
+  if (std::find(all.begin(), all.end(), f) == all.end()) set_focus(nullptr);
 }
 
 void UiPointerRouter::press(World& w, GameObject& t, glm::vec2 pos) {
@@ -232,6 +262,7 @@ void UiPointerRouter::action(World& w, const std::string& name, bool down) {
     held_actions_.erase(it);
     for (auto& r : pressed)
       if (GameObject* t = r.get()) release(w, *t, {}, t->active_in_hierarchy());
+    drop_hidden_focus(w);
     return;
   }
   // Key repeat sends many downs: only the first counts until the key comes up.
@@ -253,9 +284,12 @@ void UiPointerRouter::action(World& w, const std::string& name, bool down) {
     if (f && std::find(all.begin(), all.end(), f) != all.end()) pressed.push_back(f);
     else if (GameObject* first = focus_candidates(w).empty() ? nullptr : focus_candidates(w).front()) set_focus(first);
   }
+  const UiPanel::Stack panels = UiPanel::stack(w);
   for (auto& o : w.objects()) {
     if (o->destroy_pending() || !o->active_in_hierarchy()) continue;
-    if (auto* k = o->get<KeyShortcut>(); k && k->is_active_and_enabled() && k->action == name) pressed.push_back(o.get());
+    if (auto* k = o->get<KeyShortcut>(); k && k->is_active_and_enabled() && k->action == name &&
+                                         !UiPanel::under(*o, panels.covered) && UiPanel::hears_keys(*o, panels))
+      pressed.push_back(o.get());
   }
   for (auto& r : pressed)
     if (GameObject* t = r.get()) press(w, *t, {});

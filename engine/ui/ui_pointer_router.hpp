@@ -1,7 +1,8 @@
 #pragma once
 // Routes pointers (mouse, fingers) and shortcut actions to the UI: buttons press and click,
 // touch buttons hold input-layer buttons, the stick steers, sliders slide. The topmost element
-// under a pointer takes it; a panel with a picture blocks what lies behind it.
+// under a pointer takes it; a panel with a picture blocks what lies behind it, and a UiPanel
+// covered by one shown later takes neither pointers nor key shortcuts.
 #include <map>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ class UiPointerRouter {
   void drag(GameObject& target, glm::vec2 pos);
   void release(World& w, GameObject& target, glm::vec2 pos, bool inside);
   void set_focus(GameObject* target);
+  // After a key's click: a focus that a newly opened panel hides is let go.
+  void drop_hidden_focus(World& w);
   std::map<int, Ref<GameObject>> captures_;
   Ref<GameObject> focus_;
   // Buttons each held action pressed, released on key-up even if they were hidden meanwhile.

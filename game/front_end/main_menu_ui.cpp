@@ -7,6 +7,7 @@
 #include "game/front_end/missions_select.hpp"
 #include "game/front_end/mode_selection.hpp"
 #include "game/front_end/panel_switch.hpp"
+#include "game/front_end/unsaved_settings_prompt.hpp"
 #include "game/player_data/player_keys.hpp"
 #include "game/shared/press_skip.hpp"
 #include "game/shared/scene_names.hpp"
@@ -307,16 +308,31 @@ Routine MainMenuUI::GotoPlay() {
 void MainMenuUI::back_one_panel() {
   // While the overlay covers a change, the change under way decides where the player lands.
   if (shown(LoadingwithBanner)) return;
-  for (auto it = popups.rbegin(); it != popups.rend(); ++it)
-    if (shown(*it)) return show(*it, false);
-  if (shown(ExitPanel)) return ExitNo();
-  if (shown(settingPanel)) return SetingBack();
-  if (shown(FreeCoinPanel)) return freecoinCancelBtn();
-  if (shown(Levelselection)) return LevelBack();
-  if (shown(challangeMode)) return Challange_Screen_Back_Mode();
-  if (shown(modeselection)) return ModeBack();
-  if (shown(MainMenuPanel)) return ExitPanelOn();
-  if (shown(HeliSelection)) return Selectionback();
+  // Of the dialogs up, the one opened last closes first.
+  GameObject* dialog = nullptr;
+  auto consider = [&](const Ref<GameObject>& d) {
+    if (shown(d) && (!dialog || d->shown_serial() > dialog->shown_serial())) dialog = d.get();
+  };
+  for (const Ref<GameObject>& p : popups) consider(p);
+  for (const Ref<GameObject>* d : {&ExitPanel, &settingPanel, &FreeCoinPanel}) consider(*d);
+  if (dialog == ExitPanel.get()) return ExitNo();
+  if (dialog == settingPanel.get()) {
+    if (auto* guard = settingPanel->get<UnsavedSettingsPrompt>()) return guard->close_settings();
+    return SetingBack();
+  }
+  if (dialog == FreeCoinPanel.get()) return freecoinCancelBtn();
+  if (dialog) return dialog->set_active(false);
+  // The full-screen panel in front is the one shown last; panels left shown under it (the hangar
+  // under home after the mode list's back) are out of sight and have no say.
+  GameObject* front = nullptr;
+  for (const Ref<GameObject>* p : {&Levelselection, &challangeMode, &modeselection, &MainMenuPanel, &HeliSelection})
+    if (shown(*p) && (!front || (*p)->shown_serial() > front->shown_serial())) front = p->get();
+  if (!front) return;
+  if (front == Levelselection.get()) return LevelBack();
+  if (front == challangeMode.get()) return Challange_Screen_Back_Mode();
+  if (front == modeselection.get()) return ModeBack();
+  if (front == MainMenuPanel.get()) return ExitPanelOn();
+  Selectionback();
 }
 
 }  // namespace sky

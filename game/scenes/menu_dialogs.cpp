@@ -1,12 +1,14 @@
 // The panels over home: settings (sound, music and sensitivity sliders that act at once, the
-// picture quality, the controls layout, the links, save), the exit confirmation, the free-coins
-// offer and the loading cover of the timed panel changes.
+// picture quality, the controls layout, the links, save; closing with a volume not saved asks
+// whether to keep it), the exit confirmation, the free-coins offer and the loading cover of the
+// timed panel changes.
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/log.hpp"
 #include "engine/ui/slider.hpp"
 #include "game/front_end/audio_manager.hpp"
 #include "game/front_end/main_menu_ui.hpp"
 #include "game/front_end/menu_spinner.hpp"
+#include "game/front_end/unsaved_settings_prompt.hpp"
 #include "game/rewards/reward_manager.hpp"
 #include "game/scenes/select_helicopter_parts.hpp"
 
@@ -25,10 +27,12 @@ void build_settings(MenuScene& m) {
   GameObject& panel = ui.fill("settingPanel", &m.canvas);
   menu.settingPanel = &panel;
   GameObject& box = menu_modal(m, panel, {780, 520}, "SETTINGS");
-  menu_icon_button(m, box, "SettingsClose", {1, 0}, {-44, 44}, "cross", 56).add_call(&menu, "SetingBack");
-
   // The volumes and sensitivity act while the slider moves; save keeps the volumes.
   auto& audio = m.canvas.add<AudioManager>();
+  auto& guard = panel.add<UnsavedSettingsPrompt>();
+  guard.audio = &audio;
+  menu_icon_button(m, box, "SettingsClose", {1, 0}, {-44, 44}, "cross", 56).add_call(&guard, "close_settings");
+
   audio.audioSource = &m.canvas.add<AudioSource>("explosion");
   // On an object of its own, so that a panel with its own sounds (the prize wheel) can hush it.
   GameObject& music_obj = m.w.create_object("MenuMusic", &m.canvas);
@@ -63,13 +67,19 @@ void build_settings(MenuScene& m) {
   for (int i = 0; i < 3; ++i)
     ui.button(links[i][0], &box, {0.5f, 0}, {-240 + i * 240.0f, 392}, {220, 46}, links[i][1], &menu, ops[i], {0.1f, 0.2f, 0.36f, 0.92f});
 
-  Button& save = ui.button("SaveButton", &box, {0.5f, 1}, {0, -40}, {260, 58}, "SAVE", nullptr, "", kGreen);
-  save.add_listener([&audio, &menu] {
-    audio.SaveVolumn();
-    audio.saveSensity();
-    menu.PlaySound();
-    menu.SetingBack();
-  });
+  ui.button("SaveButton", &box, {0.5f, 1}, {0, -40}, {260, 58}, "SAVE", &guard, "keep_changes", kGreen);
+
+  // Over the settings, when they close with a volume moved and not saved.
+  GameObject& ask = ui.fill("SettingsUnsaved", &panel);
+  GameObject& ask_box = menu_modal(m, ask, {640, 320}, "KEEP YOUR CHANGES?");
+  ask_box.get<Image>()->color.a = 1;  // the settings' rows would show through
+  ui.label("SettingsUnsavedText", &ask_box, {0.5f, 0}, {0, 122}, {580, 40}, "The new volume is kept only if you save it.", 26)
+      .color = {1, 1, 1, 0.8f};
+  ui.button("SettingsUnsavedSave", &ask_box, {0.5f, 1}, {-140, -66}, {240, 72}, "SAVE", &guard, "keep_changes", kGreen);
+  ui.button("SettingsUnsavedDrop", &ask_box, {0.5f, 1}, {140, -66}, {240, 72}, "DISCARD", &guard, "drop_changes",
+            {0.7f, 0.2f, 0.2f, 0.95f});
+  guard.prompt = &ask;
+  ask.set_active(false);
   panel.set_active(false);
 }
 

@@ -1,11 +1,14 @@
 // "SelectHelicopter": the menu. A 3D hangar stand under two cameras (the home view and the
-// hangar view), one canvas holding every panel in stacking order (later panels draw over
-// earlier ones), and the menu's behaviours wired to its buttons by name.
+// hangar view), one canvas holding every panel (the full-screen panel shown last in front,
+// dialogs over it in hierarchy order), and the menu's behaviours wired to its buttons by name.
+#include <utility>
+
 #include "engine/audio/audio_source.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/key_shortcut.hpp"
+#include "engine/ui/ui_panel.hpp"
 #include "game/aircraft/aircraft_factory.hpp"
 #include "game/content/game_content.hpp"
 #include "game/content/meshes/game_mesh.hpp"
@@ -123,6 +126,15 @@ void build_select_helicopter_scene(World& w) {
   add_menu_scene_extras(m);
   build_menu_loading_cover(m);
   build_toast(ui, w);
+  // The full-screen panels stack in the order they are shown: the one shown last covers the
+  // others and takes the keys, and home and the hangar bring their own camera.
+  const std::pair<GameObject*, GameObject*> panels[] = {{menu.MainMenuPanel.get(), menu.mainCam.get()},
+                                                        {menu.HeliSelection.get(), menu.jetCam.get()},
+                                                        {menu.modeselection.get(), nullptr},
+                                                        {menu.challangeMode.get(), nullptr},
+                                                        {menu.Levelselection.get(), nullptr}};
+  for (auto [panel, view] : panels)
+    if (panel) panel->add<UiPanel>().view = view;
 
   // Esc (and the gamepad's B) goes back one panel; on home it asks whether to quit.
   Button& back = ui.button("BackKey", &canvas, {0, 0}, {0, 0}, {0, 0}, "", &menu, "back_one_panel", glm::vec4(0));

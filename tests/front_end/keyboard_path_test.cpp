@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/render/camera.hpp"
+#include "engine/render/render_collector.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/ui_pointer_router.hpp"
 #include "game/front_end/main_menu_ui.hpp"
@@ -21,6 +25,53 @@ bool tab_to_and_press(MenuWorld& m, UiPointerRouter& router, const std::string& 
     }
   }
   return false;
+}
+
+void key(MenuWorld& m, UiPointerRouter& router, const std::string& action) {
+  router.action(m.w, action, true);
+  router.action(m.w, action, false);
+  m.frames(1);
+}
+
+bool drawn(MenuWorld& m, const std::string& text) {
+  RenderList frame;
+  RenderCollector::collect(m.w, 1280, 720, frame);
+  return std::any_of(frame.ui.begin(), frame.ui.end(), [&](const UiDraw& d) { return d.text == text; });
+}
+
+bool reachable(MenuWorld& m, const std::string& name) {
+  const auto all = UiPointerRouter::focus_candidates(m.w);
+  return std::any_of(all.begin(), all.end(), [&](GameObject* o) { return o->name() == name; });
+}
+
+TEST(MenuByKeyboard, BackFromTheModeListShowsHomeAloneUnderItsOwnCamera) {
+  MenuWorld m;
+  m.store().set_int("avatar1", 1);
+  m.open_menu();
+  UiPointerRouter router;
+  MainMenuUI& menu = *MainMenuUI::instance;
+  menu.PLayMode();
+  menu.BackToMENU();
+  m.frames(60 * 7);
+  ASSERT_TRUE(menu.modeselection->active_self());
+  key(m, router, "back");
+  // The back itself leaves the hangar shown; home covers it, takes the keys and brings its view.
+  EXPECT_TRUE(menu.HeliSelection->active_self());
+  EXPECT_TRUE(menu.MainMenuPanel->active_self());
+  EXPECT_TRUE(drawn(m, "PLAY"));
+  EXPECT_FALSE(drawn(m, "SELECT & FLY"));
+  EXPECT_TRUE(reachable(m, "PlayButton"));
+  EXPECT_FALSE(reachable(m, "SelectAircraft"));
+  EXPECT_EQ(Camera::drawn(m.w), menu.mainCam->get<Camera>());
+  // Home's own back: asks to leave; staying and pressing PLAY brings the hangar to the front.
+  key(m, router, "back");
+  EXPECT_TRUE(menu.ExitPanel->active_self());
+  key(m, router, "back");
+  EXPECT_FALSE(menu.ExitPanel->active_self());
+  ASSERT_TRUE(tab_to_and_press(m, router, "PlayButton"));
+  EXPECT_TRUE(drawn(m, "SELECT & FLY"));
+  EXPECT_FALSE(drawn(m, "PLAY"));
+  EXPECT_EQ(Camera::drawn(m.w), menu.jetCam->get<Camera>());
 }
 
 TEST(MenuByKeyboard, HomeToHangarToModesAndBackWithTheKeysAlone) {

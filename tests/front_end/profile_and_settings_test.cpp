@@ -6,11 +6,13 @@
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/ui_pointer_router.hpp"
 #include "game/front_end/audio_manager.hpp"
 #include "game/front_end/avatar.hpp"
 #include "game/front_end/main_menu_ui.hpp"
 #include "game/front_end/mainmenu.hpp"
 #include "game/front_end/profile.hpp"
+#include "game/front_end/unsaved_settings_prompt.hpp"
 #include "tests/front_end/menu_world.hpp"
 
 namespace sky::test {
@@ -170,6 +172,68 @@ TEST(Settings, SlidersActAtOnceSaveKeepsTheVolumesAndSavedOnesApplyAtTheNextStar
   again.LoadValue();  // nothing saved: both sliders and the volume read 0
   EXPECT_FLOAT_EQ(again.soundslider->value(), 0.0f);
   EXPECT_FLOAT_EQ(AudioListener::volume, 0.0f);
+  AudioListener::volume = 1;
+}
+
+TEST(Settings, ClosingWithAVolumeNotSavedAsksWhetherToKeepIt) {
+  // How the question is answered: SAVE on it, DISCARD on it.
+  for (const char* answer : {"SettingsUnsavedSave", "SettingsUnsavedDrop"}) {
+    SCOPED_TRACE(answer);
+    AudioListener::volume = 1;
+    MenuWorld m;
+    m.store().set_int("avatar1", 1);
+    m.open_menu();
+    MainMenuUI& menu = *MainMenuUI::instance;
+    auto& audio = m.get<AudioManager>("AudioManager");
+    auto& guard = m.get<UnsavedSettingsPrompt>("UnsavedSettingsPrompt");
+    auto click = [&](const char* name) {
+      GameObject* o = menu.settingPanel->find_descendant(name);
+      ASSERT_TRUE(o && o->get<Button>()->click()) << name;
+    };
+    // Nothing moved: the cross closes at once.
+    menu.SettingOn();
+    click("SettingsClose");
+    EXPECT_FALSE(menu.settingPanel->active_self());
+
+    // The sound slider moved with the keys (left and right step it once it holds the focus).
+    menu.SettingOn();
+    UiPointerRouter router;
+    for (int i = 0; i < 20 && !(router.focused() && router.focused()->name() == "SoundSlider"); ++i) {
+      router.action(m.w, "ui_next", true);
+      router.action(m.w, "ui_next", false);
+    }
+    ASSERT_TRUE(router.focused() && router.focused()->name() == "SoundSlider");
+    router.action(m.w, "ui_left", true);
+    router.action(m.w, "ui_left", false);
+    EXPECT_NEAR(audio.soundslider->value(), 0.9f, 1e-5f);
+    EXPECT_EQ(router.focused()->name(), "SoundSlider");
+    EXPECT_NEAR(menu.srcBtnClick->volume, 0.9f, 1e-5f);  // heard at once, as ever
+
+    // The cross (or Esc) asks; Esc on the question goes back to the settings.
+    click("SettingsClose");
+    EXPECT_TRUE(guard.prompt->active_self());
+    EXPECT_TRUE(menu.settingPanel->active_self());
+    menu.back_one_panel();
+    EXPECT_FALSE(guard.prompt->active_self());
+    EXPECT_TRUE(menu.settingPanel->active_self());
+    menu.back_one_panel();
+    ASSERT_TRUE(guard.prompt->active_self());
+    click(answer);
+    EXPECT_FALSE(menu.settingPanel->active_self());
+    EXPECT_FALSE(guard.prompt->active_self());
+    const bool kept = std::string(answer) == "SettingsUnsavedSave";
+    if (kept) {
+      EXPECT_NEAR(m.store().get_float("VolumnValue"), 0.9f, 1e-5f);
+    } else {
+      EXPECT_FALSE(m.store().has_key("VolumnValue"));
+      EXPECT_FLOAT_EQ(audio.soundslider->value(), 1.0f);
+      EXPECT_FLOAT_EQ(menu.srcBtnClick->volume, 1.0f);  // the volume heard follows the slider back
+    }
+    // Either way the settings now close without asking.
+    menu.SettingOn();
+    click("SettingsClose");
+    EXPECT_FALSE(menu.settingPanel->active_self());
+  }
   AudioListener::volume = 1;
 }
 
