@@ -4,6 +4,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/ui/key_shortcut.hpp"
+#include "engine/ui/ui_panel.hpp"
 #include "game/aircraft/layout/control_layout_handlers.hpp"
 #include "game/aircraft/layout/control_layout_screen.hpp"
 #include "game/scenes/skyrend_gameplay_hud.hpp"
@@ -50,6 +51,7 @@ ControlLayoutScreen& build_control_layout_screen(UiBuilder& ui, GameObject& canv
   namespace looks = touch_control_looks;
   Image& dim = ui.panel("ControlLayout", &canvas, {0.02f, 0.05f, 0.1f, 0.55f});
   GameObject& screen = dim.game_object();
+  screen.add<UiPanel>();
   auto& layout = screen.add<ControlLayoutScreen>();
   layout.screen = &screen;
 

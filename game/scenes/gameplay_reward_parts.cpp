@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/world.hpp"
+#include "engine/ui/key_shortcut.hpp"
+#include "engine/ui/ui_panel.hpp"
 #include "game/level_play/game_manager.hpp"
 #include "game/player_data/player_keys.hpp"
 #include "game/rewards/deduction_money.hpp"
@@ -25,6 +27,7 @@ struct Goods {
 
 void build_ammo_shop(UiBuilder& ui, GameObject& canvas, GameObject& pause_box) {
   GameObject& panel = ui.panel("AmmoShop", &canvas, kDim).game_object();
+  panel.add<UiPanel>();
   GameObject& box = ui.node("AmmoShopBox", &panel, {0.5f, 0.5f}, {0, 0}, {780, 500});
   box.add<Image>().color = kPanelSolid;
   ui.label("AmmoShopTitle", &box, {0.5f, 0}, {0, 44}, {600, 56}, "AMMO SHOP", 42).bold = true;
@@ -73,9 +76,9 @@ void build_ammo_shop(UiBuilder& ui, GameObject& canvas, GameObject& pause_box) {
     for (GameObject* c : row->children())
       if (Button* b = c->get<Button>()) b->add_listener(refresh);
   GameObject* p = &panel;
-  ui.button("AmmoShopClose", &box, {0.5f, 1}, {0, -46}, {220, 60}, "BACK", nullptr, "", kButton).add_listener([p] {
-    p->set_active(false);
-  });
+  Button& close = ui.button("AmmoShopClose", &box, {0.5f, 1}, {0, -46}, {220, 60}, "BACK", nullptr, "", kButton);
+  close.add_listener([p] { p->set_active(false); });
+  close.game_object().add<KeyShortcut>("back");  // Esc: back to the pause buttons
   ui.button("AmmoShopOpen", &pause_box, {0.5f, 0}, {95, 428}, {150, 64}, "SHOP", nullptr, "", kButton)
       .add_listener([p, refresh] {
         p->set_active(true);

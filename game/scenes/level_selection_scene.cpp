@@ -3,6 +3,7 @@
 // The grid sits in the middle of the space under the title and fits the shortest window shape
 // (1280x400 reads as 1717x537 canvas units) and the narrowest (4:3, 1109 units wide).
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/key_shortcut.hpp"
 #include "game/level_play/lock_reason.hpp"
 #include "game/scene_flow/level_picker.hpp"
 #include "game/scene_flow/open_scene_manager.hpp"
@@ -49,6 +50,7 @@ void build_level_selection_scene(World& w) {
   ui.label("Title", &canvas, {0.5f, 0}, {0, 50}, {520, 70}, "CHOOSE A LEVEL", 52).bold = true;
   Button& back = ui.button("Back", &canvas, {0, 0}, {110, 50}, {160, 64}, "BACK", nullptr, "");
   back.add_listener([&opener] { opener.OpenScene(scene_names::kSelectHelicopter); });
+  back.game_object().add<KeyShortcut>("back");  // Esc or the pad's B
   GameObject& coin_panel = ui.node("Coins", &canvas, {1, 0}, {-150, 50}, {240, 60});
   coin_panel.add<Image>().color = kPanel;
   ui.image("CoinIcon", &coin_panel, {0, 0.5f}, {32, 0}, {40, 40}, "coin", kGold);

@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/key_shortcut.hpp"
+#include "engine/ui/ui_panel.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "game/level_play/hud_indicator.hpp"
@@ -250,6 +251,7 @@ void build_touch_controls(UiBuilder& ui, GameObject& canvas, GameManager& gm, Le
 GameObject& build_pause(UiBuilder& ui, GameObject& canvas, GameManager& gm) {
   Image& dim = ui.panel("pnPause", &canvas, kDim);
   GameObject& pause = dim.game_object();
+  pause.add<UiPanel>();  // the keys move between its buttons; the HUD's keys steer again on resume
   gm.pnPause = &pause;
   // Every panel box fits a window as short as 1280x400 (a canvas 537 high) and hides what is
   // behind it.
@@ -269,6 +271,7 @@ GameObject& build_pause(UiBuilder& ui, GameObject& canvas, GameManager& gm) {
   // The briefing of the level, opened from the pause panel: its own dim and a box larger than
   // the pause box, so none of the pause buttons show (or take a click) while it is up.
   GameObject& brief = ui.panel("Briefing", &pause, kDim).game_object();
+  brief.add<UiPanel>();  // over the pause buttons: the resume key waits until it closes
   GameObject& brief_box = ui.node("BriefingBox", &brief, {0.5f, 0.5f}, {0, 0}, {760, 500});
   brief_box.add<Image>().color = kPanelSolid;
   ui.label("BriefingTitle", &brief_box, {0.5f, 0}, {0, 56}, {600, 50}, "MISSION BRIEFING", 36).bold = true;
@@ -277,7 +280,9 @@ GameObject& build_pause(UiBuilder& ui, GameObject& canvas, GameManager& gm) {
   mission.panelMission = &brief;
   mission.txtMission = &brief_text;
   for (const auto& l : GameContent::levels().levels()) mission.missions.push_back(l.briefing);
-  ui.button("BriefingClose", &brief_box, {0.5f, 1}, {0, -60}, {240, 64}, "OK", &mission, "btnCloseBriefing", kGreen);
+  ui.button("BriefingClose", &brief_box, {0.5f, 1}, {0, -60}, {240, 64}, "OK", &mission, "btnCloseBriefing", kGreen)
+      .game_object()
+      .add<KeyShortcut>("back");  // Esc: back to the pause buttons
   // BRIEFING shares its row with the CONTROLS button added beside it.
   ui.button("BriefingOpen", &box, {0.5f, 0}, {-88, 346}, {164, 56}, "BRIEFING", &mission, "btnOpenBriefing");
   pause.set_active(false);
@@ -287,6 +292,7 @@ GameObject& build_pause(UiBuilder& ui, GameObject& canvas, GameManager& gm) {
 void build_results(UiBuilder& ui, World& w, GameObject& canvas, GameManager& gm) {
   // Level failed.
   GameObject& over = ui.panel("pnGameOver", &canvas, kResultDim).game_object();
+  over.add<UiPanel>();
   gm.pnGameOver = &over;
   GameObject& obox = ui.node("GameOverBox", &over, {0.5f, 0.5f}, {0, 0}, {600, 430});
   obox.add<Image>().color = kPanelSolid;
@@ -301,6 +307,7 @@ void build_results(UiBuilder& ui, World& w, GameObject& canvas, GameManager& gm)
   // Level complete: title, stars, the award on one row and the balance below it, then the
   // buttons; every piece inside the box and none over another.
   GameObject& done = ui.panel("pnLevelComplete", &canvas, kResultDim).game_object();
+  done.add<UiPanel>();
   gm.pnLevelComplete = &done;
   GameObject& cbox = ui.node("LevelCompleteBox", &done, {0.5f, 0.5f}, {0, 0}, {700, 500});
   cbox.add<Image>().color = kPanelSolid;
@@ -361,6 +368,7 @@ void build_notices(UiBuilder& ui, GameObject& canvas, GameManager& gm) {
   // The objective confirmation panel (its OK resumes the level).
   GameObject& obj = ui.node("ObjectiveBriefing", &canvas, {0.5f, 0.5f}, {0, 0}, {700, 300});
   obj.add<Image>().color = kPanelSolid;
+  obj.add<UiPanel>();
   ui.label("ObjectiveBriefingText", &obj, {0.5f, 0.5f}, {0, -40}, {640, 140}, "", 28);
   ui.button("ObjectiveOk", &obj, {0.5f, 1}, {0, -60}, {240, 70}, "OK", &gm, "Objective_Ok", kGreen);
   gm.objective_panel = &obj;
