@@ -287,7 +287,7 @@ void UiPointerRouter::action(World& w, const std::string& name, bool down) {
   const UiPanel::Stack panels = UiPanel::stack(w);
   for (auto& o : w.objects()) {
     if (o->destroy_pending() || !o->active_in_hierarchy()) continue;
-    if (auto* k = o->get<KeyShortcut>(); k && k->is_active_and_enabled() && k->action == name &&
+    if (auto* k = o->get<KeyShortcut>(); k && k->is_active_and_enabled() && k->matches(name) &&
                                          !UiPanel::under(*o, panels.covered) && UiPanel::hears_keys(*o, panels))
       pressed.push_back(o.get());
   }

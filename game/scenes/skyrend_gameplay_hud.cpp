@@ -260,7 +260,7 @@ GameObject& build_pause(UiBuilder& ui, GameObject& canvas, GameManager& gm) {
   ui.label("PauseTitle", &box, {0.5f, 0}, {0, 44}, {500, 56}, "PAUSED", 44).bold = true;
   ui.button("ResumeButton", &box, {0.5f, 0}, {0, 118}, {340, 64}, "RESUME", &gm, "btn_resume", kGreen)
       .game_object()
-      .add<KeyShortcut>("pause");  // the pause key again resumes
+      .add<KeyShortcut>("pause", "back");  // the pause key again, or Esc / the pad's B, resumes
   ui.button("RestartButton", &box, {0.5f, 0}, {0, 194}, {340, 64}, "RESTART", &gm, "pause_reply");
   ui.button("HomeButton", &box, {0.5f, 0}, {0, 270}, {340, 64}, "MAIN MENU", &gm, "btn_MainMenu_PauseHome");
   // The bottom row (the two sound buttons, then the ammunition shop's button) spans the

@@ -82,6 +82,13 @@ TEST(GameplayByKeys, EscPausesBackStepsThroughBriefingAndShopThenResumes) {
   EXPECT_FALSE(gm.pnPause->active_self());
   EXPECT_EQ(g.w.time().time_scale(), 1.0);
   EXPECT_TRUE(k.reachable().empty());
+
+  // The pad: Start pauses, B (back alone) resumes.
+  k.key("pause");
+  ASSERT_TRUE(gm.pnPause->active_self());
+  k.key("back");
+  EXPECT_FALSE(gm.pnPause->active_self());
+  EXPECT_EQ(g.w.time().time_scale(), 1.0);
 }
 
 TEST(GameplayByKeys, TheResultPanelsTakeTheFocus) {
