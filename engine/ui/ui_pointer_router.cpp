@@ -200,11 +200,20 @@ void UiPointerRouter::pointer_up(World& w, int pointer, glm::vec2 pos) {
   if (focus_.get()) set_focus(over && focusable(*over) ? over : nullptr);
 }
 
-void UiPointerRouter::drop_hidden_focus(World& w) {
-  GameObject* f = focus_.get();
-  if (!f) return;
+void UiPointerRouter::refocus_after_key(World& w) {
   const std::vector<GameObject*> all = focus_candidates(w);
-  if (std::find(all.begin(), all.end(), f) == all.end()) set_focus(nullptr);
+  GameObject* f = focus_.get();
+  if (f && std::find(all.begin(), all.end(), f) != all.end()) return;
+  // The focus is hidden or there is none: a panel a key brought to the front may light its own
+  // first button; anything else waits for the next arrow.
+  GameObject* pick = nullptr;
+  uint64_t newest = 0;
+  for (const GameObject* top : UiPanel::stack(w).tops) {
+    GameObject* first = top->get<UiPanel>()->first_focus.get();
+    if (first && top->shown_serial() >= newest && std::find(all.begin(), all.end(), first) != all.end())
+      pick = first, newest = top->shown_serial();
+  }
+  set_focus(pick);
 }
 
 void UiPointerRouter::press(World& w, GameObject& t, glm::vec2 pos) {
@@ -262,11 +271,13 @@ void UiPointerRouter::action(World& w, const std::string& name, bool down) {
     held_actions_.erase(it);
     for (auto& r : pressed)
       if (GameObject* t = r.get()) release(w, *t, {}, t->active_in_hierarchy());
-    drop_hidden_focus(w);
+    refocus_after_key(w);
     return;
   }
   // Key repeat sends many downs: only the first counts until the key comes up.
   if (held_actions_.count(name)) return;
+  // A panel may have come to the front since the last key (one opened a frame after the press).
+  refocus_after_key(w);
   static const std::map<std::string, glm::vec2> kDirections = {
       {"ui_left", {-1, 0}}, {"ui_right", {1, 0}}, {"ui_up", {0, -1}}, {"ui_down", {0, 1}}};
   if (auto d = kDirections.find(name); d != kDirections.end()) {

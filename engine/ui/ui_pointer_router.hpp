@@ -44,8 +44,9 @@ class UiPointerRouter {
   void drag(GameObject& target, glm::vec2 pos);
   void release(World& w, GameObject& target, glm::vec2 pos, bool inside);
   void set_focus(GameObject* target);
-  // After a key's click: a focus that a newly opened panel hides is let go.
-  void drop_hidden_focus(World& w);
+  // After a key: a focus that a newly opened panel hides is let go, or goes to the first button
+  // of the panel the key brought to the front.
+  void refocus_after_key(World& w);
   std::map<int, Ref<GameObject>> captures_;
   Ref<GameObject> focus_;
   // Buttons each held action pressed, released on key-up even if they were hidden meanwhile.

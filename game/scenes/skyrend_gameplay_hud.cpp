@@ -258,9 +258,10 @@ GameObject& build_pause(UiBuilder& ui, GameObject& canvas, GameManager& gm) {
   GameObject& box = ui.node("PauseBox", &pause, {0.5f, 0.5f}, {0, 0}, {560, 490});
   box.add<Image>().color = kPanelSolid;
   ui.label("PauseTitle", &box, {0.5f, 0}, {0, 44}, {500, 56}, "PAUSED", 44).bold = true;
-  ui.button("ResumeButton", &box, {0.5f, 0}, {0, 118}, {340, 64}, "RESUME", &gm, "btn_resume", kGreen)
-      .game_object()
-      .add<KeyShortcut>("pause", "back");  // the pause key again, or Esc / the pad's B, resumes
+  GameObject& resume = ui.button("ResumeButton", &box, {0.5f, 0}, {0, 118}, {340, 64}, "RESUME", &gm, "btn_resume", kGreen)
+                           .game_object();
+  resume.add<KeyShortcut>("pause", "back");  // the pause key again, or Esc / the pad's B, resumes
+  pause.get<UiPanel>()->first_focus = &resume;
   ui.button("RestartButton", &box, {0.5f, 0}, {0, 194}, {340, 64}, "RESTART", &gm, "pause_reply");
   ui.button("HomeButton", &box, {0.5f, 0}, {0, 270}, {340, 64}, "MAIN MENU", &gm, "btn_MainMenu_PauseHome");
   // The bottom row (the two sound buttons, then the ammunition shop's button) spans the
@@ -280,9 +281,11 @@ GameObject& build_pause(UiBuilder& ui, GameObject& canvas, GameManager& gm) {
   mission.panelMission = &brief;
   mission.txtMission = &brief_text;
   for (const auto& l : GameContent::levels().levels()) mission.missions.push_back(l.briefing);
-  ui.button("BriefingClose", &brief_box, {0.5f, 1}, {0, -60}, {240, 64}, "OK", &mission, "btnCloseBriefing", kGreen)
-      .game_object()
-      .add<KeyShortcut>("back");  // Esc: back to the pause buttons
+  GameObject& brief_ok =
+      ui.button("BriefingClose", &brief_box, {0.5f, 1}, {0, -60}, {240, 64}, "OK", &mission, "btnCloseBriefing", kGreen)
+          .game_object();
+  brief_ok.add<KeyShortcut>("back");  // Esc: back to the pause buttons
+  brief.get<UiPanel>()->first_focus = &brief_ok;
   // BRIEFING shares its row with the CONTROLS button added beside it.
   ui.button("BriefingOpen", &box, {0.5f, 0}, {-88, 346}, {164, 56}, "BRIEFING", &mission, "btnOpenBriefing");
   pause.set_active(false);

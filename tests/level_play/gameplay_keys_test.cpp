@@ -62,12 +62,18 @@ TEST(GameplayByKeys, EscPausesBackStepsThroughBriefingAndShopThenResumes) {
   GameObject* briefing = gm.pnPause->find_descendant("Briefing");
   ASSERT_TRUE(briefing && briefing->active_self());  // the first pause opens the briefing
   EXPECT_EQ(k.reachable(), std::vector<std::string>{"BriefingClose"});
+  auto lit = [&] { return k.router.focused() ? k.router.focused()->name() : std::string(); };
+  k.key("ui_press");  // the briefing holds the keys: Enter is its OK, and RESUME lights up
+  EXPECT_FALSE(briefing->active_self());
+  EXPECT_EQ(lit(), "ResumeButton");
 
+  ASSERT_TRUE(k.press("BriefingOpen"));
+  EXPECT_EQ(lit(), "BriefingClose");
   k.esc();  // closes the briefing only: the pause buttons are up and reachable
   EXPECT_FALSE(briefing->active_self());
   EXPECT_TRUE(gm.pnPause->active_self());
   EXPECT_EQ(g.w.time().time_scale(), 0.0);
-  EXPECT_TRUE(k.can_reach("ResumeButton"));
+  EXPECT_EQ(lit(), "ResumeButton");
 
   ASSERT_TRUE(k.press("AmmoShopOpen"));
   GameObject* shop = g.w.find("AmmoShop");
@@ -77,11 +83,13 @@ TEST(GameplayByKeys, EscPausesBackStepsThroughBriefingAndShopThenResumes) {
   k.esc();  // back to the pause buttons, still paused
   EXPECT_FALSE(shop->active_self());
   EXPECT_TRUE(gm.pnPause->active_self());
+  EXPECT_EQ(lit(), "ResumeButton");
 
   k.esc();  // resumes
   EXPECT_FALSE(gm.pnPause->active_self());
   EXPECT_EQ(g.w.time().time_scale(), 1.0);
   EXPECT_TRUE(k.reachable().empty());
+  EXPECT_EQ(lit(), "");
 
   // The pad: Start pauses, B (back alone) resumes.
   k.key("pause");
