@@ -74,6 +74,31 @@ TEST(MenuByKeyboard, BackFromTheModeListShowsHomeAloneUnderItsOwnCamera) {
   EXPECT_EQ(Camera::drawn(m.w), menu.jetCam->get<Camera>());
 }
 
+TEST(MenuByKeyboard, EveryStepInAndBackShowsOnePanelAndBackLandsWhereTheStepCameFrom) {
+  MenuWorld m;
+  m.store().set_int("avatar1", 1);
+  m.open_menu();
+  UiPointerRouter router;
+  // Each panel's own caption; a step must draw its panel's and none of the others'.
+  const std::vector<std::string> captions = {"PLAY", "SELECT & FLY", "SELECT MODE", "MISSIONS", "SELECT LEVEL"};
+  struct Step {
+    const char* press;  // a button to Tab to and press, or "back" for Esc
+    double wait;        // seconds behind the loading cover
+    const char* shows;
+  };
+  const Step steps[] = {{"PlayButton", 0, "SELECT & FLY"}, {"SelectAircraft", 7, "SELECT MODE"},
+                        {"ModeButton0", 0, "MISSIONS"},    {"StartButton", 7, "SELECT LEVEL"},
+                        {"back", 0, "MISSIONS"},           {"back", 7, "SELECT MODE"},
+                        {"back", 0, "PLAY"}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(std::string(s.press) + " -> " + s.shows);
+    if (std::string(s.press) == "back") key(m, router, "back");
+    else ASSERT_TRUE(tab_to_and_press(m, router, s.press));
+    m.frames(static_cast<int>(s.wait * 60));
+    for (const std::string& c : captions) EXPECT_EQ(drawn(m, c), c == s.shows) << c;
+  }
+}
+
 TEST(MenuByKeyboard, HomeToHangarToModesAndBackWithTheKeysAlone) {
   MenuWorld m;
   m.store().set_int("avatar1", 1);
