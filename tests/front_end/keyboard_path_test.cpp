@@ -99,6 +99,17 @@ TEST(MenuByKeyboard, EveryStepInAndBackShowsOnePanelAndBackLandsWhereTheStepCame
   }
 }
 
+TEST(MenuByKeyboard, EscOnThePlainListOfEveryLevelGoesBackToTheMenu) {
+  MenuWorld m;
+  m.store().set_int("avatar1", 1);
+  m.w.scenes().load("LevelSelection");
+  m.frames(2);
+  UiPointerRouter router;
+  key(m, router, "back");
+  for (int i = 0; i < 60 * 10 && m.w.scenes().active_scene() != "SelectHelicopter"; ++i) m.frames(1);
+  EXPECT_EQ(m.w.scenes().active_scene(), "SelectHelicopter");
+}
+
 TEST(MenuByKeyboard, HomeToHangarToModesAndBackWithTheKeysAlone) {
   MenuWorld m;
   m.store().set_int("avatar1", 1);
