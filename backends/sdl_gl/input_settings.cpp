@@ -38,6 +38,7 @@ std::string InputSettings::to_json() const {
   j["invert_pitch"] = invert_pitch;
   j["dead_zone"] = dead_zone;
   j["pause_on_focus_loss"] = pause_on_focus_loss;
+  j["key_steer_ramp_seconds"] = key_steer_ramp_seconds;
   j["keys"] = keys;
   j["pad"] = pad;
   return j.dump(2) + "\n";
@@ -107,6 +108,12 @@ InputSettings InputSettings::parse(const std::string& text, const std::string& s
   if (j.contains("dead_zone")) {
     if (j.at("dead_zone").is_number()) s.dead_zone = static_cast<float>(std::clamp(j.at("dead_zone").get<double>(), 0.0, 0.9));
     else bad("dead_zone", "a number from 0 to 0.9");
+  }
+  if (j.contains("key_steer_ramp_seconds")) {
+    const auto& v = j.at("key_steer_ramp_seconds");
+    const double longest = KeyStickRamp::kMaxRampSeconds;
+    if (v.is_number()) s.key_steer_ramp_seconds = static_cast<float>(std::clamp(v.get<double>(), 0.0, longest));
+    else bad("key_steer_ramp_seconds", "a number of seconds from 0 to 3");
   }
   // A file from before gamepad buttons could be rebound has no "pad": its buttons stay the defaults.
   auto table = [&](const char* field, std::map<std::string, std::vector<std::string>>& out) {

@@ -1,14 +1,16 @@
 #pragma once
 // The player's control settings, kept as input.json in the data directory: which keys do what,
-// pitch inversion and the gamepad dead zone. A missing file is written with the defaults; a
-// field of the wrong type is reported by name and only that field falls back to its default
-// (the file is left for the player to fix). Saving keeps whatever else the file holds.
+// pitch inversion, the gamepad dead zone and how long a steering key takes to reach full stick.
+// A missing file is written with the defaults; a field of the wrong type is reported by name
+// and only that field falls back to its default (the file is left for the player to fix).
+// Saving keeps whatever else the file holds.
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/input/control_bindings.hpp"
+#include "engine/input/key_stick_ramp.hpp"
 
 namespace sky {
 
@@ -16,6 +18,9 @@ struct InputSettings {
   bool invert_pitch = false;
   float dead_zone = 0.15f;
   bool pause_on_focus_loss = true;
+  // Seconds a held steering key takes to ease the stick to full deflection (0: at once); files
+  // written before the setting existed read the default.
+  float key_steer_ramp_seconds = KeyStickRamp::kDefaultRampSeconds;
   // Action -> SDL key names ("Space", "Left Shift", "F"). Actions: stick_left, stick_right,
   // stick_up, stick_down, fire_gun, fire_missile, dodge, throttle_up, throttle_down, pause,
   // camera, fullscreen, screenshot, fps, quality.

@@ -17,11 +17,13 @@ const std::map<std::string, std::string> kLayerButtons = {
     {"fire_gun", input_names::kFire4}, {"fire_missile", input_names::kFire1}, {"dodge", input_names::kRoll}};
 // Actions the app handles itself.
 const std::set<std::string> kAppRequests = {"fullscreen", "screenshot", "fps", "quality"};
-constexpr float kKeyStickRate = 5.0f;  // how fast a held key moves the stick to its end, per second
 }  // namespace
 
 SdlDesktopInput::SdlDesktopInput(World& world, InputSettings settings, std::filesystem::path file)
-    : world_(world), settings_(std::move(settings)), file_(std::move(file)) {
+    : world_(world),
+      settings_(std::move(settings)),
+      file_(std::move(file)),
+      key_stick_(settings_.key_steer_ramp_seconds) {
   map_inputs();
   for (int i = 0; i < SDL_NumJoysticks(); ++i)
     if (SDL_IsGameController(i)) open_controller(i);
@@ -242,18 +244,14 @@ void SdlDesktopInput::handle_event(const SDL_Event& e, glm::ivec2 window, glm::v
 void SdlDesktopInput::poll(float real_dt) {
   InputLayer& in = world_.input();
   const float pitch_sign = settings_.invert_pitch ? -1.0f : 1.0f;
-  // Keyboard stick: held keys move the stick toward their end, released ones let it centre.
+  // Keyboard stick: held keys ease the stick toward their end, released ones let it centre.
   const glm::vec2 target{(held_.count("stick_right") ? 1.0f : 0.0f) - (held_.count("stick_left") ? 1.0f : 0.0f),
                          (held_.count("stick_up") ? 1.0f : 0.0f) - (held_.count("stick_down") ? 1.0f : 0.0f)};
-  const float step = kKeyStickRate * real_dt;
-  for (int i = 0; i < 2; ++i) {
-    const float d = target[i] - key_stick_[i];
-    key_stick_[i] += std::clamp(d, -step, step);
-  }
-  const bool keys_now = target != glm::vec2(0) || key_stick_ != glm::vec2(0);
+  const glm::vec2 key_stick = key_stick_.update(target, real_dt);
+  const bool keys_now = target != glm::vec2(0) || !key_stick_.centred();
   if (keys_now || key_stick_active_) {
-    in.set_axis(input_names::kMouseX, key_stick_.x);
-    in.set_axis(input_names::kMouseY, key_stick_.y * pitch_sign);
+    in.set_axis(input_names::kMouseX, key_stick.x);
+    in.set_axis(input_names::kMouseY, key_stick.y * pitch_sign);
   }
   key_stick_active_ = keys_now;
 

@@ -14,6 +14,7 @@
 #include "backends/sdl_gl/input_settings.hpp"
 #include "engine/input/control_settings.hpp"
 #include "engine/input/input_device.hpp"
+#include "engine/input/key_stick_ramp.hpp"
 #include "engine/ui/ui_pointer_router.hpp"
 
 union SDL_Event;
@@ -73,7 +74,7 @@ class SdlDesktopInput final : public InputDevice, public ControlSettings {
   bool capturing_ = false;
   std::optional<CapturedInput> captured_;
   std::set<std::string> requests_;
-  glm::vec2 key_stick_{0};
+  KeyStickRamp key_stick_;
   bool key_stick_active_ = false;
   _SDL_GameController* pad_ = nullptr;
   bool pad_stick_active_ = false;

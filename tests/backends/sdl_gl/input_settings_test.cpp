@@ -26,6 +26,7 @@ constexpr const char* kPlayersFile = R"({
   "invert_pitch": true,
   "dead_zone": 0.3,
   "pause_on_focus_loss": false,
+  "key_steer_ramp_seconds": 0.3,
   "keys": {"fire_gun": ["K"], "dodge": ["Q"]}
 })";
 
@@ -50,6 +51,7 @@ TEST_P(DamagedInputFile, NamesTheFieldAndKeepsEveryOtherSetting) {
   EXPECT_EQ(s.invert_pitch, field == "invert_pitch" ? d.invert_pitch : true);
   EXPECT_FLOAT_EQ(s.dead_zone, field == "dead_zone" ? d.dead_zone : 0.3f);
   EXPECT_EQ(s.pause_on_focus_loss, field == "pause_on_focus_loss" ? d.pause_on_focus_loss : false);
+  EXPECT_FLOAT_EQ(s.key_steer_ramp_seconds, field == "key_steer_ramp_seconds" ? d.key_steer_ramp_seconds : 0.3f);
   EXPECT_EQ(s.keys.at("fire_gun"), field == "keys.fire_gun" ? d.keys.at("fire_gun") : std::vector<std::string>{"K"});
   EXPECT_EQ(s.keys.at("dodge"), std::vector<std::string>{"Q"});
   EXPECT_EQ(s.keys.at("pause"), d.keys.at("pause")) << "actions the file leaves out keep their defaults";
@@ -61,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadField{"NumberAsText", "\"dead_zone\": 0.3", "\"dead_zone\": \"0.3\"", "dead_zone"},
                       BadField{"FlagAsNumber", "\"pause_on_focus_loss\": false", "\"pause_on_focus_loss\": 0",
                                "pause_on_focus_loss"},
+                      BadField{"RampAsText", "\"key_steer_ramp_seconds\": 0.3", "\"key_steer_ramp_seconds\": \"fast\"",
+                               "key_steer_ramp_seconds"},
                       BadField{"KeyAsText", "\"fire_gun\": [\"K\"]", "\"fire_gun\": \"K\"", "keys.fire_gun"},
                       BadField{"KeyListWithANumber", "\"fire_gun\": [\"K\"]", "\"fire_gun\": [\"K\", 7]",
                                "keys.fire_gun"}),
@@ -80,6 +84,21 @@ TEST(InputSettingsFile, ANumberBeyondADoubleOrBrokenJsonFallsBackToTheDefaultsWi
     ASSERT_EQ(log.size(), 1u) << text;
     EXPECT_NE(log[0].find("input.json"), std::string::npos) << log[0];
   }
+}
+
+// Files written before the steering ramp existed still load, with the default ramp; one that
+// asks for more than the game allows gets the longest ramp, and the value round-trips.
+TEST(InputSettingsFile, TheSteeringRampDefaultsForOldFilesAndIsKeptInRange) {
+  const std::string source = "input.json";
+  const InputSettings old = InputSettings::parse(R"({"invert_pitch": true, "dead_zone": 0.2})", source);
+  EXPECT_FLOAT_EQ(old.key_steer_ramp_seconds, KeyStickRamp::kDefaultRampSeconds);
+  EXPECT_TRUE(old.invert_pitch);
+  EXPECT_FLOAT_EQ(InputSettings::parse(R"({"key_steer_ramp_seconds": 40})", source).key_steer_ramp_seconds,
+                  KeyStickRamp::kMaxRampSeconds);
+  EXPECT_FLOAT_EQ(InputSettings::parse(R"({"key_steer_ramp_seconds": -1})", source).key_steer_ramp_seconds, 0);
+  InputSettings mine = InputSettings::defaults();
+  mine.key_steer_ramp_seconds = 0.25f;
+  EXPECT_FLOAT_EQ(InputSettings::parse(mine.to_json(), source).key_steer_ramp_seconds, 0.25f);
 }
 
 }  // namespace
