@@ -1,6 +1,9 @@
 #include "game/level_play/mini_map.hpp"
 
+#include <algorithm>
 #include <cmath>
+
+#include <glm/geometric.hpp>
 
 #include "engine/core/bindings.hpp"
 #include "engine/core/world.hpp"
@@ -19,11 +22,52 @@ void MiniMap::bind(Binder<MiniMap>& b) {
   });
 }
 
-glm::vec2 MiniMap::to_radar(glm::vec2 offset, float range, float radius) {
-  glm::vec2 p = range > 0 ? offset / range : glm::vec2(0);
-  const float len = std::sqrt(p.x * p.x + p.y * p.y);
-  if (len > 1) p /= len;
-  return {p.x * radius, -p.y * radius};
+glm::vec2 MiniMap::to_radar(glm::vec2 offset, float range, float radius, float clear) {
+  const float metres = std::sqrt(offset.x * offset.x + offset.y * offset.y);
+  // Straight ahead when the contact sits right on the player (no bearing to draw).
+  const glm::vec2 dir = metres > 1e-3f ? offset / metres : glm::vec2(0, 1);
+  const float share = range > 0 ? std::min(1.0f, metres / range) : 1.0f;
+  const float r = clear + (radius - clear) * std::sqrt(share);
+  return {dir.x * r, -dir.y * r};
+}
+
+glm::vec2 MiniMap::from_radar(glm::vec2 at, float range, float radius, float clear) {
+  const float r = std::sqrt(at.x * at.x + at.y * at.y);
+  if (r < 1e-3f || radius <= clear) return {0, 0};
+  const float share = std::clamp((r - clear) / (radius - clear), 0.0f, 1.0f);
+  return glm::vec2(at.x, -at.y) / r * (share * share * range);
+}
+
+void MiniMap::spread(std::vector<glm::vec2>& dots, float spacing, float radius, float clear) {
+  // Each dot keeps its distance from the centre (what the radar says about how far away the
+  // contact is) and gives way round the ring; nudging them in or out would misstate the range.
+  std::vector<float> ring(dots.size());
+  for (size_t i = 0; i < dots.size(); ++i) ring[i] = std::clamp(glm::length(dots[i]), std::min(clear, radius), radius);
+  auto on_ring = [&](size_t i) {
+    const float r = glm::length(dots[i]);
+    dots[i] = r > 1e-3f ? dots[i] * (ring[i] / r) : glm::vec2(0, -ring[i]);
+  };
+  for (size_t i = 0; i < dots.size(); ++i) on_ring(i);
+  for (int pass = 0; pass < 12; ++pass) {
+    bool moved = false;
+    for (size_t i = 0; i < dots.size(); ++i) {
+      for (size_t j = i + 1; j < dots.size(); ++j) {
+        const float gap = glm::length(dots[j] - dots[i]);
+        if (gap >= spacing) continue;
+        const glm::vec2 mid = (dots[i] + dots[j]) * 0.5f;
+        const float m = glm::length(mid);
+        const glm::vec2 across = m > 1e-3f ? glm::vec2(-mid.y, mid.x) / m : glm::vec2(1, 0);
+        const float side = glm::dot(dots[j] - dots[i], across) < 0 ? -1.0f : 1.0f;
+        const glm::vec2 push = across * (side * (spacing - gap) * 0.5f);
+        dots[i] -= push;
+        dots[j] += push;
+        on_ring(i);
+        on_ring(j);
+        moved = true;
+      }
+    }
+    if (!moved) break;
+  }
 }
 
 void MiniMap::on_late_update() {
@@ -39,9 +83,23 @@ void MiniMap::on_late_update() {
     fwd = glm::normalize(fwd);
     const glm::vec3 right{fwd.z, 0, -fwd.x};
     const float radius = std::min(rect->size.x, rect->size.y) * 0.5f - dotSize * 0.5f;
+    std::vector<glm::vec2> places;
+    places.reserve(enemies.size());
     for (GameObject* e : enemies) {
       const glm::vec3 d = e->transform().position() - pos;
-      const glm::vec2 at = to_radar({glm::dot(d, right), glm::dot(d, fwd)}, range, radius);
+      places.push_back(to_radar({glm::dot(d, right), glm::dot(d, fwd)}, range, radius, centreClear));
+    }
+    // Only the near ones are parted: those are the fight around the player. A far group keeps
+    // its true bearing (its dots may touch); spreading it round the rim would point the player
+    // the wrong way.
+    std::vector<size_t> near;
+    std::vector<glm::vec2> near_places;
+    const float near_ring = centreClear + (radius - centreClear) * std::sqrt(kPartedShare);
+    for (size_t i = 0; i < places.size(); ++i)
+      if (glm::length(places[i]) < near_ring) near.push_back(i), near_places.push_back(places[i]);
+    spread(near_places, dotSize * 1.2f, radius, centreClear);
+    for (size_t k = 0; k < near.size(); ++k) places[near[k]] = near_places[k];
+    for (const glm::vec2 at : places) {
       if (shown == dots.size()) {
         auto& o = world().create_object("RadarDot", &game_object());
         auto& r = o.add<UiRect>();

@@ -137,8 +137,10 @@ std::vector<HudContact> HudPilot::read_contacts(World& w) {
     const glm::vec3 right{fwd.z, 0, -fwd.x};
     for (Image* dot : radar->dots) {
       if (!dot->game_object().active_self() || radius <= 0) continue;
-      const glm::vec2 off = (centre_of(dot->game_object()) - mid) / radius;
-      const glm::vec3 at = pos + (right * off.x - fwd * off.y) * radar->range;
+      const glm::vec2 px = centre_of(dot->game_object()) - mid;
+      const glm::vec2 off = px / radius;
+      const glm::vec2 metres = MiniMap::from_radar(px, radar->range, radius, radar->centreClear);
+      const glm::vec3 at = pos + right * metres.x + fwd * metres.y;
       const bool bracketed = std::any_of(out.begin(), out.end(), [&](const HudContact& c) {
         if (!c.seen) return false;
         const glm::vec2 d{c.at.x - at.x, c.at.z - at.z};
