@@ -7,6 +7,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/audio/audio_source.hpp"
+#include "engine/physics/box_collider.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/camera_math.hpp"
@@ -160,7 +161,7 @@ void HudIndicator::on_late_update() {
   for (size_t i = static_cast<size_t>(shown_brackets_); i < brackets_.size(); ++i) brackets_[i]->game_object().set_active(false);
   for (size_t i = static_cast<size_t>(shown_arrows_); i < arrows_.size(); ++i) arrows_[i]->game_object().set_active(false);
 
-  if (cam) mark_lock(*cam, canvas, launcher);
+  if (cam) mark_lock(*cam, canvas, launcher, player);
   if (gunSight) {
     if (cam && player) show_sight(*cam, canvas, player);
     else gunSight->game_object().set_active(false);
@@ -206,12 +207,13 @@ void HudIndicator::mark_enemies(const CameraView& cam, glm::vec2 canvas, GameObj
   }
 }
 
-void HudIndicator::mark_lock(const CameraView& cam, glm::vec2 canvas, WeaponLauncher* launcher) {
+void HudIndicator::mark_lock(const CameraView& cam, glm::vec2 canvas, WeaponLauncher* launcher, GameObject* player) {
   GameObject* locked_on = launcher && launcher->Seeker ? launcher->target.get() : nullptr;
   GameObject* seeking = launcher && launcher->Seeker ? launcher->lock_candidate() : nullptr;
   const bool now_locked = locked_on != nullptr;
   if (now_locked && !was_locked_ && lockTone) lockTone->play();
   was_locked_ = now_locked;
+  lock_over_own_ = false;
   if (!lockMark) return;
   GameObject* on = locked_on ? locked_on : seeking;
   // Without a lock picture (the first-level tutorial) no mark is drawn; the tone still sounds.
@@ -219,13 +221,40 @@ void HudIndicator::mark_lock(const CameraView& cam, glm::vec2 canvas, WeaponLaun
   std::optional<glm::vec2> at;
   if (on && !picture.empty()) at = world_to_canvas(cam, canvas, on->transform().position());
   lockMark->game_object().set_active(at.has_value());
+  lock_over_own_ = at && player && covers(cam, canvas, *player, *at);
+  if (lockShade) lockShade->game_object().set_active(lock_over_own_);
   if (!at) return;
   lockMark->sprite = picture;
   put(lockMark->game_object(), *at);
-  // Seeking: a wide, faint mark turning; locked: tight, solid red.
-  if (UiRect* r = lockMark->game_object().get<UiRect>()) r->size = glm::vec2(now_locked ? kLockSize : kLockSize * 1.5f);
-  lockMark->color = now_locked ? glm::vec4(1, 0.2f, 0.15f, 1) : glm::vec4(1, 1, 1, 0.55f);
+  // Seeking: a wide, faint mark turning; locked: tight, solid red. Over the player's own
+  // aircraft both are drawn solid on a dark shade, so they still read.
+  const float size = now_locked ? kLockSize : kLockSize * 1.5f;
+  if (UiRect* r = lockMark->game_object().get<UiRect>()) r->size = glm::vec2(size);
+  const float seeking_alpha = lock_over_own_ ? 1.0f : 0.55f;
+  lockMark->color = now_locked ? glm::vec4(1, 0.2f, 0.15f, 1) : glm::vec4(1, 1, 1, seeking_alpha);
   lockMark->rotation_degrees = now_locked ? 0 : std::fmod(static_cast<float>(time().time()) * 180.0f, 90.0f);
+  if (lock_over_own_) {
+    lockShade->sprite = picture;
+    lockShade->rotation_degrees = lockMark->rotation_degrees;
+    put(lockShade->game_object(), *at);
+    if (UiRect* r = lockShade->game_object().get<UiRect>()) r->size = glm::vec2(size * 1.2f);
+  }
+}
+
+bool HudIndicator::covers(const CameraView& cam, glm::vec2 canvas, const GameObject& aircraft, glm::vec2 at) const {
+  // The aircraft's hit box as the chase camera sees it from behind: its width and height.
+  const Transform& t = aircraft.transform();
+  glm::vec3 centre = t.position();
+  glm::vec2 half{3, 1.5f};
+  if (const BoxCollider* box = aircraft.get<BoxCollider>()) {
+    centre = t.transform_point(box->center);
+    half = glm::vec2(box->size.x, box->size.y) * 0.5f;
+  }
+  const std::optional<glm::vec2> mid = world_to_canvas(cam, canvas, centre);
+  const std::optional<glm::vec2> up = world_to_canvas(cam, canvas, centre + cam.rotation * glm::vec3(0, 1, 0));
+  if (!mid || !up) return false;
+  const float per_metre = glm::distance(*mid, *up);
+  return std::abs(at.x - mid->x) < half.x * per_metre && std::abs(at.y - mid->y) < half.y * per_metre;
 }
 
 void HudIndicator::show_sight(const CameraView& cam, glm::vec2 canvas, GameObject* player) {

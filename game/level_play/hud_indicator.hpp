@@ -33,6 +33,10 @@ class HudIndicator : public Behaviour {
   Ref<GameObject> marks;
   Ref<Image> gunSight;
   Ref<Image> lockMark;
+  // Drawn under the lock mark while the mark lies on the player's own aircraft: a target just
+  // below the nose is seen past the aircraft in the chase view, and the faint seeking mark
+  // would be lost in the aircraft's paint.
+  Ref<Image> lockShade;
   Ref<Image> hitFlash;   // a full-screen plain rect, red
   Ref<Image> hitArrow;   // turned toward the shooter around the middle of the screen
   Ref<Text> ammoText;
@@ -66,13 +70,15 @@ class HudIndicator : public Behaviour {
   int brackets_shown() const { return shown_brackets_; }
   int arrows_shown() const { return shown_arrows_; }
   bool locked() const { return was_locked_; }
+  bool lock_over_own_aircraft() const { return lock_over_own_; }
 
   void on_start() override;
   void on_late_update() override;
 
  private:
   void mark_enemies(const CameraView& cam, glm::vec2 canvas, GameObject* player, HudKeepClear& room);
-  void mark_lock(const CameraView& cam, glm::vec2 canvas, WeaponLauncher* launcher);
+  void mark_lock(const CameraView& cam, glm::vec2 canvas, WeaponLauncher* launcher, GameObject* player);
+  bool covers(const CameraView& cam, glm::vec2 canvas, const GameObject& aircraft, glm::vec2 at) const;
   void show_sight(const CameraView& cam, glm::vec2 canvas, GameObject* player);
   void show_hit(const CameraView& cam, glm::vec2 canvas);
   void show_ammo(WeaponLauncher* launcher);
@@ -84,6 +90,7 @@ class HudIndicator : public Behaviour {
   std::vector<Image*> arrows_;
   int shown_brackets_ = 0, shown_arrows_ = 0;
   bool was_locked_ = false;
+  bool lock_over_own_ = false;
   Ref<WeaponLauncher> ammo_launcher_;
   float since_hit_ = 1e9f;
   glm::vec3 hit_from_{0.0f};

@@ -68,9 +68,10 @@ GameObject& build_indicators(UiBuilder& ui, World& w, GameObject& hud, HudIndica
   Image& flash = ui.panel("HitFlash", &layer, {1, 0, 0, 0});
   ind.hitFlash = &flash;
   ind.gunSight = &ui.image("GunSight", &layer, {0, 0}, {640, 360}, {64, 64}, "crosshair", {0.6f, 1, 0.7f, 0.85f});
+  ind.lockShade = &ui.image("LockMarkShade", &layer, {0, 0}, {640, 360}, {100, 100}, "lock_on", {0, 0, 0, 0.65f});
   ind.lockMark = &ui.image("LockMark", &layer, {0, 0}, {640, 360}, {84, 84}, "lock_on", {1, 0.2f, 0.15f, 1});
   ind.hitArrow = &ui.image("HitDirection", &layer, {0, 0}, {640, 360}, {60, 60}, "edge_arrow", {1, 0.15f, 0.1f, 1});
-  for (Image* i : {ind.gunSight.get(), ind.lockMark.get(), ind.hitArrow.get(), &flash}) {
+  for (Image* i : {ind.gunSight.get(), ind.lockShade.get(), ind.lockMark.get(), ind.hitArrow.get(), &flash}) {
     i->raycast_target = false;
     i->game_object().set_active(false);
   }

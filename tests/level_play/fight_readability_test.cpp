@@ -125,6 +125,38 @@ TEST_F(FightOnScreen, AMissileLockShowsTheMarkOnTheTargetAndSoundsOnce) {
   EXPECT_FALSE(ind->locked());
 }
 
+// A target just below the nose is seen past the player's own aircraft in the chase view: its
+// lock mark, drawn over the aircraft, is solid and shaded there; straight ahead it is not.
+TEST_F(FightOnScreen, ALockMarkOverThePlayersOwnAircraftIsDrawnSolidOnAShade) {
+  WeaponLauncher* missiles = current_launcher();
+  ASSERT_TRUE(missiles && missiles->Seeker);
+  const Transform& t = player->transform();
+  GameObject& decoy = g.w.create_object("Decoy");
+  decoy.set_tag("Enemy");
+  HudIndicator* hud = g.w.find_object_of_type<HudIndicator>();
+  Image* mark = hud->lockMark.get();
+  Image* shade = hud->lockShade.get();
+  ASSERT_TRUE(mark && shade);
+  struct Case {
+    const char* where;
+    float ahead, below;  // metres along the nose and under it
+    bool over_own;
+  };
+  for (const Case c : {Case{"below the nose, behind the aircraft on screen", 80, 26, true},
+                       Case{"straight ahead, above the aircraft on screen", 300, 0, false}}) {
+    decoy.transform().set_position(t.position() + t.forward() * c.ahead - t.up() * c.below);
+    g.frames(2);
+    decoy.transform().set_position(t.position() + t.forward() * c.ahead - t.up() * c.below);
+    g.frames(1);
+    ASSERT_TRUE(mark->game_object().active_self()) << c.where;
+    EXPECT_EQ(hud->lock_over_own_aircraft(), c.over_own) << c.where;
+    EXPECT_EQ(shade->game_object().active_self(), c.over_own) << c.where;
+    if (c.over_own) {
+      EXPECT_FLOAT_EQ(mark->color.a, 1) << c.where;
+    }
+  }
+}
+
 TEST_F(FightOnScreen, AHitFlashesRedAndPointsTowardTheShooterForAMoment) {
   Image* flash = ind->hitFlash.get();
   Image* arrow = ind->hitArrow.get();
