@@ -21,6 +21,7 @@
 #include "game/level_play/mission_way_point.hpp"
 #include "game/player_data/preferences.hpp"
 #include "game/scenes/game_scenes.hpp"
+#include "tests/aircraft/newcomer_pilot.hpp"
 
 namespace sky::test {
 
@@ -32,12 +33,14 @@ struct LevelRun {
   double end_time = -1;    // seconds from the scene start to the quota (won) or the loss
   int hp = 0, hp_max = 0;  // the player's hit points at the end
   int kills = 0, quota = 0;
+  double first_hit = -1;   // seconds from the scene start to the first damage the player took
 };
 
 enum class PilotStyle {
   Idle,   // hands off the stick and the gun
   Chase,  // steers at the nearest enemy, fires while it is inside the gun cone
   Gun,    // holds the gun, never touches the stick
+  Newcomer,  // a slow keyboard player (NewcomerPilot)
 };
 
 class TestPilotFlight {
@@ -78,6 +81,7 @@ class TestPilotFlight {
         if (DamageManager* dm = pc->game_object().get<DamageManager>()) {
           run.hp = dm->HP;
           run.hp_max = static_cast<int>(dm->totalhealth);
+          if (run.first_hit < 0 && run.hp < run.hp_max) run.first_hit = t;
         }
       }
       run.kills = lm->totalKills;
@@ -95,6 +99,7 @@ class TestPilotFlight {
       }
       if (style == PilotStyle::Chase) steer();
       if (style == PilotStyle::Gun) w.input().set_button("Fire4", true);
+      if (style == PilotStyle::Newcomer) newcomer_.fly_frame(w, t, static_cast<float>(dt));
     }
     w.input().set_axis("Mouse X", 0);
     w.input().set_axis("Mouse Y", 0);
@@ -165,18 +170,13 @@ class TestPilotFlight {
     w.input().set_button("Fire4", fire);
   }
 
-  static float wrap180(float d) {
-    d = std::fmod(d + 180.0f, 360.0f);
-    if (d < 0) d += 360.0f;
-    return d - 180.0f;
-  }
-
   LocalServices services_;
   World w;
 
  private:
   Ref<GameObject> target_;
   bool extending_ = false;
+  NewcomerPilot newcomer_;
 };
 
 inline LevelRun fly_level(int level, PilotStyle style, unsigned seed = 1, double limit = 180, int aircraft = 0) {
