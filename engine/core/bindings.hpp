@@ -27,6 +27,7 @@ struct ClassBinding {
   // Stored flags, numbers and texts can also be written from text (scripts set what no button
   // reaches); false (and `error`) when the text does not fit the field.
   std::map<std::string, std::function<bool(Behaviour&, const std::string&, std::string& error)>> writers;
+  unsigned generation = 0;  // the Bindings generation this table was filled in
 };
 
 namespace binding_detail {
@@ -105,6 +106,20 @@ class Binder {
     };
   }
 
+  // An operation without arguments written as a function of the object: for names made from
+  // loaded data (one per mode, say) rather than written in the class.
+  template <class F>
+  void op_fn(const std::string& name, F fn) {
+    b_.ops[name] = [fn, name](Behaviour& self, const OpArgs& args, std::string& error) {
+      if (!args.empty()) {
+        error = name + " takes 0 argument(s), got " + std::to_string(args.size());
+        return false;
+      }
+      fn(static_cast<T&>(self));
+      return true;
+    };
+  }
+
   template <class M>
   void field(const std::string& name, M T::*member) {
     b_.fields[name] = [member](Behaviour& self) { return binding_detail::to_value(static_cast<T&>(self).*member); };
@@ -135,14 +150,21 @@ class Bindings {
   const ClassBinding* find(const std::string& class_name) const;
   template <class T>
   void ensure(const std::string& class_name) {
-    if (class_name.empty() || classes_.count(class_name)) return;
+    if (class_name.empty()) return;
+    if (auto it = classes_.find(class_name); it != classes_.end() && it->second.generation == generation_) return;
     auto& cb = classes_[class_name];
     cb.name = class_name;
+    cb.generation = generation_;
     if constexpr (requires(Binder<T>& b) { T::bind(b); }) {
       Binder<T> b(cb);
       T::bind(b);
     }
   }
+
+  // Some classes bind names made from loaded data (one operation per mode, say): when that data
+  // is replaced, each class binds again as its next object is made. Names bound before stay
+  // bound, so objects alive across the change keep working.
+  void data_changed() { ++generation_; }
 
   // Whether the class of `target` binds the operation `op`.
   bool binds(const Behaviour& target, const std::string& op) const;
@@ -167,6 +189,7 @@ class Bindings {
  private:
   std::map<std::string, ClassBinding> classes_;
   mutable std::vector<std::string> wiring_faults_;
+  unsigned generation_ = 0;
 #ifdef NDEBUG
   bool wiring_faults_fatal_ = false;
 #else

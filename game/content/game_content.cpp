@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/asset_directory.hpp"
+#include "engine/core/bindings.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/environment_looks.hpp"
 
@@ -49,6 +50,7 @@ std::string GameContent::load(const std::filesystem::path& asset_dir) {
   s.levels = std::move(levels);
   s.environments = std::move(envs);
   register_looks(*s.environments);
+  Bindings::global().data_changed();  // the menu binds one mission operation per mode
   return {};
 }
 
@@ -72,6 +74,7 @@ void GameContent::set(LevelCatalog levels, EnvironmentCatalog environments) {
   s.levels = std::move(levels);
   s.environments = std::move(environments);
   register_looks(*s.environments);
+  Bindings::global().data_changed();
 }
 
 }  // namespace sky

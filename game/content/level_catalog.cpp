@@ -9,6 +9,7 @@
 #include "engine/core/text_file.hpp"
 #include "engine/render/sprite_registry.hpp"
 #include "game/content/enemy_kind.hpp"
+#include "game/content/record_reader.hpp"
 #include "game/content/sprites/game_sprites.hpp"
 #include "game/content/terrains/game_terrains.hpp"
 #include "game/shared/scene_names.hpp"
@@ -17,91 +18,7 @@ namespace sky {
 namespace {
 
 using nlohmann::json;
-
-// Thrown only inside this file: the first problem found, already worded for the designer.
-struct BadField {
-  std::string field, reason;
-};
-
-std::string join(const std::vector<std::string>& v) {
-  std::string s;
-  for (const auto& e : v) s += (s.empty() ? "" : ", ") + e;
-  return s;
-}
-
-// Reads one JSON object, naming fields by their path inside the level ("enemies[2].kind").
-class Reader {
- public:
-  Reader(const json& j, std::string path) : j_(j), path_(std::move(path)) {
-    if (!j_.is_object()) throw BadField{path_.empty() ? "(record)" : path_, "expected an object"};
-  }
-  std::string name(const std::string& key) const { return path_.empty() ? key : path_ + "." + key; }
-  bool has(const std::string& key) const { return j_.contains(key) && !j_.at(key).is_null(); }
-  const json& at(const std::string& key) const {
-    if (!has(key)) throw BadField{name(key), "missing"};
-    return j_.at(key);
-  }
-  std::string text(const std::string& key, bool required = true, const std::string& absent = "") const {
-    if (!has(key)) {
-      if (required) throw BadField{name(key), "missing"};
-      return absent;
-    }
-    if (!j_.at(key).is_string()) throw BadField{name(key), "expected a text"};
-    return j_.at(key).get<std::string>();
-  }
-  int integer(const std::string& key, int min, int max) const {
-    const json& v = at(key);
-    if (!v.is_number_integer()) throw BadField{name(key), "expected a whole number"};
-    // Read unsigned numbers as such: 18446744073709551615 is not -1.
-    if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(max))
-      throw BadField{name(key), "expected " + std::to_string(min) + " to " + std::to_string(max) + ", found " +
-                                    std::to_string(v.get<std::uint64_t>())};
-    const auto i = v.get<long long>();
-    if (i < min || i > max)
-      throw BadField{name(key), "expected " + std::to_string(min) + " to " + std::to_string(max) + ", found " + std::to_string(i)};
-    return static_cast<int>(i);
-  }
-  float number(const std::string& key, float min, float max, std::optional<float> absent = std::nullopt) const {
-    if (!has(key) && absent) return *absent;
-    const json& v = at(key);
-    if (!v.is_number()) throw BadField{name(key), "expected a number"};
-    const double d = v.get<double>();  // range-checked before it narrows to float
-    if (!(d >= min && d <= max))
-      throw BadField{name(key), "expected " + fmt(min) + " to " + fmt(max) + ", found " + fmt(d)};
-    return static_cast<float>(d);
-  }
-  bool flag(const std::string& key, bool absent) const {
-    if (!has(key)) return absent;
-    if (!j_.at(key).is_boolean()) throw BadField{name(key), "expected true or false"};
-    return j_.at(key).get<bool>();
-  }
-  // [x, y, z], or [x, z] when `ground` (the height comes from the terrain).
-  glm::vec3 point(const std::string& key, bool ground) const {
-    const json& v = at(key);
-    const size_t want = ground ? 2 : 3;
-    if (!v.is_array() || v.size() != want || !std::all_of(v.begin(), v.end(), [](const json& e) { return e.is_number(); }))
-      throw BadField{name(key), ground ? "expected [x, z]" : "expected [x, y, z]"};
-    constexpr double kLimit = 2900;  // inside the ring of mountains at the edge of every map
-    constexpr double kLowest = -100, kHighest = 10000;
-    const double x = v[0].get<double>(), z = v[want - 1].get<double>(), y = ground ? 0.0 : v[1].get<double>();
-    if (!(std::abs(x) <= kLimit && std::abs(z) <= kLimit))
-      throw BadField{name(key), "lies outside the map (|x| and |z| at most " + fmt(kLimit) + ")"};
-    if (!(y >= kLowest && y <= kHighest))
-      throw BadField{name(key), "height " + fmt(y) + " lies outside " + fmt(kLowest) + " to " + fmt(kHighest)};
-    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
-  }
-  const std::string& path() const { return path_; }
-
-  static std::string fmt(double f) {
-    std::ostringstream s;
-    s << f;
-    return s.str();
-  }
-
- private:
-  const json& j_;
-  std::string path_;
-};
+using Reader = RecordReader;
 
 // Aircraft start and fly this high above the ground at least, so none spawns inside a hill.
 constexpr float kMinClearance = 25;
@@ -111,7 +28,7 @@ LevelPlacement read_aircraft(const Reader& r, TerrainHandle env) {
   p.kind = r.text("kind");
   const auto& kinds = LevelCatalog::aircraft_kinds();
   if (std::find(kinds.begin(), kinds.end(), p.kind) == kinds.end())
-    throw BadField{r.name("kind"), "unknown aircraft \"" + p.kind + "\" (known: " + join(kinds) + ")"};
+    throw BadField{r.name("kind"), "unknown aircraft \"" + p.kind + "\" (known: " + join_names(kinds) + ")"};
   p.position = r.point("position", false);
   const float ground = std::max(terrain_height(env, p.position.x, p.position.z), kSeaLevel);
   if (p.position.y < ground + kMinClearance)
@@ -127,7 +44,7 @@ LevelPlacement read_target(const Reader& r, TerrainHandle env) {
   p.kind = r.text("kind");
   const auto& kinds = LevelCatalog::target_kinds();
   if (std::find(kinds.begin(), kinds.end(), p.kind) == kinds.end())
-    throw BadField{r.name("kind"), "unknown target \"" + p.kind + "\" (known: " + join(kinds) + ")"};
+    throw BadField{r.name("kind"), "unknown target \"" + p.kind + "\" (known: " + join_names(kinds) + ")"};
   p.position = r.point("position", true);
   const bool water = terrain_is_water(env, p.position.x, p.position.z);
   if (LevelCatalog::is_ship(p.kind) && !water) throw BadField{r.name("position"), "a " + p.kind + " must be placed on water"};
@@ -152,10 +69,10 @@ int count_killable(const std::vector<LevelPlacement>& enemies, const std::vector
   return static_cast<int>(enemies.size() + std::count_if(targets.begin(), targets.end(), [](auto& t) { return !t.isPlayer; }));
 }
 
-LevelRecord read_level(const json& j, int index) {
+LevelRecord read_level(const json& j, int index, int level_count) {
   Reader r(j, "");
   LevelRecord l;
-  l.number = r.integer("number", 1, LevelCatalog::kLevelCount);
+  l.number = r.integer("number", 1, level_count);
   if (l.number != index + 1)
     throw BadField{"number", "levels must be listed in order: expected " + std::to_string(index + 1) + ", found " + std::to_string(l.number)};
   l.name = r.text("name");
@@ -293,17 +210,21 @@ std::optional<LevelCatalog> LevelCatalog::parse(const std::string& text, const s
       cat.tutorial_spawn_.heading = s.number("heading", -360, 360, 0.0f);
     }
     where = source;
+    if (!root.contains("modes")) throw BadField{"modes", "missing"};
+    cat.modes_ = ModeTable::read(root.at("modes"));
+    const int level_count = cat.modes_.level_count();
     if (!root.contains("levels") || !root.at("levels").is_array()) throw BadField{"levels", "expected a list of level records"};
     const json& levels = root.at("levels");
     for (size_t i = 0; i < levels.size(); ++i) {
       where = source + ": level " + std::to_string(i + 1);
       if (levels[i].is_object() && levels[i].contains("name") && levels[i].at("name").is_string())
         where += " (\"" + levels[i].at("name").get<std::string>() + "\")";
-      cat.levels_.push_back(read_level(levels[i], static_cast<int>(i)));
+      cat.levels_.push_back(read_level(levels[i], static_cast<int>(i), level_count));
     }
     where = source;
-    if (cat.levels_.size() != kLevelCount)
-      throw BadField{"levels", "expected " + std::to_string(kLevelCount) + " level records, found " + std::to_string(cat.levels_.size())};
+    if (cat.levels_.size() != static_cast<size_t>(level_count))
+      throw BadField{"levels", "expected " + std::to_string(level_count) + " level records (the modes' levels), found " +
+                                   std::to_string(cat.levels_.size())};
   } catch (const BadField& b) {
     error = where + ": field \"" + b.field + "\": " + b.reason;
     return std::nullopt;

@@ -1,6 +1,6 @@
 #pragma once
-// The campaign as a designer edits it: the 24 level records of assets/levels.json, read and
-// checked once at start-up. A record that cannot be played as written is an error naming the
+// The campaign as a designer edits it: the modes and the level records of assets/levels.json
+// (as many records as the modes hold levels), read and checked once at start-up. A record that cannot be played as written is an error naming the
 // file, the level and the field, and the game refuses to start rather than run half a level.
 #include <filesystem>
 #include <optional>
@@ -10,6 +10,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/physics/terrain_height.hpp"
+#include "game/content/mode_table.hpp"
 
 namespace sky {
 
@@ -39,7 +40,7 @@ struct SecondWave {
 };
 
 struct LevelRecord {
-  int number = 0;  // 1..24
+  int number = 0;  // 1 .. the modes' level count
   std::string name;
   int envNum = 0;  // 0 sea, 1 green land, 2 desert
   std::string objectives;
@@ -60,7 +61,6 @@ struct LevelRecord {
 
 class LevelCatalog {
  public:
-  static constexpr int kLevelCount = 24;
   static constexpr const char* kFileName = "levels.json";
 
   // Reads and checks a file; on failure `error` says which file, level and field, and why.
@@ -69,6 +69,7 @@ class LevelCatalog {
   static std::optional<LevelCatalog> parse(const std::string& text, const std::string& source, std::string& error);
 
   const std::vector<LevelRecord>& levels() const { return levels_; }
+  const ModeTable& modes() const { return modes_; }
   const LevelRecord* level(int number) const;
   const LevelPlacement& tutorial_spawn() const { return tutorial_spawn_; }
 
@@ -80,6 +81,7 @@ class LevelCatalog {
   static const char* environment_scene(int envNum);  // "sea", "green", "desert"
 
  private:
+  ModeTable modes_;
   std::vector<LevelRecord> levels_;
   LevelPlacement tutorial_spawn_;
 };

@@ -8,6 +8,7 @@
 #include "game/front_end/mode_selection.hpp"
 #include "game/front_end/panel_switch.hpp"
 #include "game/front_end/unsaved_settings_prompt.hpp"
+#include "game/level_play/level_progression.hpp"
 #include "game/player_data/player_keys.hpp"
 #include "game/shared/press_skip.hpp"
 #include "game/shared/scene_names.hpp"
@@ -154,9 +155,7 @@ void MainMenuUI::Modenext() {
 }
 void MainMenuUI::LevelBack() {
   PreferenceStore& s = world().store();
-  keys::Levels.set(s, 0);
-  keys::Levels2.set(s, 0);
-  keys::Levels3.set(s, 0);
+  for (const ModeRecord& mode : LevelProgression::modes().modes()) s.set_int(mode.levelsKey, 0);
   if (modePageUnset_) restore_mode_page();
   show(challangeMode, true);
   show(Levelselection, false);

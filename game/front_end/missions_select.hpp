@@ -1,6 +1,8 @@
 #pragma once
-// The three missions of the mode page: opening one stores the mission's number and name, which
-// gameplay and its analytics read.
+// The missions of the mode page, one per mode of the mode table: opening one stores the
+// mission's number and name, which gameplay and its analytics read.
+#include <vector>
+
 #include "engine/core/behaviour.hpp"
 #include "engine/core/bindings.hpp"
 #include "engine/core/object_ref.hpp"
@@ -10,18 +12,17 @@ namespace sky {
 class MissionsSelect : public Behaviour {
  public:
   static constexpr const char* kClassName = "MissionsSelect";
-  Ref<GameObject> Missions1, Missions2, Missions3, lvlSelTut;
+  // The missions' briefing panels by mode index, bound as "Missions1", "Missions2", ...
+  std::vector<Ref<GameObject>> missions;
+  Ref<GameObject> lvlSelTut;
 
+  // Binds "Miss1", "Miss2", ... (one per mode) and "BacktoMission".
   static void bind(Binder<MissionsSelect>& b);
-  void Miss1() { open_mission(1); }
-  void Miss2() { open_mission(2); }
-  void Miss3() { open_mission(3); }
-  void BacktoMission();
-  // Shows mission n's briefing (none for a number outside 1-3) and stores nothing.
-  void show_mission(int n);
-
- private:
+  // Opens mission n (1 = the first mode's): its briefing, its number and name in the store.
   void open_mission(int n);
+  void BacktoMission();
+  // Shows mission n's briefing (none for a number no mode has) and stores nothing.
+  void show_mission(int n);
 };
 
 }  // namespace sky

@@ -1,5 +1,7 @@
 #include "game/front_end/mode_selection.hpp"
 
+#include <algorithm>
+
 #include "engine/core/world.hpp"
 #include "engine/platform/platform_services.hpp"
 #include "engine/ui/slider.hpp"
@@ -23,8 +25,11 @@ void modeSelection::bind(Binder<modeSelection>& b) {
   b.field("progressSlider", &modeSelection::progressSlider);
   b.field("startBtn", &modeSelection::startBtn);
   b.field("unlockWithAdsBtn", &modeSelection::unlockWithAdsBtn);
-  b.field("mode2Lock", &modeSelection::mode2Lock);
-  b.field("mode3Lock", &modeSelection::mode3Lock);
+  const int modes = LevelProgression::modes().size();
+  for (int k = 1; k < modes; ++k)
+    b.field_fn(ModeTable::lock_mark(k), [k](modeSelection& m) {
+      return k < static_cast<int>(m.modeLocks.size()) ? m.modeLocks[static_cast<size_t>(k)].get() : nullptr;
+    });
   b.field("modeCompleted", &modeSelection::modeCompleted);
   b.field("selectedModeId", &modeSelection::selectedModeId);
   b.field("currentModeProgress", &modeSelection::currentModeProgress);
@@ -32,7 +37,10 @@ void modeSelection::bind(Binder<modeSelection>& b) {
   b.field_fn("progress", [](modeSelection& m) { return m.progressSlider ? m.progressSlider->value() : 0.0f; });
 }
 
-int modeSelection::mode_offset(int btnId) { return btnId >= 0 && btnId < kModeCount ? btnId * kLevelsPerMode : -1; }
+int modeSelection::mode_offset(int btnId) {
+  const ModeRecord* m = LevelProgression::modes().at(btnId);
+  return m ? m->offset() : -1;
+}
 
 void modeSelection::on_created() { instance = this; }
 void modeSelection::on_destroy() {
@@ -42,8 +50,10 @@ void modeSelection::on_destroy() {
 void modeSelection::on_start() {
   // The first level of each mode and the first mode are always open.
   PreferenceStore& s = world().store();
-  for (int level : {1, 9, 17}) s.set_int(level_key(level), 1);
-  s.set_int(mode_key(0), 1);
+  for (const ModeRecord& m : LevelProgression::modes().modes()) {
+    s.set_int(level_key(m.firstLevel), 1);
+    if (m.open_from_start()) s.set_int(m.unlockKey, 1);
+  }
   started_ = true;
   checkModePogress();
 }
@@ -55,9 +65,10 @@ void modeSelection::on_enable() {
 void modeSelection::checkModePogress() {
   const PreferenceStore& s = world().store();
   const int open = LevelProgression::open_levels_in_mode(s, LevelProgression::mode_offset(s));
+  const int levels = std::max(1, LevelProgression::current_mode(s).levelCount);
   currentModeProgress = static_cast<float>(open);
-  if (Slider* sl = progressSlider.get()) sl->set_value_without_notify(currentModeProgress * 0.125f);
-  show(modeCompleted, currentModeProgress >= kLevelsPerMode);
+  if (Slider* sl = progressSlider.get()) sl->set_value_without_notify(currentModeProgress / static_cast<float>(levels));
+  show(modeCompleted, currentModeProgress >= static_cast<float>(levels));
   setLocks();
   showCardProgress();
 }
@@ -70,15 +81,16 @@ void modeSelection::on_update() {
 
 void modeSelection::showCardProgress() {
   const PreferenceStore& s = world().store();
-  for (int k = 0; k < static_cast<int>(cardProgress.size()); ++k)
-    if (Text* t = cardProgress[k].get())
-      t->text = "LEVELS " + std::to_string(LevelProgression::open_levels_in_mode(s, k * kLevelsPerMode)) + " / " +
-                std::to_string(kLevelsPerMode);
+  for (int k = 0; k < static_cast<int>(cardProgress.size()); ++k) {
+    const ModeRecord* mode = LevelProgression::modes().at(k);
+    if (Text* t = cardProgress[static_cast<size_t>(k)].get(); t && mode)
+      t->text = "LEVELS " + std::to_string(LevelProgression::open_levels_in_mode(s, mode->offset())) + " / " +
+                std::to_string(mode->levelCount);
+  }
 }
 
 void modeSelection::setLocks() {
-  show(mode2Lock, world().store().get_int(mode_key(1)) != 1);
-  show(mode3Lock, world().store().get_int(mode_key(2)) != 1);
+  for (size_t k = 1; k < modeLocks.size(); ++k) show(modeLocks[k], !LevelProgression::mode_open(world().store(), static_cast<int>(k)));
 }
 
 void modeSelection::modeBtn(int btnId) {
@@ -93,7 +105,8 @@ void modeSelection::modeBtn(int btnId) {
 void modeSelection::show_page(int btnId) {
   for (auto& o : bigModes) show(o, false);
   for (auto& o : modeSelected) show(o, false);
-  const bool open = world().store().get_int(mode_key(btnId)) == 1;
+  const ModeRecord* mode = LevelProgression::modes().at(btnId);
+  const bool open = mode && world().store().get_int(mode->unlockKey) == 1;
   show(startBtn, open);
   show(unlockWithAdsBtn, !open);
   // A button index outside the lists shows no mode picture rather than reading past them.
@@ -105,12 +118,12 @@ void modeSelection::show_page(int btnId) {
 void modeSelection::show_current_mode_page() {
   // "SetMyMode" may name another mode than the level just played (a level of the first mode
   // picked from the plain list of every level): the page follows "mode", which START reads.
-  show_page(LevelProgression::mode_offset(world().store()) / kLevelsPerMode);
+  show_page(LevelProgression::modes().index_of_offset(LevelProgression::mode_offset(world().store())));
   checkModePogress();
 }
 
 void modeSelection::unlockMode() {
-  world().store().set_int(mode_key(selectedModeId), 1);
+  if (const ModeRecord* mode = LevelProgression::modes().at(selectedModeId)) world().store().set_int(mode->unlockKey, 1);
   modeBtn(selectedModeId);
 }
 

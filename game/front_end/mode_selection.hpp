@@ -1,6 +1,6 @@
 #pragma once
-// The mode list: which of the three modes are open, how far the current one has come, and the
-// mode button that opens the mode page with its start or unlock-by-advert button.
+// The mode list: which of the modes (the mode table's) are open, how far the current one has
+// come, and the mode button that opens the mode page with its start or unlock-by-advert button.
 #include <vector>
 
 #include "engine/core/behaviour.hpp"
@@ -18,15 +18,14 @@ class modeSelection : public Behaviour {
  public:
   static constexpr const char* kClassName = "modeSelection";
   static inline WorldInstance<modeSelection> instance;
-  static constexpr int kModeCount = LevelProgression::kModeCount;
-  static constexpr int kLevelsPerMode = LevelProgression::kLevelsPerMode;
 
   Ref<GameObject> modeSelectionPanel;
   std::vector<Ref<GameObject>> bigModes, modeSelected;
   Ref<Slider> progressSlider;
-  Ref<GameObject> startBtn, unlockWithAdsBtn, mode2Lock, modeCompleted;
-  // The third mode's lock mark: without one a closed third mode looked open.
-  Ref<GameObject> mode3Lock;
+  Ref<GameObject> startBtn, unlockWithAdsBtn, modeCompleted;
+  // The lock mark on each mode's card, by mode index (none on the first), bound as "mode2Lock",
+  // "mode3Lock", ...: the third mode has one too, without it a closed third mode looked open.
+  std::vector<Ref<GameObject>> modeLocks;
   // Each mode card's "LEVELS n / 8", by mode button index; kept to the store while the list is
   // up, so a level opened by a reward or a win shows on the card at once.
   std::vector<Ref<Text>> cardProgress;
@@ -34,7 +33,8 @@ class modeSelection : public Behaviour {
   float currentModeProgress = 0;
 
   static void bind(Binder<modeSelection>& b);
-  // Level offset of a mode button: 0, 8, 16; none for any other index.
+  // Level offset of a mode button (its mode's first level - 1: 0, 8, 16); -1 for an index no
+  // mode has.
   static int mode_offset(int btnId);
 
   void modeBtn(int btnId);

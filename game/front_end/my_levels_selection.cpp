@@ -1,5 +1,6 @@
 #include "game/front_end/my_levels_selection.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/world.hpp"
@@ -74,6 +75,7 @@ void myLevelsSelection::on_enable() {
   // The title follows the mode on every visit: set once, it kept the first mode's name when the
   // player came back through the mode list to another mode.
   setModeTitle();
+  showModeLevels();
   setRewardedButton();
   hide_selected_marks();
 }
@@ -90,9 +92,19 @@ void myLevelsSelection::setLevelObjective() {
 
 void myLevelsSelection::setModeTitle() {
   for (auto& o : modeName) show(o, false);
-  const int mode = LevelProgression::mode_offset(world().store());
-  const int title = mode == 0 ? 0 : mode == 16 ? 1 : mode == 8 ? 2 : -1;
-  if (title >= 0 && title < static_cast<int>(modeName.size())) show(modeName[title], true);
+  // One title per mode, in the mode table's order.
+  const int title = LevelProgression::modes().index_of_offset(LevelProgression::mode_offset(world().store()));
+  if (title >= 0 && title < static_cast<int>(modeName.size())) show(modeName[static_cast<size_t>(title)], true);
+}
+
+int myLevelsSelection::modeLevelCount() const {
+  return std::min(static_cast<int>(levels.size()), LevelProgression::current_mode(world().store()).levelCount);
+}
+
+void myLevelsSelection::showModeLevels() {
+  // The list holds buttons for the longest mode; a shorter mode shows only its own.
+  const int count = modeLevelCount();
+  for (size_t i = 0; i < levels.size(); ++i) show(levels[i], static_cast<int>(i) < count);
 }
 
 void myLevelsSelection::hide_selected_marks() {
@@ -103,7 +115,7 @@ void myLevelsSelection::hide_selected_marks() {
 void myLevelsSelection::setRewardedButton() {
   const PreferenceStore& s = world().store();
   const int mode = LevelProgression::mode_offset(s);
-  const int count = static_cast<int>(levels.size());
+  const int count = modeLevelCount();
   for (int i = 1; i <= count; ++i) {
     if (!LevelProgression::level_open(s, mode + i)) {
       levelToUnlock = i - 1;
@@ -125,11 +137,12 @@ void myLevelsSelection::setRewardedButton() {
     // The last level is never offered for an advert.
     if (levelToUnlock + 1 >= count) button->set_active(false);
   }
-  // Six open levels of the first mode open the second (level completion opens modes too).
-  if (levelToUnlock >= 6 && (mode == 16 || mode == 0)) {
-    PreferenceStore& w = world().store();
-    w.set_int(mode_key(mode == 16 ? 2 : 1), 1);
-  }
+  // Enough open levels in a mode's list open the modes that wait for it: six of the first
+  // open the second (level completion opens modes too).
+  const int current = LevelProgression::modes().index_of_offset(mode);
+  for (const ModeRecord& other : LevelProgression::modes().modes())
+    if (other.openedByList && other.openedByList->mode == current && levelToUnlock >= other.openedByList->openLevels)
+      world().store().set_int(other.unlockKey, 1);
 }
 
 void myLevelsSelection::unlockLevl() {

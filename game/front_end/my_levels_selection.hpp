@@ -21,7 +21,8 @@ class myLevelsSelection : public Behaviour {
   static constexpr const char* kClassName = "myLevelsSelection";
   static inline WorldInstance<myLevelsSelection> instance;
 
-  // Level buttons in level order. Children: 0 selected mark, 1 lock mark, 3 rewarded anchor.
+  // Level buttons in level order, as many as the longest mode has; the current mode's shown.
+  // Children: 0 selected mark, 1 lock mark, 3 rewarded anchor.
   std::vector<Ref<GameObject>> levels;
   Ref<GameObject> rewardedButton, scrollView, objectivePanel;
   std::vector<Ref<Text>> levelObj;  // the three lines of the objective panel
@@ -48,6 +49,8 @@ class myLevelsSelection : public Behaviour {
  private:
   void setLevelObjective();
   void setModeTitle();
+  void showModeLevels();
+  int modeLevelCount() const;  // the current mode's levels that have a button here
   void setRewardedButton();
   void hide_selected_marks();
   Routine LoadLoading();

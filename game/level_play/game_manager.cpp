@@ -110,7 +110,7 @@ int GameManager::stored_level() const { return Preferences::Instance()->Level();
 
 int GameManager::level_count() const {
   LevelManager* lm = level_manager();
-  return lm && !lm->myLevels.empty() ? static_cast<int>(lm->myLevels.size()) : 24;
+  return lm && !lm->myLevels.empty() ? static_cast<int>(lm->myLevels.size()) : LevelProgression::modes().level_count();
 }
 
 void GameManager::log_event(const std::string& name) {
@@ -204,10 +204,10 @@ void GameManager::btn_Replay() { world().scenes().load(kLoadingScene); }
 void GameManager::btn_Replay_Fail() { world().scenes().load(kLoadingScene); }
 
 void GameManager::btn_Levels() {
-  const std::string mission = keys::modename.get(world().store());
-  if (mission == "Pacific_war") keys::Levels.set(world().store(), 1);
-  else if (mission == "Air_combat") keys::Levels2.set(world().store(), 1);
-  else if (mission == "Avatar_fight") keys::Levels3.set(world().store(), 1);
+  // The mode whose mission was opened last records that its level list was asked for.
+  const ModeTable& modes = LevelProgression::modes();
+  if (const ModeRecord* m = modes.at(modes.index_of_mission(keys::modename.get(world().store()))))
+    world().store().set_int(m->levelsKey, 1);
   set_menu_from_gameplay();
   world().scenes().load(kMenuScene);
 }
@@ -280,7 +280,7 @@ Routine GameManager::waitlevelComplete() {
                  {AnalyticsParam(AnalyticsService::kParameterLevel, std::to_string(level)),
                   AnalyticsParam("mode", std::to_string(keys::mission.get(store))),
                   AnalyticsParam("plane", std::to_string(Preferences::Instance()->GetCurrentPlayer()))});
-    if (level == 24) a->log_event("game_complete");
+    if (level == level_count()) a->log_event("game_complete");
     a->log_event("level_complete_" + std::to_string(level));
   }
 }

@@ -4,22 +4,26 @@
 
 #include "engine/core/log.hpp"
 #include "engine/store/preference_store.hpp"
+#include "game/content/game_content.hpp"
 #include "game/player_data/player_keys.hpp"
 #include "game/player_data/preferences.hpp"
 
 namespace sky {
 
+const ModeTable& LevelProgression::modes() { return GameContent::levels().modes(); }
+
 bool LevelProgression::level_open(const PreferenceStore& store, int level) {
-  if (level < 1 || level > kLevelCount) {
+  const int count = modes().level_count();
+  if (level < 1 || level > count) {
     const std::string n = std::to_string(level);
-    Log::once("level_open " + n, "level " + n + " is not a level of the campaign (1 to " + std::to_string(kLevelCount) +
+    Log::once("level_open " + n, "level " + n + " is not a level of the campaign (1 to " + std::to_string(count) +
                                      "): it stays closed");
     return false;
   }
   // The mode list writes the first levels' flags when it first opens, but the home's level
   // picker and the way back from a level reach the lists before that; the first level of a
   // mode is open all the same.
-  if ((level - 1) % kLevelsPerMode == 0) return true;
+  if (modes().is_first_level(level)) return true;
   const std::string key = level_key(level);
   const int flag = store.get_int(key, 0);
   if (flag != 0 && flag != 1) {
@@ -30,48 +34,68 @@ bool LevelProgression::level_open(const PreferenceStore& store, int level) {
   return flag == 1;
 }
 
+bool LevelProgression::mode_open(const PreferenceStore& store, int index) {
+  const ModeRecord* m = modes().at(index);
+  return m && (m->open_from_start() || store.get_int(m->unlockKey) == 1);
+}
+
 int LevelProgression::mode_offset(const PreferenceStore& store) {
   const int mode = keys::mode.get(store);
-  if (mode == 0 || mode == kLevelsPerMode || mode == 2 * kLevelsPerMode) return mode;
+  if (modes().index_of_offset(mode) >= 0) return mode;
   const std::string value = std::to_string(mode);
+  std::string offsets;
+  for (const ModeRecord& m : modes().modes()) offsets += (offsets.empty() ? "" : ", ") + std::to_string(m.offset());
   Log::once("mode offset " + value,
-            "stored mode " + value + " is not a mode's level offset (0, 8 or 16): reading the first mode");
+            "stored mode " + value + " is not a mode's level offset (" + offsets + "): reading the first mode");
   return 0;
 }
 
+const ModeRecord& LevelProgression::current_mode(const PreferenceStore& store) {
+  static const ModeRecord kNone;
+  const ModeRecord* m = modes().at(modes().index_of_offset(mode_offset(store)));
+  return m ? *m : kNone;
+}
+
 int LevelProgression::open_levels_in_mode(const PreferenceStore& store, int offset) {
+  const ModeRecord* m = modes().at(modes().index_of_offset(offset));
   int open = 0;
-  for (int n = 1; n <= kLevelsPerMode; ++n) open += level_open(store, offset + n) ? 1 : 0;
+  for (int n = 1; m && n <= m->levelCount; ++n) open += level_open(store, offset + n) ? 1 : 0;
   return open;
 }
 
 int LevelProgression::wins_to_open(const PreferenceStore& store, int level) {
-  if (level < 1 || level > kLevelCount || level_open(store, level)) return 0;
-  const int offset = (level - 1) / kLevelsPerMode * kLevelsPerMode;
+  const ModeRecord* mode = modes().at(modes().index_of_level(level));
+  if (!mode || level_open(store, level)) return 0;
   int closed = 0;
-  for (int n = offset + 1; n <= level; ++n) closed += level_open(store, n) ? 0 : 1;
+  for (int n = mode->firstLevel; n <= level; ++n) closed += level_open(store, n) ? 0 : 1;
   return closed;
 }
 
 int LevelProgression::level_opening_mode(int mode) {
-  return mode == 1 ? kSecondModeOpensAt : mode == 2 ? kThirdModeOpensAt : 0;
+  const ModeRecord* m = modes().at(mode);
+  return m && m->openedByWin ? m->openedByWin->level : 0;
 }
 
 void LevelProgression::stage1(PreferenceStore& store, int wonLevel) { store.set_int(level_key(wonLevel), 1); }
 
 bool LevelProgression::stage2(PreferenceStore& store, int wonLevel, int levelCount) {
   const int m = mode_offset(store);
-  // The first locked level of the selected mode opens, whichever level was won; with all eight
-  // open that is the mode's first level again.
+  const ModeRecord& mode = current_mode(store);
+  // The first locked level of the selected mode opens, whichever level was won; with all its
+  // levels open that is the mode's first level again.
   int first_locked = 0;
-  for (int i = 0; i < kLevelsPerMode; ++i) {
+  for (int i = 0; i < mode.levelCount; ++i) {
     if (!level_open(store, m + i + 1)) {
       first_locked = i;
       break;
     }
   }
-  if (m == kLevelsPerMode && wonLevel >= kThirdModeOpensAt) store.set_int(mode_key(2), 1);
-  if (m == 0 && wonLevel >= kSecondModeOpensAt) store.set_int(mode_key(1), 1);
+  // A won level far enough into the current mode opens the modes that wait for it (the second
+  // mode after level 5 of the first, the third after level 6 of the second).
+  const int current = modes().index_of_offset(m);
+  for (const ModeRecord& other : modes().modes())
+    if (other.openedByWin && other.openedByWin->mode == current && wonLevel >= other.openedByWin->level)
+      store.set_int(other.unlockKey, 1);
   store.set_int(level_key(m + first_locked + 1), 1);
 
   bool even_reward_counter = false;
@@ -103,7 +127,9 @@ void LevelProgression::next_level_step(PreferenceStore& store, int levelCount) {
   if (level >= levelCount) return;
   Preferences::Instance()->setLevel(level + 1);
   const int next = level + 1;
-  if ((next >= 10 && next <= 16) || (next >= 18 && next <= 24)) store.set_int(next_level_key(next), 1);
+  // Reaching a later level of a mode that records it ("level10" .. "level16" in the second).
+  const ModeRecord* mode = modes().at(modes().index_of_level(next));
+  if (mode && mode->nextLevelFlags && next != mode->firstLevel) store.set_int(next_level_key(next), 1);
 }
 
 }  // namespace sky

@@ -9,28 +9,34 @@
 namespace sky {
 namespace {
 
-constexpr int kLevelsPerMode = LevelProgression::kLevelsPerMode;
-
-int mode_of(int level) { return (level - 1) / kLevelsPerMode; }
-int number_in_mode(int level) { return (level - 1) % kLevelsPerMode + 1; }
-
-bool mode_open(const PreferenceStore& store, int mode) { return mode == 0 || store.get_int(mode_key(mode)) == 1; }
+const ModeTable& modes() { return LevelProgression::modes(); }
+int mode_of(int level) { return modes().index_of_level(level); }
+int number_in_mode(int level) {
+  const ModeRecord* m = modes().at(mode_of(level));
+  return m ? level - m->firstLevel + 1 : 0;
+}
+int levels_in_mode_of(int level) {
+  const ModeRecord* m = modes().at(mode_of(level));
+  return m ? m->levelCount : 0;
+}
 
 }  // namespace
 
 std::string LockReason::mode_title(int mode) {
-  static const char* const kTitles[] = {"PACIFIC WAR", "AIR COMBAT", "AVATAR FIGHT"};
-  return mode >= 0 && mode < LevelProgression::kModeCount ? kTitles[mode] : "";
+  const ModeRecord* m = modes().at(mode);
+  return m ? m->title : "";
 }
 
 std::string LockReason::mode(const PreferenceStore& store, int mode) {
-  if (mode <= 0 || mode >= LevelProgression::kModeCount || mode_open(store, mode)) return {};
+  if (!modes().at(mode) || LevelProgression::mode_open(store, mode)) return {};
   const int opener = LevelProgression::level_opening_mode(mode);
+  // A mode opened only by its list (or a video) has no win to name.
+  if (opener == 0) return "Open more levels of " + mode_title(modes().at(mode)->openedByList->mode) + " to open it";
   return "Win level " + std::to_string(number_in_mode(opener)) + " of " + mode_title(mode_of(opener)) + " to open it";
 }
 
 std::string LockReason::level(const PreferenceStore& store, int level) {
-  if (level < 1 || level > LevelProgression::kLevelCount) return {};
+  if (mode_of(level) < 0) return {};
   if (std::string closed_mode = mode(store, mode_of(level)); !closed_mode.empty()) return closed_mode;
   const int wins = LevelProgression::wins_to_open(store, level);
   if (wins <= 0) return {};
@@ -51,7 +57,7 @@ void LockReason::tell_level(World& w, int level, bool or_video) {
   if (reason.empty()) return;
   const bool mode_closed = !mode(w.store(), mode_of(level)).empty();
   // The list's UNLOCK offer sits on the first closed level, never on the last of a mode.
-  const bool offered = LevelProgression::wins_to_open(w.store(), level) == 1 && number_in_mode(level) < kLevelsPerMode;
+  const bool offered = LevelProgression::wins_to_open(w.store(), level) == 1 && number_in_mode(level) < levels_in_mode_of(level);
   if (or_video && !mode_closed && offered) reason += ", or press UNLOCK";
   Toast::post(w, mode_closed ? mode_title(mode_of(level)) + " is locked" : "Level " + std::to_string(number_in_mode(level)) + " is locked",
               reason, "lock");

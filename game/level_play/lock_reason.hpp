@@ -11,12 +11,12 @@ class World;
 
 class LockReason {
  public:
-  // "PACIFIC WAR", "AIR COMBAT", "AVATAR FIGHT" for modes 0, 1, 2 (empty for any other).
+  // The mode's title from the mode table ("PACIFIC WAR" for mode 0; empty for no mode).
   static std::string mode_title(int mode);
 
   // Empty while the mode is open; otherwise the win that opens it.
   static std::string mode(const PreferenceStore& store, int mode);
-  // Empty while the level (1-24) may be played; otherwise what opens it: its mode first, then
+  // Empty while the level may be played (or is no level of the campaign); otherwise what opens it: its mode first, then
   // the wins of its mode still needed.
   static std::string level(const PreferenceStore& store, int level);
 

@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/content/game_content.hpp"
+
 namespace sky {
 namespace {
 
@@ -59,16 +61,21 @@ struct Family {
   bool (*accepts)(int n);
 };
 
+const ModeTable& modes() { return GameContent::levels().modes(); }
+
 // The highest level-number key a save may hold: the seventh-day reward once wrote the stored mode
 // offset + 1 .. + 24, so saves from then can hold keys up to 40; they stay valid.
-constexpr int kHighestLevelNumberKey = 40;
+constexpr int kHighestOldLevelNumberKey = 40;
 
 const Family kFamilies[] = {
-    {"", PrefType::Int, [](int n) { return n >= 1 && n <= kHighestLevelNumberKey; }},
-    {"mode", PrefType::Int, [](int n) { return n >= 0 && n <= 2; }},
+    {"", PrefType::Int, [](int n) { return n >= 1 && n <= std::max(kHighestOldLevelNumberKey, modes().level_count()); }},
     {"jet", PrefType::Int, [](int n) { return n >= 0; }},
-    {"miss", PrefType::Int, [](int n) { return n >= 1 && n <= 3; }},
-    {"level", PrefType::Int, [](int n) { return (n >= 10 && n <= 16) || (n >= 18 && n <= 24); }},
+    {"miss", PrefType::Int, [](int n) { return n >= 1 && n <= modes().size(); }},
+    {"level", PrefType::Int,
+     [](int n) {
+       const ModeRecord* m = modes().at(modes().index_of_level(n));
+       return m && m->nextLevelFlags && n != m->firstLevel;
+     }},
     {"rewardedShop", PrefType::Int,
      [](int n) { return std::find(std::begin(kRewardedShopAmounts), std::end(kRewardedShopAmounts), n) !=
                         std::end(kRewardedShopAmounts); }},
@@ -84,10 +91,18 @@ PrefValue absent_of(PrefType t) {
   return int32_t{0};
 }
 
+// The flags each mode names, in table order.
+std::vector<KeyDecl> mode_keys() {
+  std::vector<KeyDecl> out;
+  for (const ModeRecord& m : modes().modes())
+    for (const std::string* key : {&m.unlockKey, &m.levelsKey, &m.advertKey})
+      if (!key->empty()) out.push_back({*key, PrefType::Int, int32_t{0}});
+  return out;
+}
+
 }  // namespace
 
 std::string level_key(int number) { return std::to_string(number); }
-std::string mode_key(int index) { return "mode" + std::to_string(index); }
 std::string jet_key(int index) { return "jet" + std::to_string(index); }
 std::string miss_key(int mission) { return "miss" + std::to_string(mission); }
 std::string next_level_key(int number) { return "level" + std::to_string(number); }
@@ -97,10 +112,16 @@ std::string control_position_key(const std::string& control_name, char axis) { r
 
 std::span<const ControlName> control_names() { return kControls; }
 
-std::span<const KeyDecl> player_key_table() { return table(); }
+std::vector<KeyDecl> player_key_table() {
+  std::vector<KeyDecl> out = table();
+  for (KeyDecl& k : mode_keys()) out.push_back(std::move(k));
+  return out;
+}
 
 std::optional<KeyDecl> find_player_key(const std::string& key) {
   if (auto it = index().find(key); it != index().end()) return table()[it->second];
+  for (const KeyDecl& k : mode_keys())
+    if (k.name == key) return k;
   for (const Family& f : kFamilies) {
     if (auto n = number_after(key, f.prefix); n && f.accepts(*n)) return KeyDecl{key, f.type, absent_of(f.type)};
   }

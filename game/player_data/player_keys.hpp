@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/store/preference_store.hpp"
 
@@ -95,9 +96,6 @@ struct TextKey {
   X(sword2Unlock, "sword2Unlock", 0)                                                            \
   X(control, "control", 1)                                                                      \
   /* written and never read */                                                                  \
-  X(Levels, "Levels", 0)                                                                        \
-  X(Levels2, "Levels2", 0)                                                                      \
-  X(Levels3, "Levels3", 0)                                                                      \
   X(level2, "level2", 0)                                                                        \
   X(Once_everything, "Once_everything", 0)                                                      \
   X(NewLevelsCounter, "NewLevelsCounter", 0)                                                    \
@@ -107,8 +105,6 @@ struct TextKey {
   X(openusername_Panel, "openusername_Panel", 0)                                                \
   X(lottery, "lottery", 0)                                                                      \
   X(coinss, "coinss", 0)                                                                        \
-  X(aircombat, "aircombat", 0)                                                                  \
-  X(avatar_fight, "avatar fight", 0)                                                            \
   X(GiveDiamond, "GiveDiamond", 0)                                                              \
   X(WatchaddCoin, "WatchaddCoin", 0)                                                            \
   X(TransferMissiles, "TransferMissiles", 0)                                                    \
@@ -148,15 +144,18 @@ SKY_PLAYER_TEXT_KEYS(SKY_TEXT_KEY)
 
 // Keys built from numbers: the plain decimal text of the number after a fixed prefix.
 
-// Level-number flags "1".."24" (the day-7 daily reward can reach "40"): int flag, absent 0.
+// The keys each mode of the mode table names (its unlock flag "mode1", its level-list flag
+// "Levels2", its advert flag "aircombat") are declared by the table: int flags, absent 0.
+
+// Level-number flags "1", "2", ... up to the campaign's last level (old saves of the day-7
+// daily reward can hold up to "40"): int flag, absent 0.
 std::string level_key(int number);
-// "mode0".."mode2": that mode is open. Int flag, absent 0.
-std::string mode_key(int index);
 // "jet0", "jet1", ...: the aircraft with that index is open. Int flag, absent 0.
 std::string jet_key(int index);
-// "miss1".."miss3": mission button flags. Int flag, absent 0.
+// "miss1", "miss2", ...: mission button flags, one per mode. Int flag, absent 0.
 std::string miss_key(int mission);
-// "level10".."level16", "level18".."level24": the next-level step moved to that level.
+// "level10".."level16", "level18".."level24" (the later levels of the modes that record it):
+// the next-level step moved to that level.
 std::string next_level_key(int number);
 // "rewardedShop1000", "rewardedShop1500", "rewardedShop2500", "rewardedShop10000".
 std::string rewarded_shop_key(int amount);
@@ -171,8 +170,8 @@ std::span<const ControlName> control_names();
 std::string customized_key(int number);
 std::string control_position_key(const std::string& control_name, char axis);
 
-// Every key of fixed name.
-std::span<const KeyDecl> player_key_table();
+// Every key of fixed name, the mode table's keys included.
+std::vector<KeyDecl> player_key_table();
 // The declaration of any registered key, fixed or built from a number; empty otherwise (the
 // mini-map and touch-control packages keep keys of their own that are not ours to declare).
 std::optional<KeyDecl> find_player_key(const std::string& key);

@@ -6,7 +6,7 @@
 #include "engine/ui/text.hpp"
 #include "game/player_data/date_time_extension_new.hpp"
 #include "game/player_data/moment_text.hpp"
-#include "game/content/level_catalog.hpp"
+#include "game/content/game_content.hpp"
 #include "game/front_end/panel_switch.hpp"
 #include "game/player_data/player_keys.hpp"
 #include "game/rewards/reward_countdown.hpp"
@@ -84,7 +84,7 @@ std::string DailyRewardNew::grant_day(PreferenceStore& s, int day, const std::ve
       // Every level, whichever mode the menu last showed: adding the stored mode offset here
       // would open levels 17..40 from the third mode and leave 1..16 closed under a text
       // that says everything is open.
-      for (int k = 1; k <= LevelCatalog::kLevelCount; ++k) s.set_int(level_key(k), 1);
+      for (int k = 1; k <= GameContent::levels().modes().level_count(); ++k) s.set_int(level_key(k), 1);
       return "Everything Has Been Unlocked";
     default: return {};
   }

@@ -25,10 +25,9 @@ void LevelPicker::bind(Binder<LevelPicker>& b) {
 
 bool LevelPicker::can_play(const PreferenceStore& store, int level) {
   if (!LevelProgression::level_open(store, level)) return false;
-  // A mode past the first is played only once it is open: the picker's stand-in for the mode
-  // page, which offers START only for an open mode.
-  const int mode = (level - 1) / LevelProgression::kLevelsPerMode;
-  return mode == 0 || store.get_int(mode_key(mode)) == 1;
+  // A mode with an opening rule is played only once it is open: the picker's stand-in for the
+  // mode page, which offers START only for an open mode.
+  return LevelProgression::mode_open(store, LevelProgression::modes().index_of_level(level));
 }
 
 void LevelPicker::on_start() {
@@ -53,7 +52,7 @@ void LevelPicker::PlayLevel(int level) {
     Log::warn("level " + std::to_string(level) + " is not open");
     return;
   }
-  keys::mode.set(world().store(), ((level - 1) / 8) * 8);
+  keys::mode.set(world().store(), LevelProgression::modes().at(LevelProgression::modes().index_of_level(level))->offset());
   Preferences::Instance()->setLevel(level);
   world().scenes().load(scene_names::kLoadingScreen);
 }

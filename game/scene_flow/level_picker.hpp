@@ -1,5 +1,5 @@
 #pragma once
-// The "LevelSelection" picker: the coin balance and the 24 levels by mode; the open levels of
+// The "LevelSelection" picker: the coin balance and every level by mode; the open levels of
 // open modes start through the loading screen, the others carry a lock that says what opens them.
 #include <vector>
 

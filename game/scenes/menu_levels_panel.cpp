@@ -1,10 +1,11 @@
-// The level list: eight level buttons of the current mode with their selected and lock marks,
+// The level list: the level buttons of the current mode with their selected and lock marks,
 // the rewarded button that opens the first closed level, the objective panel, the mode title
 // and the mode badges.
 #include "engine/ui/canvas.hpp"
 #include "game/front_end/check_btn_lock.hpp"
 #include "game/front_end/main_menu_ui.hpp"
 #include "game/front_end/my_levels_selection.hpp"
+#include "game/level_play/level_progression.hpp"
 #include "game/rewards/reward_dispatcher.hpp"
 #include "game/scenes/select_helicopter_parts.hpp"
 
@@ -56,9 +57,10 @@ void build_menu_levels(MenuScene& m) {
   menu_icon_button(m, panel, "LevelListBack", {0, 0}, {60, 56}, "arrow_left").add_call(&menu, "LevelBack");
   menu_coin_pill(m, panel, "LevelCoins");
 
-  // Titles in the order the list reads them: the first mode, the third (offset 16), the second.
-  for (const char* title : {"PACIFIC WAR", "AVATAR FIGHT", "AIR COMBAT"}) {
-    Text& t = ui.label(std::string("ModeTitle") + title, &panel, {0.5f, 0}, {0, 60}, {460, 56}, title, 46);
+  // A title per mode, in the mode table's order.
+  const ModeTable& modes = LevelProgression::modes();
+  for (const ModeRecord& mode : modes.modes()) {
+    Text& t = ui.label("ModeTitle" + mode.title, &panel, {0.5f, 0}, {0, 60}, {460, 56}, mode.title, 46);
     t.bold = true;
     t.game_object().set_active(false);
     list.modeName.push_back(&t.game_object());
@@ -67,7 +69,8 @@ void build_menu_levels(MenuScene& m) {
   GameObject& scroll = ui.node("ScrollView", &panel, {0.5f, 0.5f}, {-170, 45}, {720, 356});
   scroll.add<Image>().color = kPanel;
   list.scrollView = &scroll;
-  for (int n = 1; n <= 8; ++n) {
+  // Buttons for the longest mode, four to a row; the list shows the current mode's own.
+  for (int n = 1; n <= modes.most_levels(); ++n) {
     const int col = (n - 1) % 4, row = (n - 1) / 4;
     list.levels.push_back(&level_button(m, scroll, list, n, {-262 + col * 175.0f, -84 + row * 168.0f}));
   }

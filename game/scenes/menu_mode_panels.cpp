@@ -1,10 +1,13 @@
-// The mode list (three modes with their lock marks and progress) and the mode page (the mode's
-// picture, its progress, the three missions, start or unlock by advert).
+// The mode list (a card per mode of the mode table, with its lock mark and progress) and the
+// mode page (the mode's picture, its progress, a mission per mode, start or unlock by advert).
+#include <algorithm>
+
 #include "engine/ui/slider.hpp"
 #include "game/front_end/change_btn_png.hpp"
 #include "game/front_end/main_menu_ui.hpp"
 #include "game/front_end/missions_select.hpp"
 #include "game/front_end/mode_selection.hpp"
+#include "game/level_play/level_progression.hpp"
 #include "game/level_play/lock_reason.hpp"
 #include "game/rewards/reward_dispatcher.hpp"
 #include "game/scenes/select_helicopter_parts.hpp"
@@ -12,22 +15,7 @@
 namespace sky {
 namespace {
 
-struct ModeLook {
-  const char* title;
-  const char* place;
-  const char* sprite;
-  glm::vec4 colour;
-};
-const ModeLook kModes[3] = {
-    {"PACIFIC WAR", "Open sea and island bases", "helicopter_icon", {0.10f, 0.36f, 0.62f, 0.95f}},
-    {"AIR COMBAT", "Green hills and valleys", "jet_icon", {0.18f, 0.46f, 0.22f, 0.95f}},
-    {"AVATAR FIGHT", "Desert strongholds", "crosshair", {0.62f, 0.42f, 0.16f, 0.95f}},
-};
-const char* const kMissionBriefs[3] = {
-    "Clear the sea lanes: gunships and patrol boats guard the islands.",
-    "Win the skies over the hills: enemy jets join from the fourth level.",
-    "Strike deep into the desert: bunkers, guns and fast escorts.",
-};
+const std::vector<ModeRecord>& modes() { return LevelProgression::modes().modes(); }
 
 void build_mode_list(MenuScene& m, GameObject& list, modeSelection& sel) {
   UiBuilder& ui = m.ui;
@@ -37,33 +25,37 @@ void build_mode_list(MenuScene& m, GameObject& list, modeSelection& sel) {
   menu_icon_button(m, list, "ModeListBack", {0, 0}, {60, 56}, "arrow_left").add_call(&m.menu, "ModeBack");
   menu_coin_pill(m, list, "ModeCoins");
   ui.label("ModeListTitle", &list, {0.5f, 0}, {0, 60}, {460, 60}, "SELECT MODE", 48).bold = true;
-  for (int k = 0; k < 3; ++k) {
+  // Three cards fill the row at 360 apart; more share the same width.
+  const int count = static_cast<int>(modes().size());
+  const float step = std::min(360.0f, 1080.0f / static_cast<float>(std::max(count, 1)));
+  const float card_w = step - 40;
+  sel.modeLocks.resize(modes().size());
+  for (int k = 0; k < count; ++k) {
+    const ModeRecord& mode = modes()[static_cast<size_t>(k)];
     const std::string n = "ModeButton" + std::to_string(k);
-    Button& card = ui.button(n, &list, {0.5f, 0.5f}, {-360 + k * 360.0f, 20}, {320, 380}, "", nullptr, "", kModes[k].colour);
+    Button& card = ui.button(n, &list, {0.5f, 0.5f}, {(k - (count - 1) / 2.0f) * step, 20}, {card_w, 380}, "", nullptr, "",
+                             mode.colour);
     GameObject& c = card.game_object();
     ui.image(n + "Glow", &c, {0.5f, 0}, {0, 130}, {170, 170}, "soft_circle", {1, 1, 1, 0.25f}).raycast_target = false;
-    ui.image(n + "Icon", &c, {0.5f, 0}, {0, 130}, {120, 120}, kModes[k].sprite).raycast_target = false;
-    ui.label(n + "Title", &c, {0.5f, 1}, {0, -130}, {300, 44}, kModes[k].title, 34).bold = true;
-    ui.label(n + "Place", &c, {0.5f, 1}, {0, -92}, {300, 28}, kModes[k].place, 19).color = {1, 1, 1, 0.8f};
-    Text& progress = ui.label(n + "Progress", &c, {0.5f, 1}, {0, -46}, {300, 34}, "", 24);
+    ui.image(n + "Icon", &c, {0.5f, 0}, {0, 130}, {120, 120}, mode.picture).raycast_target = false;
+    ui.label(n + "Title", &c, {0.5f, 1}, {0, -130}, {card_w - 20, 44}, mode.title, 34).bold = true;
+    ui.label(n + "Place", &c, {0.5f, 1}, {0, -92}, {card_w - 20, 28}, mode.place, 19).color = {1, 1, 1, 0.8f};
+    Text& progress = ui.label(n + "Progress", &c, {0.5f, 1}, {0, -46}, {card_w - 20, 34}, "", 24);
     progress.color = kGold;
     sel.cardProgress.push_back(&progress);
     if (k > 0) {
-      GameObject& lock = ui.node(n + "Lock", &c, {0.5f, 0.5f}, {0, 0}, {320, 380});
+      GameObject& lock = ui.node(n + "Lock", &c, {0.5f, 0.5f}, {0, 0}, {card_w, 380});
       lock.add<Image>().color = {0, 0, 0, 0.5f};
       lock.get<Image>()->raycast_target = false;
       ui.image(n + "LockIcon", &lock, {0.5f, 0.5f}, {0, -60}, {90, 90}, "lock", kGold).raycast_target = false;
-      (k == 1 ? sel.mode2Lock : sel.mode3Lock) = &lock;
+      sel.modeLocks[static_cast<size_t>(k)] = &lock;
     }
     // A mode button picks the mode and its own mission.
     card.add_listener([&sel, k] { sel.modeBtn(k); });
     World* w = &m.w;
     card.add_listener([w, k] {
       MissionsSelect* missions = w->find_object_of_type<MissionsSelect>(true);
-      if (!missions) return;
-      if (k == 0) missions->Miss1();
-      else if (k == 1) missions->Miss2();
-      else missions->Miss3();
+      if (missions) missions->open_mission(ModeTable::mission_number(k));
     });
     // A closed mode still opens its page (with the unlock-by-video button): the notice says
     // which win opens it.
@@ -80,17 +72,19 @@ void build_mode_page(MenuScene& m, modeSelection& sel) {
   menu_icon_button(m, page, "ModePageBack", {0, 0}, {60, 56}, "arrow_left").add_call(&m.menu, "Challange_Screen_Back_Mode");
   menu_coin_pill(m, page, "ModePageCoins");
 
-  for (int k = 0; k < 3; ++k) {
+  const int count = static_cast<int>(modes().size());
+  for (int k = 0; k < count; ++k) {
+    const ModeRecord& mode = modes()[static_cast<size_t>(k)];
     const std::string n = "BigMode" + std::to_string(k);
     GameObject& frame = ui.node(n + "Selected", &page, {0.5f, 0.5f}, {-290, -30}, {452, 352});
     frame.add<Image>().color = kGold;
     sel.modeSelected.push_back(&frame);
     frame.set_active(false);
     GameObject& big = ui.node(n, &page, {0.5f, 0.5f}, {-290, -30}, {440, 340});
-    big.add<Image>().color = kModes[k].colour;
-    ui.image(n + "Icon", &big, {0.5f, 0.5f}, {0, -40}, {150, 150}, kModes[k].sprite);
-    ui.label(n + "Title", &big, {0.5f, 1}, {0, -70}, {420, 50}, kModes[k].title, 40).bold = true;
-    ui.label(n + "Place", &big, {0.5f, 1}, {0, -32}, {420, 30}, kModes[k].place, 22);
+    big.add<Image>().color = mode.colour;
+    ui.image(n + "Icon", &big, {0.5f, 0.5f}, {0, -40}, {150, 150}, mode.picture);
+    ui.label(n + "Title", &big, {0.5f, 1}, {0, -70}, {420, 50}, mode.title, 40).bold = true;
+    ui.label(n + "Place", &big, {0.5f, 1}, {0, -32}, {420, 30}, mode.place, 22);
     sel.bigModes.push_back(&big);
     big.set_active(false);
   }
@@ -109,15 +103,17 @@ void build_mode_page(MenuScene& m, modeSelection& sel) {
   // The missions on the right: a tab each, the open one with its briefing.
   auto& missions = page.add<MissionsSelect>();
   ui.label("MissionsTitle", &page, {0.5f, 0.5f}, {250, -222}, {300, 40}, "MISSIONS", 30).bold = true;
-  GameObject* briefs[3];
-  for (int k = 0; k < 3; ++k) {
+  // Three tabs stand 80 apart; more share the same height above the briefing.
+  const float tab_step = std::min(80.0f, 240.0f / static_cast<float>(std::max(count, 1)));
+  for (int k = 0; k < count; ++k) {
+    const ModeRecord& mode = modes()[static_cast<size_t>(k)];
     const std::string n = "Mission" + std::to_string(k + 1);
-    Button& tab = ui.button(n + "Button", &page, {0.5f, 0.5f}, {250, -166 + k * 80.0f}, {420, 68},
-                            "MISSION " + std::to_string(k + 1) + ": " + kModes[k].title, &missions,
-                            k == 0 ? "Miss1" : k == 1 ? "Miss2" : "Miss3", {0.1f, 0.2f, 0.36f, 0.92f});
-    GameObject& open = ui.node("Missions" + std::to_string(k + 1), &page, {0.5f, 0.5f}, {250, 80}, {420, 90});
+    Button& tab = ui.button(n + "Button", &page, {0.5f, 0.5f}, {250, -166 + k * tab_step - (80 - tab_step) / 2}, {420, tab_step - 12},
+                            "MISSION " + std::to_string(k + 1) + ": " + mode.title, &missions, ModeTable::mission_op(k),
+                            {0.1f, 0.2f, 0.36f, 0.92f});
+    GameObject& open = ui.node(ModeTable::mission_panel(k), &page, {0.5f, 0.5f}, {250, 80}, {420, 90});
     open.add<Image>().color = kPanel;
-    ui.label(n + "Brief", &open, {0.5f, 0.5f}, {0, 0}, {400, 90}, kMissionBriefs[k], 21);
+    ui.label(n + "Brief", &open, {0.5f, 0.5f}, {0, 0}, {400, 90}, mode.missionBrief, 21);
     // The open mission's tab carries a gold edge.
     ui.image(n + "Mark", &open, {0.5f, 0}, {0, 0}, {420, 4}, "", kGold);
     // While its briefing is open the tab lights up.
@@ -126,11 +122,8 @@ void build_mode_page(MenuScene& m, modeSelection& sel) {
     lit.enableColor = {0.16f, 0.45f, 0.85f, 1};
     lit.disableColor = {0.1f, 0.2f, 0.36f, 0.92f};
     open.set_active(false);
-    briefs[k] = &open;
+    missions.missions.push_back(&open);
   }
-  missions.Missions1 = briefs[0];
-  missions.Missions2 = briefs[1];
-  missions.Missions3 = briefs[2];
   GameObject& tut = ui.node("LevelSelectionHint", &page, {0.5f, 0.5f}, {250, 236}, {420, 38});
   tut.add<Image>().color = {1.0f, 0.82f, 0.2f, 0.95f};
   ui.label("LevelSelectionHintText", &tut, {0.5f, 0.5f}, {0, 0}, {500, 36}, "Press START to choose your level", 21).color =

@@ -212,7 +212,7 @@ TEST(ModeList, TheFirstOpeningOpensTheFirstLevelOfEveryModeAndAWatchedUnlockOpen
   m.frames(1);
   for (const char* key : {"1", "9", "17", "mode0"}) EXPECT_EQ(m.store().get_int(key), 1) << key;
   auto& sel = m.get<modeSelection>("modeSelection");
-  EXPECT_TRUE(sel.mode2Lock->active_self());
+  EXPECT_TRUE(sel.modeLocks[1]->active_self());
   sel.modeBtn(1);
   sel.unlockMode();
   EXPECT_EQ(m.store().get_int("mode1"), 1);

@@ -95,12 +95,57 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"OutOfOrder", [](nlohmann::json& l) { l["number"] = 4; }, "number"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Each case breaks the shipped mode table in one place.
+struct BrokenModes {
+  const char* name;
+  void (*edit)(nlohmann::json& modes);
+  const char* field;
+  const char* reason;
+};
+
+class BrokenModeTable : public ::testing::TestWithParam<BrokenModes> {};
+
+TEST_P(BrokenModeTable, IsRefusedWithTheModeAndTheFieldNamed) {
+  auto root = nlohmann::json::parse(read(kLevels));
+  GetParam().edit(root["modes"]);
+  std::string error;
+  EXPECT_FALSE(LevelCatalog::parse(root.dump(), "levels.json", error));
+  EXPECT_NE(error.find(std::string("levels.json: field \"") + GetParam().field + "\""), std::string::npos) << error;
+  EXPECT_NE(error.find(GetParam().reason), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, BrokenModeTable,
+    ::testing::Values(
+        BrokenModes{"Empty", [](nlohmann::json& m) { m = nlohmann::json::array(); }, "modes", "expected a list"},
+        BrokenModes{"GapBetweenModes", [](nlohmann::json& m) { m[1]["firstLevel"] = 10; }, "modes[1].firstLevel",
+                    "expected 9"},
+        BrokenModes{"LevelsBeyondTheRecords", [](nlohmann::json& m) { m[2]["levelCount"] = 9; }, "levels",
+                    "expected 25 level records"},
+        BrokenModes{"RuleNamesNoMode", [](nlohmann::json& m) { m[1]["openedByWin"]["mode"] = "moon_war"; },
+                    "modes[1].openedByWin.mode", "no mode has the id \"moon_war\""},
+        BrokenModes{"RuleBeyondTheModesLevels", [](nlohmann::json& m) { m[2]["openedByWin"]["level"] = 9; },
+                    "modes[2].openedByWin.mode", "has only 8 levels"},
+        BrokenModes{"FirstModeWaitsForARule", [](nlohmann::json& m) { m[0]["openedByWin"] = m[1]["openedByWin"]; },
+                    "modes[0].openedByWin.mode", "open from the start"},
+        BrokenModes{"KeySharedByTwoModes", [](nlohmann::json& m) { m[2]["unlockKey"] = "mode1"; }, "modes[2].unlockKey",
+                    "used by another"},
+        BrokenModes{"SameIdTwice", [](nlohmann::json& m) { m[2]["id"] = "air_combat"; }, "modes[2].id", "names two modes"},
+        BrokenModes{"TitleMissing", [](nlohmann::json& m) { m[0].erase("title"); }, "modes[0].title", "missing"},
+        BrokenModes{"UnknownPicture", [](nlohmann::json& m) { m[1]["picture"] = "no_such_picture"; }, "modes[1].picture",
+                    "unknown picture"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Campaign, AFileThatIsNotJsonOrLacksLevelsIsRefused) {
   std::string error;
   EXPECT_FALSE(LevelCatalog::parse("{ levels: [", "levels.json", error));
   EXPECT_NE(error.find("levels.json: not valid JSON"), std::string::npos) << error;
   EXPECT_FALSE(LevelCatalog::parse(R"({"levels": []})", "levels.json", error));
-  EXPECT_NE(error.find("expected 24 level records, found 0"), std::string::npos) << error;
+  EXPECT_NE(error.find("field \"modes\": missing"), std::string::npos) << error;
+  auto root = nlohmann::json::parse(read(kLevels));
+  root["levels"] = nlohmann::json::array();
+  EXPECT_FALSE(LevelCatalog::parse(root.dump(), "levels.json", error));
+  EXPECT_NE(error.find("expected 24 level records (the modes' levels), found 0"), std::string::npos) << error;
   EXPECT_FALSE(LevelCatalog::load_file("/no/such/dir/levels.json", error));
   EXPECT_NE(error.find("/no/such/dir/levels.json: cannot be opened"), std::string::npos) << error;
 }

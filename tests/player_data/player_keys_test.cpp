@@ -39,7 +39,8 @@ TEST(PlayerKeys, FixedKeysAndFamiliesReadAsTheirDeclaredDefaults) {
       {level_key(40), int32_t{0}},
       {jet_key(0), int32_t{0}},
       {jet_key(11), int32_t{0}},
-      {mode_key(2), int32_t{0}},
+      {"mode2", int32_t{0}},
+      {"Levels3", int32_t{0}},
       {miss_key(3), int32_t{0}},
       {next_level_key(16), int32_t{0}},
       {next_level_key(18), int32_t{0}},
@@ -68,7 +69,6 @@ TEST(PlayerKeys, FixedKeysAndFamiliesReadAsTheirDeclaredDefaults) {
 TEST(PlayerKeys, FamilyKeysAreThePlainDecimalTextAfterTheirPrefix) {
   EXPECT_EQ(level_key(9), "9");
   EXPECT_EQ(jet_key(3), "jet3");
-  EXPECT_EQ(mode_key(0), "mode0");
   EXPECT_EQ(next_level_key(10), "level10");
   EXPECT_EQ(rewarded_shop_key(1500), "rewardedShop1500");
   EXPECT_EQ(customized_key(11), "Customized11");
