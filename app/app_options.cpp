@@ -42,7 +42,7 @@ std::string app_usage() {
          "  --frame-time S          headless frame time in seconds (default 1/60)\n"
          "  --frames N              headless: stop after N frames\n"
          "  --scene NAME            start in this scene\n"
-         "  --level N               start straight in the gameplay scene with level N (1-24)\n"
+         "  --level N               start straight in the gameplay scene with level N (1 to the last, 24)\n"
          "  --skip-intro            skip the timed start-up screens and go to the menu\n"
          "  --screenshot S:FILE.png write what the window shows after S seconds, then quit\n"
          "  --fullscreen            start fullscreen (default: as the display settings keep it)\n"
@@ -92,7 +92,7 @@ std::optional<std::string> parse_app_options(const std::vector<std::string>& arg
     } else if (a == "--level") {
       auto v = value();
       int n = 0;
-      if (!v || !to_number(*v, n) || n < 1 || n > 24) return "--level wants a level number from 1 to 24";
+      if (!v || !to_number(*v, n) || n < 1) return "--level wants a level number from 1";  // the last is checked once the levels are read
       o.level = n;
     } else if (a == "--seed") {
       auto v = value();

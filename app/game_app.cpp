@@ -15,6 +15,7 @@
 #include "engine/scenario/scenario_runner.hpp"
 #include "engine/store/data_directory.hpp"
 #include "game/game_setup.hpp"
+#include "game/level_play/level_progression.hpp"
 #include "game/player_data/player_keys.hpp"
 #include "game/player_data/preferences.hpp"
 #include "game/shared/scene_names.hpp"
@@ -91,10 +92,16 @@ std::optional<int> GameApp::start_world(const LocalClock* clock) {
     return 3;
   }
   if (options_.level) {
+    const ModeTable& modes = LevelProgression::modes();
+    const ModeRecord* mode = modes.at(modes.index_of_level(*options_.level));
+    if (!mode) {
+      std::cerr << "skyrend: --level wants a level number from 1 to " << modes.level_count() << "\n";
+      return 2;
+    }
     // The level list writes the mode offset beside the level; gameplay reads both (a level of
     // the second mode with "mode" left at 0 would play the first mode's tutorial).
     Preferences::Instance()->setLevel(*options_.level);
-    keys::mode.set(world_->store(), (*options_.level - 1) / 8 * 8);
+    keys::mode.set(world_->store(), mode->offset());
   }
 
   const std::string start = options_.scene   ? *options_.scene
