@@ -4,6 +4,7 @@
 
 #include "engine/ui/slider.hpp"
 #include "game/front_end/change_btn_png.hpp"
+#include "game/front_end/fit_text_to_width.hpp"
 #include "game/front_end/main_menu_ui.hpp"
 #include "game/front_end/missions_select.hpp"
 #include "game/front_end/mode_selection.hpp"
@@ -38,8 +39,13 @@ void build_mode_list(MenuScene& m, GameObject& list, modeSelection& sel) {
     GameObject& c = card.game_object();
     ui.image(n + "Glow", &c, {0.5f, 0}, {0, 130}, {170, 170}, "soft_circle", {1, 1, 1, 0.25f}).raycast_target = false;
     ui.image(n + "Icon", &c, {0.5f, 0}, {0, 130}, {120, 120}, mode.picture).raycast_target = false;
-    ui.label(n + "Title", &c, {0.5f, 1}, {0, -130}, {card_w - 20, 44}, mode.title, 34).bold = true;
-    ui.label(n + "Place", &c, {0.5f, 1}, {0, -92}, {card_w - 20, 28}, mode.place, 19).color = {1, 1, 1, 0.8f};
+    Text& title = ui.label(n + "Title", &c, {0.5f, 1}, {0, -130}, {card_w - 20, 44}, mode.title, 34);
+    title.bold = true;
+    Text& place = ui.label(n + "Place", &c, {0.5f, 1}, {0, -92}, {card_w - 20, 28}, mode.place, 19);
+    place.color = {1, 1, 1, 0.8f};
+    // Narrower cards (more than three modes) keep their title and place on one line each.
+    title.game_object().add<FitTextToWidth>();
+    place.game_object().add<FitTextToWidth>();
     Text& progress = ui.label(n + "Progress", &c, {0.5f, 1}, {0, -46}, {card_w - 20, 34}, "", 24);
     progress.color = kGold;
     sel.cardProgress.push_back(&progress);
