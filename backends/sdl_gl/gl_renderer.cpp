@@ -99,9 +99,10 @@ GlRenderer::GlRenderer(SdlGlWindow& window, GlRendererOptions options) : window_
   ui_ = std::make_unique<UiPass>();
   mesh_program_ = world_program("mesh", gl_shaders::kMeshVertex, gl_shaders::kMeshFragment);
   sky_program_ = world_program("sky", gl_shaders::kSkyVertex, gl_shaders::kSkyFragment);
+  flat_sky_program_ = world_program("sky (per grid point)", gl_shaders::kSkyFlatVertex, gl_shaders::kVertexColourFragment);
   // Particles, lines and shadows: one program (the driver holds about 1 MiB for each).
   soft_program_ = world_program("soft shapes", gl_shaders::kSoftShapeVertex, gl_shaders::kSoftShapeFragment);
-  for (const GlProgram* p : {&mesh_program_, &sky_program_, &soft_program_})
+  for (const GlProgram* p : {&mesh_program_, &sky_program_, &flat_sky_program_, &soft_program_})
     if (p->valid()) bind_frame_block(*p);
 
   glGenBuffers(1, &frame_ubo_);
@@ -159,16 +160,27 @@ GlRenderer::GlRenderer(SdlGlWindow& window, GlRendererOptions options) : window_
   if (!shaders_ok()) Log::error("some shaders failed to build: the picture will be incomplete");
 }
 
-const GlProgram& GlRenderer::water_program(bool vertex_lit) {
-  const auto k = static_cast<std::size_t>(vertex_lit);
+const GlProgram& GlRenderer::water_program(WaterLight light) {
+  const auto k = static_cast<std::size_t>(light);
   if (!water_tried_[k]) {
     water_tried_[k] = true;
-    water_programs_[k] = vertex_lit ? world_program("water (vertex lit)", gl_shaders::kWaterVertex,
-                                                    gl_shaders::kWaterFragment, {"VERTEX_LIT"})
-                                    : world_program("water", gl_shaders::kWaterVertex, gl_shaders::kWaterFragment);
+    switch (light) {
+      case WaterLight::PerPixel:
+        water_programs_[k] = world_program("water", gl_shaders::kWaterVertex, gl_shaders::kWaterFragment);
+        break;
+      case WaterLight::PerVertex:
+        water_programs_[k] = world_program("water (vertex lit)", gl_shaders::kWaterVertex, gl_shaders::kWaterFragment,
+                                           {"VERTEX_LIT"});
+        break;
+      case WaterLight::Flat:
+        water_programs_[k] = world_program("water (flat)", gl_shaders::kWaterVertex, gl_shaders::kVertexColourFragment,
+                                           {"VERTEX_LIT", "FLAT"});
+        break;
+    }
     if (water_programs_[k].valid()) bind_frame_block(water_programs_[k]);
   }
-  if (vertex_lit && !water_programs_[k].valid()) return water_program(false);
+  if (light != WaterLight::PerPixel && !water_programs_[k].valid())
+    return water_program(light == WaterLight::Flat ? WaterLight::PerVertex : WaterLight::PerPixel);
   return water_programs_[k];
 }
 
@@ -189,7 +201,8 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::shaders_ok() const {
-  return mesh_program_.valid() && sky_program_.valid() && (!water_tried_[0] || water_programs_[0].valid()) &&
+  return mesh_program_.valid() && sky_program_.valid() && flat_sky_program_.valid() &&
+         (!water_tried_[0] || water_programs_[0].valid()) &&
          soft_program_.valid();
 }
 
@@ -197,7 +210,7 @@ int GlRenderer::width() const { return window_.drawable_size().x; }
 int GlRenderer::height() const { return window_.drawable_size().y; }
 
 bool GlRenderer::needs_scene(glm::ivec2 size, glm::ivec2 view, bool post, bool view_3d) const {
-  return post || view != size || (!final_ && (msaa_ || view_3d));
+  return post || view != size || (!final_ && (msaa_ || (view_3d && !window_.has_depth())));
 }
 
 void GlRenderer::ensure_targets(glm::ivec2 size, glm::ivec2 view, bool post, bool view_3d) {
@@ -256,10 +269,11 @@ void GlRenderer::render(const RenderList& list) {
   const glm::ivec2 size = window_.drawable_size();
   if (size.x <= 0 || size.y <= 0) return;  // minimised
   const QualityProfile& q = quality_profile(quality_);
-  // Menus without a 3D view gain nothing from a smaller picture.
-  const float scale = list.camera ? std::clamp(q.render_scale, 0.25f, 1.0f) : 1.0f;
+  // Menus without a 3D view gain nothing from a smaller picture; the flat view has none.
+  const bool flat = q.flat_view && list.camera;
+  const float scale = list.camera && !flat ? std::clamp(q.render_scale, 0.25f, 1.0f) : 1.0f;
   const glm::ivec2 view = glm::max(glm::ivec2(1), glm::ivec2(glm::round(glm::vec2(size) * scale)));
-  const bool post = list.post_effect.enabled;
+  const bool post = list.post_effect.enabled && !flat;
   const bool scaled = view != size;
   ensure_targets(size, view, post, list.camera.has_value());
   if (final_ && !final_->valid()) return;
@@ -270,7 +284,7 @@ void GlRenderer::render(const RenderList& list) {
   glDepthMask(GL_TRUE);
   // Where the water is drawn before the sky, the sea blends over the clear colour rather than
   // the sky below the horizon: clear to that colour so the two agree.
-  const bool water_first = q.simple_water && list.draw_sky && list.camera;
+  const bool water_first = q.simple_water && list.draw_sky && list.camera && !flat;
   const glm::vec3 clear = water_first ? list.environment.sky_ground : glm::vec3(list.clear_colour);
   glClearColor(clear.r, clear.g, clear.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -307,14 +321,17 @@ void GlRenderer::render(const RenderList& list) {
     // Our meshes face outward with cross(b - a, c - a); in this left-handed view that is
     // clockwise on screen.
     glFrontFace(GL_CW);
+    // The flat view's sea is opaque and goes first: the ground under it then fails the depth
+    // test instead of being shaded and covered.
+    if (flat) draw_water(list, fs);
     draw_terrain(list, fs);
     draw_meshes(list, fs, false);
     // The sky goes behind everything solid, drawn after it so only the pixels still empty pay
     // for the clouds; water and see-through things blend over it afterwards. The lower levels
     // draw the sea first as well, so the sky is not shaded under it either.
     if (water_first) draw_water(list, fs);
-    if (list.draw_sky) draw_sky();
-    if (!water_first) draw_water(list, fs);
+    if (list.draw_sky) draw_sky(flat);
+    if (!water_first && !flat) draw_water(list, fs);
     if (q.shadows) draw_shadows(list, fs);
     draw_meshes(list, fs, true);
     draw_particles(list, fs);
@@ -386,10 +403,16 @@ void GlRenderer::present() {
   window_.swap();
 }
 
-void GlRenderer::draw_sky() {
-  if (!sky_program_.valid()) return;
-  sky_program_.use();
-  sky_program_.set("u_clouds", 4);
+void GlRenderer::draw_sky(bool per_grid_point) {
+  // The flat sky: a grid of cells about 40 pixels across at 1280x720, finer across the height
+  // where the gradient and the haze change fastest near the horizon.
+  constexpr int kCellsAcross = 32, kCellsDown = 36;
+  const GlProgram& program = per_grid_point && flat_sky_program_.valid() ? flat_sky_program_ : sky_program_;
+  if (!program.valid()) return;
+  program.use();
+  program.set("u_clouds", 4);
+  const bool grid = &program == &flat_sky_program_;
+  if (grid) program.set("u_cells", glm::vec2(kCellsAcross, kCellsDown));
   glActiveTexture(GL_TEXTURE4);
   glBindTexture(GL_TEXTURE_2D, cloud_tex_);
   glActiveTexture(GL_TEXTURE0);
@@ -397,10 +420,11 @@ void GlRenderer::draw_sky() {
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glBindVertexArray(empty_vao_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  const int triangles = grid ? kCellsAcross * kCellsDown * 2 : 1;
+  glDrawArrays(GL_TRIANGLES, 0, triangles * 3);
   glDepthMask(GL_TRUE);
   ++stats_.draw_calls;
-  ++stats_.triangles;
+  stats_.triangles += triangles;
 }
 
 void GlRenderer::draw_terrain(const RenderList& list, const FrameState& fs) {

@@ -59,7 +59,8 @@ class GlRenderer final : public Renderer {
   // straight into final_ or the window.
   bool needs_scene(glm::ivec2 size, glm::ivec2 view, bool post, bool view_3d) const;
   void upload_frame_uniforms(const RenderList& list, const FrameState& fs);
-  void draw_sky();
+  // The sky behind everything solid; per grid point of the screen for the flat view.
+  void draw_sky(bool per_grid_point);
   void draw_terrain(const RenderList& list, const FrameState& fs);
   // Adds the ranges of a full-detail block's rows of cells that reach into the view; false when
   // the block's body is not rows of equal length (then the caller draws it whole).
@@ -68,9 +69,12 @@ class GlRenderer final : public Renderer {
   // The water's grid and index buffers, made once.
   void build_water_grid();
   void draw_water(const RenderList& list, const FrameState& fs);
-  // The two seas are built when first drawn (a program held by the driver costs about 1 MiB);
-  // the per-vertex one falls back to the full one when it does not build.
-  const GlProgram& water_program(bool vertex_lit);
+  // Lit per pixel (high), per vertex (medium), or flat: per vertex with the depth and the surf
+  // as well, and opaque (low).
+  enum class WaterLight { PerPixel, PerVertex, Flat };
+  // The seas are built when first drawn (a program held by the driver costs about 1 MiB); each
+  // cheaper one falls back to the next dearer when it does not build.
+  const GlProgram& water_program(WaterLight light);
   // For a lake `radius` wide: which squares of the water grid lie where the ground is above the
   // highest wave, by the ground's samples (those squares never show).
   std::vector<bool> dry_water_groups(float radius) const;
@@ -86,9 +90,9 @@ class GlRenderer final : public Renderer {
   // msaa_, scene_ and graded_ (the effect's output) are at the 3D view's size; final_ at the
   // window's, where the HUD is drawn when frames are kept (else straight on the window).
   std::unique_ptr<GlRenderTarget> msaa_, scene_, graded_, final_;
-  GlProgram mesh_program_, sky_program_, soft_program_;  // soft: particles, lines and shadows
-  std::array<GlProgram, 2> water_programs_;  // lit per pixel, lit per vertex (the lower levels)
-  std::array<bool, 2> water_tried_{};
+  GlProgram mesh_program_, sky_program_, flat_sky_program_, soft_program_;  // soft: particles, lines and shadows
+  std::array<GlProgram, 3> water_programs_;  // by WaterLight
+  std::array<bool, 3> water_tried_{};
   GLuint frame_ubo_ = 0, empty_vao_ = 0, cloud_tex_ = 0;
   GLuint water_vao_ = 0, water_vbo_ = 0, water_ibo_ = 0, water_coarse_ibo_ = 0;
   GLsizei water_indices_ = 0, water_coarse_indices_ = 0;

@@ -75,7 +75,10 @@ void GlRenderer::draw_water(const RenderList& list, const FrameState& fs) {
   const glm::vec2 origin = open_sea
                                ? glm::vec2(std::floor(fs.eye.x / step) * step, std::floor(fs.eye.z / step) * step)
                                : glm::vec2(0.0f);
-  const GlProgram& program = water_program(quality_profile(quality_).simple_water);
+  const QualityProfile& q = quality_profile(quality_);
+  const bool opaque = q.flat_view;
+  const GlProgram& program =
+      water_program(opaque ? WaterLight::Flat : q.simple_water ? WaterLight::PerVertex : WaterLight::PerPixel);
   if (!program.valid()) return;
   program.use();
   program.set("u_origin", origin);
@@ -86,12 +89,16 @@ void GlRenderer::draw_water(const RenderList& list, const FrameState& fs) {
   glBindTexture(GL_TEXTURE_2D, meshes_->height_texture());
   glActiveTexture(GL_TEXTURE0);
   glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  if (opaque) {
+    glDisable(GL_BLEND);
+  } else {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  }
   glBindVertexArray(water_vao_);
   // The lower levels light the sea per vertex and take every other grid point: the waves are
   // long enough for it, and on a software rasteriser every vertex is the main thread's work.
-  const bool fine = open_sea && !quality_profile(quality_).simple_water;
+  const bool fine = open_sea && !q.simple_water;
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, fine ? water_ibo_ : water_coarse_ibo_);
   // Only the squares of the grid in the view (the sea always reaches the horizon, so the far
   // plane pulled in for culling does not count here), and on a lake only those where the ground

@@ -30,6 +30,17 @@ vec3 apply_fog(vec3 colour, vec3 world_pos) {
   vec3 fog = mix(u_fog.rgb, u_sun_colour.rgb, toward_sun * 0.35);
   return mix(fog, colour, f);
 }
+
+// The ground's height under a point of the water, from the height map (no mipmaps: any stage
+// may read it); far below the sea where there is none.
+uniform sampler2D u_heights;
+float ground_at(vec2 xz) {
+  if (u_terrain.y < 0.5) return -1000.0;
+  // Grid point i sits at the centre of texel i.
+  vec2 uv = ((xz + u_terrain.x) / (2.0 * u_terrain.x) * (u_terrain.z - 1.0) + 0.5) / u_terrain.z;
+  if (any(lessThan(uv, vec2(0.0))) || any(greaterThan(uv, vec2(1.0)))) return -1000.0;
+  return textureLod(u_heights, uv, 0.0).r;
+}
 )";
 
 // Every mesh is flat-shaded (one normal per face), so light is worked out per vertex and the
@@ -129,10 +140,55 @@ void main() {
 }
 )";
 
+// The sky at the lowest level: a grid over the screen whose points work out the sky's colour
+// along their view ray (gradient, the sun's glow, a coarse read of the clouds, the haze at the
+// horizon), so each pixel only interpolates. No sun disc: it is smaller than a grid cell.
+const char* const kSkyFlatVertex = R"(
+uniform vec2 u_cells;  // grid cells across and down
+uniform sampler2D u_clouds;
+out vec3 v_colour;
+const ivec2 k_corner[6] = ivec2[6](ivec2(0, 0), ivec2(1, 0), ivec2(1, 1), ivec2(0, 0), ivec2(1, 1), ivec2(0, 1));
+void main() {
+  int across = int(u_cells.x + 0.5), cell = gl_VertexID / 6;
+  ivec2 at = ivec2(cell % across, cell / across) + k_corner[gl_VertexID % 6];
+  vec2 p = vec2(at) / u_cells * 2.0 - 1.0;
+  vec4 far_point = u_inv_view_proj * vec4(p, 1.0, 1.0);
+  vec3 dir = normalize(far_point.xyz / far_point.w - u_camera_pos.xyz);
+  float y = dir.y;
+  vec3 c;
+  if (y >= 0.0) c = mix(u_sky_horizon.rgb, u_sky_zenith.rgb, sqrt(y));
+  else c = mix(u_sky_horizon.rgb, u_sky_ground.rgb, sqrt(min(-y * 4.0, 1.0)));
+  float cover = u_sky_zenith.a;
+  if (y > 0.01 && cover > 0.0) {
+    vec2 uv = dir.xz / y * 0.6 + vec2(u_camera_pos.w * 0.004, u_camera_pos.w * 0.0015);
+    // A coarse level: a grid point stands for a cell of pixels, so the clouds are soft patches.
+    float n = textureLod(u_clouds, uv * 0.125, clamp(2.5 / (y * 8.0 + 0.2), 2.0, 6.0)).r;
+    float cloud = smoothstep(1.0 - cover * 0.9 - 0.15, 1.0 - cover * 0.9 + 0.25, n) * smoothstep(0.01, 0.25, y);
+    c = mix(c, vec3(1.0, 0.99, 0.97) * mix(vec3(1.0), u_sun_colour.rgb, 0.3), cloud * 0.75);
+  }
+  float d = 1.0 - max(dot(dir, -u_sun_dir.xyz), 0.0);
+  c += u_sun_colour.rgb * (0.18 / (1.0 + d * 40.0) + 0.25 / (1.0 + d * 400.0));
+  float near_horizon = 1.0 / (1.0 + abs(y) * 18.0);
+  c = mix(c, u_fog.rgb, near_horizon * near_horizon * step(0.00001, u_fog.a) * 0.85);
+  v_colour = c;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+// The flat sky and the flat sea: the colour worked out per vertex, each pixel only takes it.
+const char* const kVertexColourFragment = R"(
+in vec3 v_colour;
+out vec4 o_colour;
+void main() {
+  o_colour = vec4(v_colour, 1.0);
+}
+)";
+
 // The sea and the lakes. With VERTEX_LIT (the lower quality levels) the light, the sky's
 // reflection and the fog are worked out per grid point from the waves' own slope, leaving the
 // pixels only the depth under the surface: smooth swells instead of flat facets, at a fraction
-// of the per-pixel work.
+// of the per-pixel work. With FLAT as well (the lowest level) the depth under the surface and the
+// surf are read per grid point too and the sea is opaque: the pixel takes the vertex's colour.
 const char* const kWaterVertex = R"(
 layout(location = 0) in vec2 a_grid;   // -1..1, denser toward the middle
 uniform vec2 u_origin;                 // grid centre in world xz (snapped)
@@ -147,6 +203,9 @@ out float v_body;     // the sun on the body of the water, past the reflection, 
 out vec3 v_over;      // reflected sky and the sun's highlight, fogged
 out float v_fog;      // share of the surface's own colour left by the fog
 out vec3 v_fog_part;  // the fog's own colour times its share
+#endif
+#ifdef FLAT
+out vec3 v_colour;
 #endif
 const vec2 k1 = vec2(0.021, 0.013), k2 = vec2(-0.017, 0.031), k3 = vec2(0.049, -0.037);
 float waves(vec2 p, float t) {
@@ -180,6 +239,12 @@ void main() {
   v_body = light * (1.0 - fresnel) * v_fog;
   v_over = (sky * fresnel + glint) * v_fog;
 #endif
+#ifdef FLAT
+  float depth = max(y - ground_at(xz), 0.0);
+  vec3 body = mix(u_water_shallow.rgb, u_water_deep.rgb, smoothstep(0.0, 22.0, depth));
+  float foam = (1.0 - smoothstep(0.2, 1.6, depth)) * (0.6 + 0.4 * sin(t * 2.0 + xz.x * 0.3 + xz.y * 0.2));
+  v_colour = mix(body * v_body + v_over, vec3(0.95, 0.97, 1.0) * v_fog, clamp(foam, 0.0, 1.0) * 0.7) + v_fog_part;
+#endif
   gl_Position = u_view_proj * vec4(v_world, 1.0);
 }
 )";
@@ -192,15 +257,7 @@ in vec3 v_over;
 in float v_fog;
 in vec3 v_fog_part;
 #endif
-uniform sampler2D u_heights;
 out vec4 o_colour;
-float ground_at(vec2 xz) {
-  if (u_terrain.y < 0.5) return -1000.0;
-  // Grid point i sits at the centre of texel i.
-  vec2 uv = ((xz + u_terrain.x) / (2.0 * u_terrain.x) * (u_terrain.z - 1.0) + 0.5) / u_terrain.z;
-  if (any(lessThan(uv, vec2(0.0))) || any(greaterThan(uv, vec2(1.0)))) return -1000.0;
-  return texture(u_heights, uv).r;
-}
 void main() {
   float depth = max(v_world.y - ground_at(v_world.xz), 0.0);
   vec3 body = mix(u_water_shallow.rgb, u_water_deep.rgb, smoothstep(0.0, 22.0, depth));

@@ -8,6 +8,8 @@ extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
+extern const char* const kSkyFlatVertex;
+extern const char* const kVertexColourFragment;  // the flat sky's and the flat sea's
 extern const char* const kWaterVertex;
 extern const char* const kWaterFragment;
 extern const char* const kSoftShapeVertex;

@@ -28,10 +28,11 @@ std::unique_ptr<SdlGlWindow> SdlGlWindow::create(const WindowOptions& options, s
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  // No depth in the window's own buffer: the 3D view is always drawn into a target of the
-  // renderer's, and the window only receives finished pictures and the HUD. On a software
-  // rasteriser a window-sized depth buffer is 3.5 MiB of the process's memory.
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  // A depth buffer in the window's own buffer: the lowest quality level draws the 3D view
+  // straight into the window, with no picture in between and no pass copying it over (on a
+  // software rasteriser that copy costs about as much as the whole 3D view). The other levels
+  // draw into targets of the renderer's and leave it unused (3.5 MiB at 1280x720).
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
@@ -56,6 +57,8 @@ std::unique_ptr<SdlGlWindow> SdlGlWindow::create(const WindowOptions& options, s
     return nullptr;
   }
   pin_gl_driver_for_leak_reports();
+  int depth_bits = 0;
+  w->has_depth_ = SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depth_bits) == 0 && depth_bits >= 16;
   if (epoxy_gl_version() < 33) {
     set_error(error, "OpenGL 3.3 or newer is needed, the driver offers " + std::to_string(epoxy_gl_version()));
     return nullptr;

@@ -67,6 +67,8 @@ class SdlGlWindow {
   SDL_Window* sdl_window() const { return window_; }
   const std::string& gl_renderer_name() const { return gl_renderer_; }
   const std::string& video_driver() const { return video_driver_; }
+  // Whether the window's own buffer has depth (a 3D view can be drawn straight into it).
+  bool has_depth() const { return has_depth_; }
 
  private:
   SdlGlWindow() = default;
@@ -76,6 +78,7 @@ class SdlGlWindow {
   bool fullscreen_ = false;
   glm::ivec2 windowed_size_{0, 0};
   bool vsync_ = false;
+  bool has_depth_ = false;
   bool close_requested_ = false;
   std::string gl_renderer_;
   std::string video_driver_;

@@ -10,18 +10,19 @@ namespace sky {
 namespace {
 
 const std::array<QualityProfile, 3> kProfiles = {{
-    // Low: a quarter of the 3D pixels, the effect composed in the upscale with a glow without
-    // halo (one blur copy where a scene blurs the picture itself), per-vertex water, half the
-    // particles, a lighter composition, coarser ground from 700 m, meshes under 6 pixels with a
-    // fifth of their facets and under 1.5 pixels as boxes.
-    {.render_scale = 0.5f, .max_blur_passes = 1, .simple_water = true, .particle_share = 0.5f, .draw_distance = 0.6f,
-     .light_effect = true, .effect_in_upscale = true, .coarse_ui_mipmaps = true, .terrain_detail_distance = 700.0f, .mesh_detail_pixels = 1.5f,
-     .mesh_simple_pixels = 6.0f},
-    // Medium: about half the 3D pixels, a two-copy blur, a lighter composition, per-vertex water,
-    // coarser ground from 1400 m, meshes under 4 pixels with a fifth of their facets and under a
-    // pixel as boxes.
+    // Low: the 3D view flat into the window at full size with no effect, the sea opaque and lit
+    // per vertex, the sky per grid point, half the particles, coarser ground from 600 m, meshes
+    // under 6 pixels with a fifth of their facets and under 1.5 pixels as boxes.
+    {.render_scale = 1.0f, .flat_view = true, .max_blur_passes = 0, .simple_water = true, .particle_share = 0.5f,
+     .draw_distance = 0.6f, .light_effect = true, .coarse_ui_mipmaps = true, .terrain_detail_distance = 600.0f,
+     .mesh_detail_pixels = 1.5f, .mesh_simple_pixels = 6.0f},
+    // Medium: about half the 3D pixels, the effect composed in the upscale with a glow without
+    // halo (a two-copy blur where a scene blurs the picture itself), per-vertex water, coarser
+    // ground from 1400 m, meshes under 4 pixels with a fifth of their facets and under a pixel as
+    // boxes.
     {.render_scale = 0.75f, .max_blur_passes = 2, .simple_water = true, .draw_distance = 0.8f, .light_effect = true,
-     .terrain_detail_distance = 1400.0f, .mesh_detail_pixels = 1.0f, .mesh_simple_pixels = 4.0f},
+     .effect_in_upscale = true, .terrain_detail_distance = 1400.0f, .mesh_detail_pixels = 1.0f,
+     .mesh_simple_pixels = 4.0f},
     // High: everything as the scenes ask.
     {},
 }};

@@ -14,6 +14,11 @@ enum class GraphicsQuality : std::uint8_t { Low, Medium, High };
 struct QualityProfile {
   // Share of the window's width and height the 3D view is drawn at (the HUD always at full).
   float render_scale = 1.0f;
+  // The 3D view is drawn straight into the window at its full size, each pixel shaded about
+  // once: no full-screen effect and no picture in between, the sea opaque and drawn first (the
+  // ground under it fails the depth test), the sky lit per grid point of the screen. On a
+  // software rasteriser a pass over the window costs about as much as the whole 3D view.
+  bool flat_view = false;
   // Longest downsampling chain the full-screen effect may run; a longer one the scene asks for
   // is shortened to this (the glow gets tighter, the look stays).
   int max_blur_passes = 4;

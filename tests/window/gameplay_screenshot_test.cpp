@@ -62,10 +62,11 @@ TEST(GameplayWindow, ShowsSkyAboveSeaBelowAndTheHud) {
 
 double brightness(const double c[3]) { return c[0] + c[1] + c[2]; }
 
+// At medium (the lowest level with the effect: low draws the view flat, without it).
 TEST(GameplayWindow, TheEffectDarkensTheEdgesOfTheViewButNotTheHud) {
-  Picture plain = shoot("plain_fx_off", "--no-post-effects");
+  Picture plain = shoot("plain_fx_off", "--quality medium --no-post-effects");
   if (!plain.px) GTEST_SKIP() << "no GL window can be opened on this machine";
-  Picture fx = shoot("fx_on", "");
+  Picture fx = shoot("fx_on", "--quality medium");
   ASSERT_TRUE(fx.px) << "the game with the effect on wrote no screenshot";
   ASSERT_EQ(fx.w, plain.w);
   ASSERT_EQ(fx.h, plain.h);

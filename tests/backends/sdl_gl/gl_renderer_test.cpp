@@ -334,8 +334,8 @@ TEST_F(GlRendererTest, TextsKeepTheirLookWhenTheFontAtlasGrows) {
 // screenshot: no GL error (a multisampled picture must not be resolved into the window's own
 // buffer), a kept frame shows the scene with the HUD text at full size, and the window shows
 // the same picture as the kept frame.
-// A full-window tint under the rest of the HUD goes on as the smaller 3D view is brought to the
-// window's size: the same picture as the HUD blending it, one draw fewer.
+// At medium a full-window tint under the rest of the HUD goes on as the smaller 3D view is
+// brought to the window's size: the same picture as the HUD blending it, one draw fewer.
 TEST_F(GlRendererTest, AFullWindowTintLaidOnByTheUpscaleLooksAsTheHudWouldBlendIt) {
   RenderList list = green_scene();
   list.post_effect.enabled = true;
@@ -345,7 +345,7 @@ TEST_F(GlRendererTest, AFullWindowTintLaidOnByTheUpscaleLooksAsTheHudWouldBlendI
   UiDraw flash = UiDraw::rect({0, 0}, {1280, 720}, {1, 0.1f, 0.05f, 0.35f});
   list.ui.insert(list.ui.begin(), flash);
   GlRenderer r(*window_, GlRendererOptions{});
-  r.set_quality(GraphicsQuality::Low);
+  r.set_quality(GraphicsQuality::Medium);
   r.set_keep_frame(true);
   auto draw = [&](const std::string& name, int& draws) {
     r.render(list);
@@ -366,10 +366,10 @@ TEST_F(GlRendererTest, AFullWindowTintLaidOnByTheUpscaleLooksAsTheHudWouldBlendI
   EXPECT_GT(laid_on.at(640, 700).r, laid_on.at(640, 700).b) << "the red tint is on the picture";
 }
 
-// At low the effect is composed in the copy that brings the smaller 3D view to the window: a
+// At medium the effect is composed in the copy that brings the smaller 3D view to the window: a
 // frame with it takes as many draws as one without, its vignette blackens the corners and leaves
 // the middle as it was. A scene that blurs the picture itself still has its blur chain.
-TEST_F(GlRendererTest, AtLowTheEffectIsComposedInTheUpscaleWithNoPassOfItsOwn) {
+TEST_F(GlRendererTest, AtMediumTheEffectIsComposedInTheUpscaleWithNoPassOfItsOwn) {
   RenderList list = green_scene();
   list.post_effect.keywords = {"BLOOM", "FILTER"};
   list.post_effect.blur_passes = 1;
@@ -377,7 +377,7 @@ TEST_F(GlRendererTest, AtLowTheEffectIsComposedInTheUpscaleWithNoPassOfItsOwn) {
                                  {"_Saturation", glm::vec4(1.0f)},      {"_VignetteColor", {0, 0, 0, 1}},
                                  {"_VignetteAmount", glm::vec4(0.55f)}, {"_VignetteSoftness", glm::vec4(0.3f)}};
   GlRenderer r(*window_, GlRendererOptions{});
-  r.set_quality(GraphicsQuality::Low);
+  r.set_quality(GraphicsQuality::Medium);
   r.set_keep_frame(true);
   auto draw = [&](bool post, const std::string& name, int& draws) {
     list.post_effect.enabled = post;
@@ -388,15 +388,65 @@ TEST_F(GlRendererTest, AtLowTheEffectIsComposedInTheUpscaleWithNoPassOfItsOwn) {
     return load_png(p);
   };
   int plain_draws = 0, effect_draws = 0, blur_draws = 0;
-  const Image plain = draw(false, "low_without_effect.png", plain_draws);
-  const Image graded = draw(true, "low_effect_in_upscale.png", effect_draws);
+  const Image plain = draw(false, "medium_without_effect.png", plain_draws);
+  const Image graded = draw(true, "medium_effect_in_upscale.png", effect_draws);
   EXPECT_EQ(effect_draws, plain_draws);
   EXPECT_LT(glm::length(graded.at(4, 715)), 0.02f) << "a corner under the vignette";
   EXPECT_GT(glm::length(plain.at(4, 715)), 0.2f);
   EXPECT_LT(glm::length(graded.at(640, 380) - plain.at(640, 380)), 0.03f) << "the middle";
   list.post_effect.keywords.push_back("BLUR");
-  draw(true, "low_effect_with_blur.png", blur_draws);
+  draw(true, "medium_effect_with_blur.png", blur_draws);
   EXPECT_GT(blur_draws, plain_draws + 1) << "the blur chain and the composition of its own";
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// At low the 3D view is drawn flat into the window at full size: the effect is left out (the
+// same picture and draws with it as without), and the sea is opaque and drawn first, so an
+// aircraft in shallow water under its surface does not show through (the higher levels' water
+// is see-through there).
+TEST_F(GlRendererTest, AtLowTheViewIsFlatAndTheSeaHidesWhatIsUnderIt) {
+  const TerrainHandle sea_ground = terrain(GameTerrain::Sea);
+  glm::vec3 under(0.0f);  // a spot 2-2.5 m deep, the aircraft half a metre above the bottom
+  for (float z = -2000.0f; z <= 2000.0f && under.y == 0.0f; z += 10.0f)
+    for (float x = -2000.0f; x <= 2000.0f && under.y == 0.0f; x += 10.0f) {
+      const float h = terrain_height(sea_ground, x, z);
+      if (h < kSeaLevel - 2.0f && h > kSeaLevel - 2.5f) under = {x, h + 0.5f, z};
+    }
+  ASSERT_NE(under.y, 0.0f) << "no shallow water in the sea's ground";
+  RenderList list;
+  list.environment = GameContent::environments().find("sea")->look;
+  list.time_seconds = 12.0f;
+  CameraView cam;
+  cam.position = under + glm::vec3(0.0f, 30.0f, -40.0f);
+  cam.rotation = glm::angleAxis(glm::radians(35.0f), glm::vec3(1, 0, 0));
+  cam.fov_y_degrees = 60.0f;
+  list.camera = cam;
+  MeshDraw sunk{mesh(player_aircraft_layout(6).body), place(under, 90.0f, 1.5f)};
+  sunk.add_colour = {2.0f, 0.0f, 0.0f};
+  list.post_effect.keywords = {"BLOOM", "FILTER"};
+  list.post_effect.properties = {{"_VignetteColor", {0, 0, 0, 1}}, {"_VignetteAmount", glm::vec4(0.55f)}};
+  const auto px = world_to_canvas(cam, {1280, 720}, under);
+  ASSERT_TRUE(px.has_value());
+  const int x = static_cast<int>(px->x), y = static_cast<int>(px->y);
+  GlRenderer r(*window_, GlRendererOptions{});
+  r.set_keep_frame(true);
+  auto draw = [&](GraphicsQuality q, bool post, const std::string& name, int& draws) {
+    r.set_quality(q);
+    list.post_effect.enabled = post;
+    r.render(list);
+    draws = r.last_frame_stats().draw_calls;
+    const std::filesystem::path p = out_dir() / name;
+    EXPECT_TRUE(r.screenshot(p));
+    return load_png(p);
+  };
+  int plain_draws = 0, effect_draws = 0, empty_draws = 0;
+  const Image empty_low = draw(GraphicsQuality::Low, false, "low_flat_sea_empty.png", empty_draws);
+  list.meshes.push_back(sunk);
+  const Image plain = draw(GraphicsQuality::Low, false, "low_flat_sea.png", plain_draws);
+  const Image effect = draw(GraphicsQuality::Low, true, "low_flat_sea_effect_asked.png", effect_draws);
+  EXPECT_EQ(effect_draws, plain_draws) << "no pass of the effect's at low";
+  EXPECT_LT(glm::length(effect.at(4, 715) - plain.at(4, 715)), 0.01f) << "no vignette in the corner";
+  EXPECT_LT(glm::length(plain.at(x, y) - empty_low.at(x, y)), 0.01f) << "the sea over the sunk aircraft is unchanged";
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 

@@ -51,7 +51,11 @@ TEST(GraphicsQualityTest, HighDrawsEverythingAndEachLowerLevelCostsNoMore) {
   for (int i = 1; i < 3; ++i) {
     const QualityProfile& a = quality_profile(order[i - 1]);
     const QualityProfile& b = quality_profile(order[i]);
-    EXPECT_LE(b.render_scale, a.render_scale);
+    if (!b.flat_view) {
+      EXPECT_LE(b.render_scale, a.render_scale);
+    } else {
+      EXPECT_EQ(b.max_blur_passes, 0) << "the flat view has no effect and no picture of its own to scale";
+    }
     EXPECT_LE(b.max_blur_passes, a.max_blur_passes);
     EXPECT_LE(b.particle_share, a.particle_share);
     EXPECT_LE(b.draw_distance, a.draw_distance);
