@@ -1,4 +1,4 @@
-// A gameplay frame (update and physics step, headless) with 30, 100 and 400 enemy aircraft
+// A gameplay frame (update and physics step, headless) with 30, 100, 400 and 1,000 enemy aircraft
 // around the player: how frame time grows with the size of a fight. Two helicopters to every
 // jet, spread over a ring around the player and closing in; the player cannot die.
 #include <benchmark/benchmark.h>
@@ -69,7 +69,7 @@ void BM_GameplayFrameWithEnemies(benchmark::State& state) {
   state.counters["pairs"] = physics->overlapping_pair_count();  // what contact handling works through
   Preferences::bind_store(nullptr);
 }
-BENCHMARK(BM_GameplayFrameWithEnemies)->Arg(30)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_GameplayFrameWithEnemies)->Arg(30)->Arg(100)->Arg(400)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 }  // namespace sky

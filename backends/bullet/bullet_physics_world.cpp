@@ -1,6 +1,7 @@
 #include "backends/bullet/bullet_physics_world.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 
 #include "backends/bullet/bullet_entry.hpp"
@@ -39,6 +40,9 @@ struct BulletPhysicsWorld::Impl {
   std::vector<Reg> colliders;
   std::vector<std::pair<Rigidbody*, Ref<Rigidbody>>> bodies;
   bool dirty = false;
+  // Transform::watched_changes() when the poses were last followed: a query with nothing moved
+  // since skips going through every entry.
+  std::uint64_t poses_followed_at = ~std::uint64_t{0};
   std::vector<std::unique_ptr<Entry>> entries;
   std::unordered_map<Rigidbody*, Entry*> body_entries;
   std::unordered_map<Collider*, Entry*> fixed_entries;
@@ -136,6 +140,7 @@ struct BulletPhysicsWorld::Impl {
     s.scale = world_scale(c->game_object());
     s.trigger = c->is_trigger;
     s.local.setIdentity();
+    c->game_object().transform().watch();
     return s;
   }
 
@@ -195,6 +200,7 @@ struct BulletPhysicsWorld::Impl {
     e->rb_ref = rb;
     e->owner = &rb->game_object();
     e->owner_ref = e->owner;
+    e->owner->transform().watch();
     for (Collider* c : cols) e->slots.push_back(make_slot(c));
     btCollisionShape* shape;
     if (e->slots.empty()) {
@@ -277,6 +283,7 @@ struct BulletPhysicsWorld::Impl {
   }
 
   void sync_poses(bool for_query) {
+    if (for_query && poses_followed_at == Transform::watched_changes()) return;
     bool rebuilt = false;
     for (auto& e : entries) {
       if (!e->owner_ref) continue;
@@ -307,6 +314,7 @@ struct BulletPhysicsWorld::Impl {
       dirty = true;
       sync_structure();
     }
+    poses_followed_at = Transform::watched_changes();
   }
 
   void sync_body_pose(Entry& e, bool for_query) {

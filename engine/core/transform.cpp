@@ -48,7 +48,16 @@ const Transform* Transform::parent() const {
 }
 
 glm::vec3 Transform::local_euler_angles() const { return euler_zxy_from_quat(local_rotation_); }
-void Transform::set_local_euler_angles(glm::vec3 d) { local_rotation_ = quat_from_euler_zxy(d); }
+void Transform::set_local_euler_angles(glm::vec3 d) {
+  local_rotation_ = quat_from_euler_zxy(d);
+  changed();
+}
+
+void Transform::watch() {
+  watched_ = true;
+  for (GameObject* p = owner_.parent(); p && !p->transform().watched_; p = p->parent()) p->transform().watched_ = true;
+  ++watched_changes_;  // what is newly watched may have moved unseen
+}
 
 glm::mat4 Transform::local_matrix() const {
   // translate * rotate * scale, written out: the same numbers without two 4x4 products (every
@@ -81,11 +90,13 @@ glm::vec3 Transform::euler_angles() const { return euler_zxy_from_quat(rotation(
 void Transform::set_position(glm::vec3 pos) {
   const Transform* p = parent();
   local_position_ = p ? p->inverse_transform_point(pos) : pos;
+  changed();
 }
 
 void Transform::set_rotation(glm::quat q) {
   const Transform* p = parent();
   local_rotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * q : q);
+  changed();
 }
 
 void Transform::set_euler_angles(glm::vec3 d) { set_rotation(quat_from_euler_zxy(d)); }

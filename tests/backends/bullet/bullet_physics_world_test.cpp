@@ -218,6 +218,18 @@ TEST_F(PhysicsFixture, ARaycastFindsTheNearestSolidColliderAndSkipsTheShooterAnd
   auto moved = physics->raycast({0, 0, 0}, {0, 0, 1}, 100, &shooter);
   ASSERT_TRUE(moved);
   EXPECT_EQ(moved->object, &far_wall);
+  // Queries skip following the colliders when none moved: moves through a parent the wall was
+  // given after it was registered, and through the rotation of a parent, still count.
+  auto& carrier = w.create_object("Carrier");
+  far_wall.set_parent(&carrier);
+  EXPECT_EQ(physics->raycast({0, 0, 0}, {0, 0, 1}, 100, &shooter)->object, &far_wall) << "kept its place";
+  carrier.transform().set_position({60, 0, 0});
+  EXPECT_FALSE(physics->raycast({0, 0, 0}, {0, 0, 1}, 100, &shooter)) << "carried out of the ray's way";
+  carrier.transform().set_position({0, 0, 0});
+  carrier.transform().rotate({0, 90, 0});
+  auto turned = physics->raycast({0, 0, 0}, {1, 0, 0}, 100, &shooter);
+  ASSERT_TRUE(turned) << "turned with its carrier onto the x axis";
+  EXPECT_EQ(turned->object, &far_wall);
 }
 
 TEST_F(PhysicsFixture, AnOverlapSphereFindsEachColliderInReachOnceAndAnExplosionPushesBodiesAway) {
