@@ -91,20 +91,24 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
   state.counters["meshes"] = static_cast<double>(s.driver->frame().meshes.size());
 }
 
-// The busiest level's frame at low under a full-window tint (the hit flash) drawn first in the
-// HUD. Argument 0: as the game draws it, laid on by the upscale of the 3D view; 1: blended by the
-// HUD's own pass over every window pixel (a clip that spans the window keeps it there).
+// The busiest level's frame under a full-window tint (the hit flash) drawn first in the HUD.
+// Argument 0: at low, blended by the HUD over the flat 3D view (there is no pass of the view's
+// own to lay it on); 1: at medium, laid on by the upscale of the smaller 3D view; 2: at medium,
+// blended by the HUD's own pass over every window pixel (a clip that spans the window keeps it
+// there).
 void BM_BusiestLevelFrameUnderAHitFlash(benchmark::State& state) {
   Scene& s = scene();
   if (!s.renderer) return state.SkipWithError("no GL window here");
-  s.renderer->set_quality(GraphicsQuality::Low);
+  s.renderer->set_quality(state.range(0) == 0 ? GraphicsQuality::Low : GraphicsQuality::Medium);
   s.driver->run_frame(0.0);
   RenderList list = s.driver->frame();
   UiDraw flash = UiDraw::rect({0, 0}, list.canvas_size, {1.0f, 0.1f, 0.05f, 0.35f});
-  if (state.range(0) == 1) flash.clip = UiClip{{0, 0}, list.canvas_size};
+  if (state.range(0) == 2) flash.clip = UiClip{{0, 0}, list.canvas_size};
   for (const UiDraw& d : list.ui) flash.sorting_order = std::min(flash.sorting_order, d.sorting_order);
   list.ui.insert(list.ui.begin(), flash);
-  state.SetLabel(state.range(0) == 0 ? "laid on by the upscale" : "blended by the HUD");
+  state.SetLabel(state.range(0) == 0   ? "low, blended by the HUD"
+                 : state.range(0) == 1 ? "medium, laid on by the upscale"
+                                       : "medium, blended by the HUD");
   for (auto _ : state) {
     s.renderer->render(list);
     s.renderer->present();
@@ -125,6 +129,7 @@ BENCHMARK(BM_BusiestLevelFrame)
 BENCHMARK(BM_BusiestLevelFrameUnderAHitFlash)
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(5)

@@ -1,6 +1,6 @@
-// The image effect at low on its own, from a 640x360 picture to a 1280x720 window, each way
-// beside the plain upscale it replaces: composed at the picture's size after its blur copy and
-// then upscaled, or composed in the upscale itself. The flight camera's effect: a glow, the
+// The image effect as medium draws it, on its own, from a 640x360 picture to a 1280x720 window,
+// each way beside the plain upscale it replaces: composed at the picture's size after its blur
+// copy and then upscaled, or composed in the upscale itself. The flight camera's effect: a glow, the
 // filter and the vignette. Drawn straight to the window, as the game draws.
 #include <cstdlib>
 #include <memory>

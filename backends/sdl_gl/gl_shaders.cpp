@@ -31,6 +31,17 @@ vec3 apply_fog(vec3 colour, vec3 world_pos) {
   return mix(fog, colour, f);
 }
 
+// The sky's colour along a view direction `y` up from level (the clouds and the sun aside).
+vec3 sky_gradient(float y) {
+  if (y >= 0.0) return mix(u_sky_horizon.rgb, u_sky_zenith.rgb, sqrt(y));
+  return mix(u_sky_horizon.rgb, u_sky_ground.rgb, sqrt(min(-y * 4.0, 1.0)));
+}
+
+// Where a view ray above the horizon meets the cloud plane, drifting with the wind.
+vec2 cloud_uv(vec3 dir) {
+  return dir.xz / dir.y * 0.6 + vec2(u_camera_pos.w * 0.004, u_camera_pos.w * 0.0015);
+}
+
 // The ground's height under a point of the water, from the height map (no mipmaps: any stage
 // may read it); far below the sea where there is none.
 uniform sampler2D u_heights;
@@ -109,14 +120,12 @@ out vec4 o_colour;
 void main() {
   vec3 dir = normalize(v_dir);
   float y = dir.y;
-  vec3 c;
-  if (y >= 0.0) c = mix(u_sky_horizon.rgb, u_sky_zenith.rgb, sqrt(y));
-  else c = mix(u_sky_horizon.rgb, u_sky_ground.rgb, sqrt(min(-y * 4.0, 1.0)));
+  vec3 c = sky_gradient(y);
 
   // Clouds on a plane high above, drifting with the wind; thinner toward the horizon.
   float cover = u_sky_zenith.a;
   if (y > 0.01 && cover > 0.0) {
-    vec2 uv = dir.xz / y * 0.6 + vec2(u_camera_pos.w * 0.004, u_camera_pos.w * 0.0015);
+    vec2 uv = cloud_uv(dir);
     // One fetch at an explicit level of detail, coarser toward the horizon.
     float lod = clamp(1.5 / (y * 8.0 + 0.2), 0.0, 6.0);
     float n = textureLod(u_clouds, uv * 0.125, lod).r;
@@ -155,12 +164,10 @@ void main() {
   vec4 far_point = u_inv_view_proj * vec4(p, 1.0, 1.0);
   vec3 dir = normalize(far_point.xyz / far_point.w - u_camera_pos.xyz);
   float y = dir.y;
-  vec3 c;
-  if (y >= 0.0) c = mix(u_sky_horizon.rgb, u_sky_zenith.rgb, sqrt(y));
-  else c = mix(u_sky_horizon.rgb, u_sky_ground.rgb, sqrt(min(-y * 4.0, 1.0)));
+  vec3 c = sky_gradient(y);
   float cover = u_sky_zenith.a;
   if (y > 0.01 && cover > 0.0) {
-    vec2 uv = dir.xz / y * 0.6 + vec2(u_camera_pos.w * 0.004, u_camera_pos.w * 0.0015);
+    vec2 uv = cloud_uv(dir);
     // A coarse level: a grid point stands for a cell of pixels, so the clouds are soft patches.
     float n = textureLod(u_clouds, uv * 0.125, clamp(2.5 / (y * 8.0 + 0.2), 2.0, 6.0)).r;
     float cloud = smoothstep(1.0 - cover * 0.9 - 0.15, 1.0 - cover * 0.9 + 0.25, n) * smoothstep(0.01, 0.25, y);

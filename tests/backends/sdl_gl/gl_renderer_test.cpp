@@ -99,6 +99,16 @@ class GlRendererTest : public ::testing::Test {
     return load_png(p);
   }
 
+  // Draws `list` with `r` (which keeps its frames), writes the frame as `name` and reads it back;
+  // `draws` receives the frame's draw calls.
+  static Image draw_kept(GlRenderer& r, const RenderList& list, const std::string& name, int& draws) {
+    r.render(list);
+    draws = r.last_frame_stats().draw_calls;
+    const std::filesystem::path p = out_dir() / name;
+    EXPECT_TRUE(r.screenshot(p));
+    return load_png(p);
+  }
+
   static SdlGlWindow* window_;
   static GlRenderer* renderer_;
   static std::string* skip_reason_;
@@ -347,13 +357,7 @@ TEST_F(GlRendererTest, AFullWindowTintLaidOnByTheUpscaleLooksAsTheHudWouldBlendI
   GlRenderer r(*window_, GlRendererOptions{});
   r.set_quality(GraphicsQuality::Medium);
   r.set_keep_frame(true);
-  auto draw = [&](const std::string& name, int& draws) {
-    r.render(list);
-    draws = r.last_frame_stats().draw_calls;
-    const std::filesystem::path p = out_dir() / name;
-    EXPECT_TRUE(r.screenshot(p));
-    return load_png(p);
-  };
+  auto draw = [&](const std::string& name, int& draws) { return draw_kept(r, list, name, draws); };
   int laid_on_draws = 0, blended_draws = 0;
   const Image laid_on = draw("tint_laid_on.png", laid_on_draws);
   list.ui.front().clip = UiClip{{0, 0}, {1280, 720}};  // a clip keeps it in the HUD's own pass
@@ -381,11 +385,7 @@ TEST_F(GlRendererTest, AtMediumTheEffectIsComposedInTheUpscaleWithNoPassOfItsOwn
   r.set_keep_frame(true);
   auto draw = [&](bool post, const std::string& name, int& draws) {
     list.post_effect.enabled = post;
-    r.render(list);
-    draws = r.last_frame_stats().draw_calls;
-    const std::filesystem::path p = out_dir() / name;
-    EXPECT_TRUE(r.screenshot(p));
-    return load_png(p);
+    return draw_kept(r, list, name, draws);
   };
   int plain_draws = 0, effect_draws = 0, blur_draws = 0;
   const Image plain = draw(false, "medium_without_effect.png", plain_draws);
@@ -433,11 +433,7 @@ TEST_F(GlRendererTest, AtLowTheViewIsFlatAndTheSeaHidesWhatIsUnderIt) {
   auto draw = [&](GraphicsQuality q, bool post, const std::string& name, int& draws) {
     r.set_quality(q);
     list.post_effect.enabled = post;
-    r.render(list);
-    draws = r.last_frame_stats().draw_calls;
-    const std::filesystem::path p = out_dir() / name;
-    EXPECT_TRUE(r.screenshot(p));
-    return load_png(p);
+    return draw_kept(r, list, name, draws);
   };
   int plain_draws = 0, effect_draws = 0, empty_draws = 0;
   const Image empty_low = draw(GraphicsQuality::Low, false, "low_flat_sea_empty.png", empty_draws);
