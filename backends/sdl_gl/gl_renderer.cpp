@@ -287,7 +287,9 @@ void GlRenderer::render(const RenderList& list) {
   const bool water_first = q.simple_water && list.draw_sky && list.camera && !flat;
   const glm::vec3 clear = water_first ? list.environment.sky_ground : glm::vec3(list.clear_colour);
   glClearColor(clear.r, clear.g, clear.b, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // The flat view's sky is drawn on every pixel nothing solid covers: clearing the colour first
+  // would write the whole window once more for nothing.
+  glClear(flat && list.draw_sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   if (list.camera) {
     FrameState fs;

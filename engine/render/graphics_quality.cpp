@@ -66,7 +66,12 @@ GraphicsQuality default_graphics_quality(std::string_view gl_renderer, unsigned 
     if (reason) *reason = std::move(text);
   };
   if (is_software_rasteriser(gl_renderer)) {
-    why("software rasteriser (" + std::string(gl_renderer) + ")");
+    // Every pass over the window is the processor's work there: medium's smaller 3D view and the
+    // effect composed as it is brought to the window's size cost about as much again as low's
+    // view drawn flat into the window, and medium misses 60 frames a second on two cores.
+    why("software rasteriser (" + std::string(gl_renderer) +
+        "): low draws the 3D view straight into the window; medium adds a pass over the whole window "
+        "for its effect and upscale, which a software rasteriser pays for on every pixel");
     return GraphicsQuality::Low;
   }
   // 0 means the count or size could not be read: no reason to think the machine small.
