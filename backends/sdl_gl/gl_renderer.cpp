@@ -111,6 +111,23 @@ GlRenderer::GlRenderer(SdlGlWindow& window, GlRendererOptions options) : window_
   glBindBufferBase(GL_UNIFORM_BUFFER, 0, frame_ubo_);
   glGenVertexArrays(1, &empty_vao_);
   {
+    // The flat sky's grid: each point shared by the cells around it, so each is worked out once
+    // (on a software rasteriser the vertex shader's texture read is dear).
+    std::vector<GLuint> idx;
+    const GLuint row = kSkyCellsAcross + 1;
+    for (GLuint j = 0; j < kSkyCellsDown; ++j)
+      for (GLuint i = 0; i < kSkyCellsAcross; ++i) {
+        const GLuint a = j * row + i, b = a + 1, c = a + row, d = c + 1;
+        idx.insert(idx.end(), {a, b, d, a, d, c});
+      }
+    glGenVertexArrays(1, &sky_grid_vao_);
+    glGenBuffers(1, &sky_grid_ibo_);
+    glBindVertexArray(sky_grid_vao_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, sky_grid_ibo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(GLuint)), idx.data(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
+  }
+  {
     constexpr int kCloudSize = 256;
     const std::vector<std::uint8_t> clouds = cloud_pattern(kCloudSize);
     glGenTextures(1, &cloud_tex_);
@@ -188,6 +205,8 @@ GlRenderer::~GlRenderer() {
   window_.make_current();
   glDeleteBuffers(1, &frame_ubo_);
   glDeleteVertexArrays(1, &empty_vao_);
+  glDeleteVertexArrays(1, &sky_grid_vao_);
+  glDeleteBuffers(1, &sky_grid_ibo_);
   glDeleteTextures(1, &cloud_tex_);
   glDeleteVertexArrays(1, &water_vao_);
   glDeleteBuffers(1, &water_vbo_);
@@ -332,7 +351,7 @@ void GlRenderer::render(const RenderList& list) {
     // for the clouds; water and see-through things blend over it afterwards. The lower levels
     // draw the sea first as well, so the sky is not shaded under it either.
     if (water_first) draw_water(list, fs);
-    if (list.draw_sky) draw_sky(flat);
+    if (list.draw_sky) draw_sky(list, fs, flat);
     if (!water_first && !flat) draw_water(list, fs);
     if (q.shadows) draw_shadows(list, fs);
     draw_meshes(list, fs, true);
@@ -405,28 +424,71 @@ void GlRenderer::present() {
   window_.swap();
 }
 
-void GlRenderer::draw_sky(bool per_grid_point) {
-  // The flat sky: a grid of cells about 40 pixels across at 1280x720, finer across the height
-  // where the gradient and the haze change fastest near the horizon.
-  constexpr int kCellsAcross = 32, kCellsDown = 36;
+void GlRenderer::draw_sky(const RenderList& list, const FrameState& fs, bool per_grid_point) {
   const GlProgram& program = per_grid_point && flat_sky_program_.valid() ? flat_sky_program_ : sky_program_;
   if (!program.valid()) return;
   program.use();
   program.set("u_clouds", 4);
   const bool grid = &program == &flat_sky_program_;
-  if (grid) program.set("u_cells", glm::vec2(kCellsAcross, kCellsDown));
+  if (grid) program.set("u_cells", glm::vec2(kSkyCellsAcross, kSkyCellsDown));
   glActiveTexture(GL_TEXTURE4);
   glBindTexture(GL_TEXTURE_2D, cloud_tex_);
   glActiveTexture(GL_TEXTURE0);
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
-  glBindVertexArray(empty_vao_);
-  const int triangles = grid ? kCellsAcross * kCellsDown * 2 : 1;
-  glDrawArrays(GL_TRIANGLES, 0, triangles * 3);
+  int triangles = 1;
+  if (grid) {
+    glBindVertexArray(sky_grid_vao_);
+    triangles = 0;
+    sky_count_.clear();
+    sky_offset_.clear();
+    const float hidden = sky_hidden_below(list, fs);
+    const glm::mat4 inv = glm::inverse(fs.view_proj);
+    auto up = [&](float x, float y) {  // how far up the view ray through an edge of the screen points
+      const glm::vec4 far_point = inv * glm::vec4(x, y, 1.0f, 1.0f);
+      const glm::vec3 dir = glm::vec3(far_point) / far_point.w - fs.eye;
+      return dir.y / std::max(glm::length(dir), 1e-6f);
+    };
+    constexpr GLsizei kRowIndices = kSkyCellsAcross * 6;
+    float below = std::max(up(-1.0f, -1.0f), up(1.0f, -1.0f));  // the highest point of the row's lower edge
+    for (unsigned j = 0; j < kSkyCellsDown; ++j) {
+      const float y = static_cast<float>(j + 1) / kSkyCellsDown * 2.0f - 1.0f;
+      const float above = std::max(up(-1.0f, y), up(1.0f, y));
+      const bool covered = std::max(below, above) < hidden;
+      below = above;
+      if (covered) continue;
+      const std::size_t first = static_cast<std::size_t>(j) * kRowIndices;
+      if (!sky_count_.empty() && reinterpret_cast<std::size_t>(sky_offset_.back()) / sizeof(GLuint) +
+                                         static_cast<std::size_t>(sky_count_.back()) == first)
+        sky_count_.back() += kRowIndices;
+      else {
+        sky_count_.push_back(kRowIndices);
+        sky_offset_.push_back(reinterpret_cast<const void*>(first * sizeof(GLuint)));
+      }
+      triangles += static_cast<int>(kSkyCellsAcross) * 2;
+    }
+    if (!sky_count_.empty())
+      glMultiDrawElements(GL_TRIANGLES, sky_count_.data(), GL_UNSIGNED_INT, sky_offset_.data(),
+                          static_cast<GLsizei>(sky_count_.size()));
+  } else {
+    glBindVertexArray(empty_vao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+  }
   glDepthMask(GL_TRUE);
   ++stats_.draw_calls;
   stats_.triangles += triangles;
+}
+
+float GlRenderer::sky_hidden_below(const RenderList& list, const FrameState& fs) const {
+  // The open sea reaches the far clip all around (draw_water's radius), so from above it every
+  // view ray further down than its far edge meets it: the sky there is never seen. Kept with a
+  // margin of about a degree; from under the surface or over lakes the whole sky is drawn.
+  const float height = fs.eye.y - kSeaLevel;
+  if (TerrainRegistry::water(list.environment.ground) != WaterKind::OpenSea || !list.camera || height < 1.0f)
+    return -2.0f;
+  const float reach = std::max(list.camera->far_clip, 1000.0f);
+  return -height / std::sqrt(height * height + reach * reach) - 0.02f;
 }
 
 void GlRenderer::draw_terrain(const RenderList& list, const FrameState& fs) {

@@ -59,8 +59,11 @@ class GlRenderer final : public Renderer {
   // straight into final_ or the window.
   bool needs_scene(glm::ivec2 size, glm::ivec2 view, bool post, bool view_3d) const;
   void upload_frame_uniforms(const RenderList& list, const FrameState& fs);
-  // The sky behind everything solid; per grid point of the screen for the flat view.
-  void draw_sky(bool per_grid_point);
+  // The sky behind everything solid; per grid point of the screen for the flat view, whose rows
+  // of cells that the open sea surely covers are left out.
+  void draw_sky(const RenderList& list, const FrameState& fs, bool per_grid_point);
+  // How far up (the y of a unit view ray) a ray must point for the sky to be seen; -2: anywhere.
+  float sky_hidden_below(const RenderList& list, const FrameState& fs) const;
   void draw_terrain(const RenderList& list, const FrameState& fs);
   // Adds the ranges of a full-detail block's rows of cells that reach into the view; false when
   // the block's body is not rows of equal length (then the caller draws it whole).
@@ -94,6 +97,11 @@ class GlRenderer final : public Renderer {
   std::array<GlProgram, 3> water_programs_;  // by WaterLight
   std::array<bool, 3> water_tried_{};
   GLuint frame_ubo_ = 0, empty_vao_ = 0, cloud_tex_ = 0;
+  // The flat sky: a grid of cells about 40 pixels across at 1280x720, finer across the height
+  // where the gradient and the haze change fastest near the horizon; its points are numbered row
+  // by row and the index buffer makes the cells.
+  static constexpr unsigned kSkyCellsAcross = 32, kSkyCellsDown = 36;
+  GLuint sky_grid_vao_ = 0, sky_grid_ibo_ = 0;
   GLuint water_vao_ = 0, water_vbo_ = 0, water_ibo_ = 0, water_coarse_ibo_ = 0;
   GLsizei water_indices_ = 0, water_coarse_indices_ = 0;
   // Where each line of the water grid lies, in radii from its centre; and, for a lake, which
@@ -113,8 +121,8 @@ class GlRenderer final : public Renderer {
   std::vector<int> chunk_level_;
   std::vector<GLint> chunk_first_;
   std::vector<GLsizei> chunk_count_;
-  std::vector<GLsizei> water_count_;
-  std::vector<const void*> water_offset_;
+  std::vector<GLsizei> water_count_, sky_count_;
+  std::vector<const void*> water_offset_, sky_offset_;
 };
 
 }  // namespace sky

@@ -153,14 +153,12 @@ void main() {
 // along their view ray (gradient, the sun's glow, a coarse read of the clouds, the haze at the
 // horizon), so each pixel only interpolates. No sun disc: it is smaller than a grid cell.
 const char* const kSkyFlatVertex = R"(
-uniform vec2 u_cells;  // grid cells across and down
+uniform vec2 u_cells;  // grid cells across and down; the points are numbered row by row
 uniform sampler2D u_clouds;
 out vec3 v_colour;
-const ivec2 k_corner[6] = ivec2[6](ivec2(0, 0), ivec2(1, 0), ivec2(1, 1), ivec2(0, 0), ivec2(1, 1), ivec2(0, 1));
 void main() {
-  int across = int(u_cells.x + 0.5), cell = gl_VertexID / 6;
-  ivec2 at = ivec2(cell % across, cell / across) + k_corner[gl_VertexID % 6];
-  vec2 p = vec2(at) / u_cells * 2.0 - 1.0;
+  int row = int(u_cells.x + 0.5) + 1;
+  vec2 p = vec2(gl_VertexID % row, gl_VertexID / row) / u_cells * 2.0 - 1.0;
   vec4 far_point = u_inv_view_proj * vec4(p, 1.0, 1.0);
   vec3 dir = normalize(far_point.xyz / far_point.w - u_camera_pos.xyz);
   float y = dir.y;
