@@ -47,14 +47,14 @@ def row(what, ours, peer, unit):
     if ours is None or peer is None:
         return
     ratio = f"{ours / peer:.2f}" if peer else "-"
-    print(f"{what:48s} {ours:10.2f} {peer:10.2f} {ratio:>7s}  {unit}")
+    print(f"{what:64s} {ours:10.2f} {peer:10.2f} {ratio:>7s}  {unit}")
 
 
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
     median = side_by_side(sys.argv[1])
-    print(f"{'figure':48s} {'ours':>10s} {'peer':>10s} {'ratio':>7s}")
+    print(f"{'figure':64s} {'ours':>10s} {'peer':>10s} {'ratio':>7s}")
     for ours, peer, what in [("ours-l1", "gl117", "level 1"), ("ours-l9", "gl117", "level 9"),
                              ("ours-l17", "gl117", "level 17"), ("ours-l1-t2", "gl117-t2", "level 1, 2 threads"),
                              ("ours-l17-t2", "gl117-t2", "level 17, 2 threads")]:
