@@ -59,6 +59,8 @@ class GlRenderer final : public Renderer {
   // straight into final_ or the window.
   bool needs_scene(glm::ivec2 size, glm::ivec2 view, bool post, bool view_3d) const;
   void upload_frame_uniforms(const RenderList& list, const FrameState& fs);
+  // The cloud texture and the flat sky's grid, made once.
+  void build_sky();
   // The sky behind everything solid; per grid point of the screen for the flat view, whose rows
   // of cells that the open sea surely covers are left out.
   void draw_sky(const RenderList& list, const FrameState& fs, bool per_grid_point);
