@@ -31,7 +31,7 @@ namespace {
 struct GlFrameUniforms {
   glm::mat4 view_proj, inv_view_proj;
   glm::vec4 camera_pos, camera_right, camera_up, sun_dir, sun_colour, ambient, fog;
-  glm::vec4 sky_zenith, sky_horizon, sky_ground, water_deep, water_shallow, terrain;
+  glm::vec4 sky_zenith, sky_horizon, sky_ground, water_deep, water_shallow, terrain, backdrop;
 };
 
 GlProgram world_program(const char* name, const char* vs, const char* fs, const std::vector<std::string>& keywords = {}) {
@@ -193,7 +193,7 @@ void GlRenderer::ensure_targets(glm::ivec2 size, glm::ivec2 view, bool post, boo
   if (via_scene && !scene_) scene_ = std::make_unique<GlRenderTarget>(view.x, view.y, true, 1);
 }
 
-void GlRenderer::upload_frame_uniforms(const RenderList& list, const FrameState& fs) {
+void GlRenderer::upload_frame_uniforms(const RenderList& list, const FrameState& fs, const UiBackdrop& backdrop) {
   const EnvironmentLook& e = list.environment;
   GlFrameUniforms u;
   u.view_proj = fs.view_proj;
@@ -213,6 +213,7 @@ void GlRenderer::upload_frame_uniforms(const RenderList& list, const FrameState&
   u.water_shallow = glm::vec4(e.water_shallow, 1.0f);
   u.terrain = glm::vec4(kTerrainGrid.half_extent, meshes_->height_texture() && meshes_->terrain() == e.ground ? 1.0f : 0.0f,
                         static_cast<float>(kTerrainGrid.cells + 1), 0.0f);
+  u.backdrop = glm::vec4(backdrop.add, backdrop.keep);
   glBindBuffer(GL_UNIFORM_BUFFER, frame_ubo_);
   glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof u, &u);
   glBindBufferBase(GL_UNIFORM_BUFFER, 0, frame_ubo_);
@@ -246,6 +247,9 @@ void GlRenderer::render(const RenderList& list) {
   // The flat view's sky is drawn on every pixel nothing solid covers: clearing the colour first
   // would write the whole window once more for nothing.
   glClear(flat && list.draw_sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // Where the flat view's sky covers every pixel nothing solid does, the HUD's full-window tints
+  // under its other pieces are laid on by the 3D view's own shaders.
+  const UiBackdrop world_backdrop = flat && list.draw_sky ? leading_backdrop(list.ui, list.canvas_size) : UiBackdrop{};
 
   if (list.camera) {
     FrameState fs;
@@ -273,7 +277,7 @@ void GlRenderer::render(const RenderList& list) {
 
     meshes_->refresh();
     if (list.environment.ground) meshes_->bind_terrain(list.environment.ground);
-    upload_frame_uniforms(list, fs);
+    upload_frame_uniforms(list, fs, world_backdrop);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     // Our meshes face outward with cross(b - a, c - a); in this left-handed view that is
@@ -306,6 +310,7 @@ void GlRenderer::render(const RenderList& list) {
   // The interface's full-window tints under all its other pieces go on in the pass that brings
   // a smaller 3D view to the window's size.
   const UiBackdrop backdrop = scaled ? leading_backdrop(list.ui, list.canvas_size) : UiBackdrop{};
+  if (flat) ui_laid_on = world_backdrop.items;  // taken by the 3D view's own pixels
   if (post && scaled && q.effect_in_upscale) {
     bind_target(out, size.x, size.y);
     if (post_->compose_upscaled(list.post_effect, *scene_, backdrop.keep, backdrop.add)) {

@@ -20,6 +20,7 @@ class SdlGlWindow;
 class GlMeshCache;
 class GlPostProcess;
 class UiPass;
+struct UiBackdrop;
 struct TerrainChunk;
 struct GlRenderTarget;
 
@@ -58,7 +59,8 @@ class GlRenderer final : public Renderer {
   // Whether the 3D view (or the clear of a frame without one) is drawn in scene_ rather than
   // straight into final_ or the window.
   bool needs_scene(glm::ivec2 size, glm::ivec2 view, bool post, bool view_3d) const;
-  void upload_frame_uniforms(const RenderList& list, const FrameState& fs);
+  // `backdrop`: the HUD's full-window tints the 3D view's pixels take (none: keep 1, add 0).
+  void upload_frame_uniforms(const RenderList& list, const FrameState& fs, const UiBackdrop& backdrop);
   // The cloud texture and the flat sky's grid, made once.
   void build_sky();
   // The sky behind everything solid; per grid point of the screen for the flat view, whose rows

@@ -19,7 +19,17 @@ layout(std140) uniform Frame {
   vec4 u_water_deep;     // a = wave strength
   vec4 u_water_shallow;
   vec4 u_terrain;        // x = half extent, y = 1 when a height map is bound, z = samples per side
+  vec4 u_backdrop;       // the HUD's full-window tints laid on the flat view: a = share kept, rgb added
 };
+
+// The flat view's pixels take the HUD's full-window tints (the hit flash, the speed tint) as they
+// are drawn, instead of the HUD blending a layer over every window pixel; elsewhere it keeps the
+// colour as it is (a share of 1, nothing added). Blending over a tinted picture with the tint
+// laid on the blended colour too gives the same as tinting afterwards. Clamped first, as the
+// picture's bytes clamp what a shader writes (a hit mesh lit past white stays white under it).
+vec3 backdrop(vec3 c) {
+  return clamp(c, 0.0, 1.0) * u_backdrop.a + u_backdrop.rgb;
+}
 
 vec3 apply_fog(vec3 colour, vec3 world_pos) {
   vec3 to = world_pos - u_camera_pos.xyz;
@@ -95,7 +105,7 @@ in vec3 v_fog_colour;
 uniform vec4 u_tint;
 out vec4 o_colour;
 void main() {
-  o_colour = vec4(mix(v_fog_colour, v_colour, v_fog), u_tint.a);
+  o_colour = vec4(backdrop(mix(v_fog_colour, v_colour, v_fog)), u_tint.a);
 }
 )";
 
@@ -145,7 +155,7 @@ void main() {
   // Blend into the fog colour at the horizon so distant ground and sky meet without a seam.
   float near_horizon = 1.0 / (1.0 + abs(y) * 18.0);
   c = mix(c, u_fog.rgb, near_horizon * near_horizon * step(0.00001, u_fog.a) * 0.85);
-  o_colour = vec4(c, 1.0);
+  o_colour = vec4(backdrop(c), 1.0);
 }
 )";
 
@@ -185,7 +195,7 @@ const char* const kVertexColourFragment = R"(
 in vec3 v_colour;
 out vec4 o_colour;
 void main() {
-  o_colour = vec4(v_colour, 1.0);
+  o_colour = vec4(backdrop(v_colour), 1.0);
 }
 )";
 
@@ -300,9 +310,9 @@ void main() {
 #endif
   float alpha = mix(0.55, 0.96, smoothstep(0.0, 4.0, depth));
 #ifdef VERTEX_LIT
-  o_colour = vec4(c + v_fog_part, alpha);
+  o_colour = vec4(backdrop(c + v_fog_part), alpha);
 #else
-  o_colour = vec4(apply_fog(c, v_world), alpha);
+  o_colour = vec4(backdrop(apply_fog(c, v_world)), alpha);
 #endif
 }
 )";
@@ -340,12 +350,13 @@ void main() {
   if (r > 1.0) discard;
   float a = v_colour.a * (1.0 - smoothstep(u_soft_from, 1.0, r));
   if (u_mode == 0) {
-    o_colour = vec4(apply_fog(v_colour.rgb, v_world), a);
+    o_colour = vec4(backdrop(apply_fog(v_colour.rgb, v_world)), a);
   } else {
     // Light and shadows fade out with distance instead of turning fog-coloured.
     float d = length(v_world - u_camera_pos.xyz);
     float f = exp(-pow(u_fog.a * d, 2.0));
-    o_colour = u_mode == 1 ? vec4(v_colour.rgb * a * f, 1.0) : vec4(v_colour.rgb, a * f);
+    // Light adds to a tinted picture: only the kept share of it shows.
+    o_colour = u_mode == 1 ? vec4(v_colour.rgb * a * f * u_backdrop.a, 1.0) : vec4(backdrop(v_colour.rgb), a * f);
   }
 }
 )";

@@ -344,30 +344,34 @@ TEST_F(GlRendererTest, TextsKeepTheirLookWhenTheFontAtlasGrows) {
 // screenshot: no GL error (a multisampled picture must not be resolved into the window's own
 // buffer), a kept frame shows the scene with the HUD text at full size, and the window shows
 // the same picture as the kept frame.
-// At medium a full-window tint under the rest of the HUD goes on as the smaller 3D view is
-// brought to the window's size: the same picture as the HUD blending it, one draw fewer.
-TEST_F(GlRendererTest, AFullWindowTintLaidOnByTheUpscaleLooksAsTheHudWouldBlendIt) {
-  RenderList list = green_scene();
-  list.post_effect.enabled = true;
-  list.post_effect.keywords = {"BLOOM"};
-  list.post_effect.blur_passes = 3;
-  list.canvas_size = {1280, 720};
-  UiDraw flash = UiDraw::rect({0, 0}, {1280, 720}, {1, 0.1f, 0.05f, 0.35f});
-  list.ui.insert(list.ui.begin(), flash);
-  GlRenderer r(*window_, GlRendererOptions{});
-  r.set_quality(GraphicsQuality::Medium);
-  r.set_keep_frame(true);
-  auto draw = [&](const std::string& name, int& draws) { return draw_kept(r, list, name, draws); };
-  int laid_on_draws = 0, blended_draws = 0;
-  const Image laid_on = draw("tint_laid_on.png", laid_on_draws);
-  list.ui.front().clip = UiClip{{0, 0}, {1280, 720}};  // a clip keeps it in the HUD's own pass
-  const Image blended = draw("tint_blended.png", blended_draws);
-  EXPECT_LT(laid_on_draws, blended_draws);
-  ASSERT_EQ(laid_on.rgb.size(), blended.rgb.size());
-  int most = 0;
-  for (std::size_t i = 0; i < laid_on.rgb.size(); ++i) most = std::max(most, std::abs(int{laid_on.rgb[i]} - int{blended.rgb[i]}));
-  EXPECT_LE(most, 2) << "largest difference in a colour byte";
-  EXPECT_GT(laid_on.at(640, 700).r, laid_on.at(640, 700).b) << "the red tint is on the picture";
+// A full-window tint under the rest of the HUD goes on with the 3D view, at medium as the smaller
+// view is brought to the window's size, at low in the flat view's own shaders: the same picture as
+// the HUD blending it, one draw fewer.
+TEST_F(GlRendererTest, AFullWindowTintLaidOnThe3DViewLooksAsTheHudWouldBlendIt) {
+  for (GraphicsQuality q : {GraphicsQuality::Medium, GraphicsQuality::Low}) {
+    const std::string level = graphics_quality_name(q);
+    RenderList list = green_scene();
+    list.post_effect.enabled = true;
+    list.post_effect.keywords = {"BLOOM"};
+    list.post_effect.blur_passes = 3;
+    list.canvas_size = {1280, 720};
+    UiDraw flash = UiDraw::rect({0, 0}, {1280, 720}, {1, 0.1f, 0.05f, 0.35f});
+    list.ui.insert(list.ui.begin(), flash);
+    GlRenderer r(*window_, GlRendererOptions{});
+    r.set_quality(q);
+    r.set_keep_frame(true);
+    auto draw = [&](const std::string& name, int& draws) { return draw_kept(r, list, level + name, draws); };
+    int laid_on_draws = 0, blended_draws = 0;
+    const Image laid_on = draw("_tint_laid_on.png", laid_on_draws);
+    list.ui.front().clip = UiClip{{0, 0}, {1280, 720}};  // a clip keeps it in the HUD's own pass
+    const Image blended = draw("_tint_blended.png", blended_draws);
+    EXPECT_LT(laid_on_draws, blended_draws) << level;
+    ASSERT_EQ(laid_on.rgb.size(), blended.rgb.size());
+    int most = 0;
+    for (std::size_t i = 0; i < laid_on.rgb.size(); ++i) most = std::max(most, std::abs(int{laid_on.rgb[i]} - int{blended.rgb[i]}));
+    EXPECT_LE(most, 2) << level << ": largest difference in a colour byte";
+    EXPECT_GT(laid_on.at(640, 700).r, laid_on.at(640, 700).b) << level << ": the red tint is on the picture";
+  }
 }
 
 // At medium the effect is composed in the copy that brings the smaller 3D view to the window: a
