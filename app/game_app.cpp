@@ -47,10 +47,14 @@ void GameApp::open_store() {
     std::error_code ec;
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix, ec);
   }
-  store_ = SqlitePreferenceStore::open(file);
+  std::string why;
+  store_ = SqlitePreferenceStore::open(file, &why);
   if (!store_) {
-    Log::error("cannot open or create the store at " + file.string() + ": this run keeps nothing");
-    store_ = std::make_shared<MemoryPreferenceStore>();
+    // Never a silent stand-in: the run plays on, but the player hears at once (here, in the
+    // window's notice and in the exit status) that nothing of it will be kept.
+    std::cerr << "skyrend: progress will not be kept this run: the store " << file.string()
+              << " cannot be opened for writing (" << why << ")\n";
+    store_ = std::make_shared<UnopenedPreferenceStore>(file.string(), why);
   }
 }
 
@@ -158,9 +162,15 @@ void GameApp::fill_scenario_context(ScenarioContext& ctx) {
 int GameApp::report_unsaved(int code) {
   store_->flush_before_exit();
   const size_t unsaved = store_->unsaved_change_count();
-  if (unsaved == 0) return code;
-  std::cerr << "skyrend: " << unsaved << " changes to the progress could not be saved to "
-            << preference_file(data_dir_).string() << " (see the log)\n";
+  const bool kept_nothing = store_->keeps_nothing();
+  if (unsaved == 0 && !kept_nothing) return code;
+  if (kept_nothing)
+    std::cerr << "skyrend: nothing of this run was saved"
+              << (unsaved ? " (" + std::to_string(unsaved) + " changes)" : std::string()) << ": " << store_->save_problem()
+              << "\n";
+  else
+    std::cerr << "skyrend: " << unsaved << " changes to the progress could not be saved to "
+              << preference_file(data_dir_).string() << " (see the log)\n";
   return code == 0 ? kExitUnsaved : code;
 }
 

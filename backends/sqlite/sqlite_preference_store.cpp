@@ -42,47 +42,36 @@ bool SqlitePreferenceStore::Statements::ok() const {
          sync_normal.ok();
 }
 
-std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const fs::path& path) {
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const fs::path& path, std::string* why) {
   using V = StoreFileProbe::Verdict;
+  auto refuse = [&](const std::string& reason) -> std::unique_ptr<SqlitePreferenceStore> {
+    Log::error("preference store " + path.string() + ": " + reason);
+    if (why) *why = reason;
+    return nullptr;
+  };
   std::error_code ec;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-  if (ec) {
-    Log::error("preference store: cannot create the folder " + path.parent_path().string() + ": " + ec.message());
-    return nullptr;
-  }
+  if (ec) return refuse("cannot create the folder " + path.parent_path().string() + ": " + ec.message());
 
   StoreFileProbe probe = probe_store_file(path);
   std::map<std::string, PrefValue> salvaged;
-  if (probe.verdict == V::Unavailable) {
-    Log::error("preference store " + path.string() + " cannot be used: " + probe.reason);
-    return nullptr;
-  }
+  if (probe.verdict == V::Unavailable) return refuse("cannot be used: " + probe.reason);
   if (probe.verdict == V::Broken) {
     std::string error;
     auto aside = move_store_aside(path, error);
-    if (!aside) {
-      Log::error("preference store " + path.string() + " could not be read (" + probe.reason +
-                 ") and could not be moved aside: " + error);
-      return nullptr;
-    }
+    if (!aside) return refuse("could not be read (" + probe.reason + ") and could not be moved aside: " + error);
     salvaged = std::move(probe.values);
     std::string line = "preference store " + path.string() + " could not be read (" + probe.reason + "): moved to " +
                        aside->string() + ", starting a fresh store";
     if (!salvaged.empty()) line += " with the " + std::to_string(salvaged.size()) + " values that could still be read";
     Log::warn(line);
     probe = probe_store_file(path);
-    if (probe.verdict != V::Ready) {
-      Log::error("preference store " + path.string() + ": cannot create a fresh store: " + probe.reason);
-      return nullptr;
-    }
+    if (probe.verdict != V::Ready) return refuse("cannot create a fresh store: " + probe.reason);
   }
   if (probe.created) sync_directory(path.parent_path());
 
   std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(path, probe.db, probe.wal));
-  if (!store->stmts_->ok()) {
-    Log::error("preference store " + path.string() + ": " + sqlite3_errmsg(probe.db));
-    return nullptr;
-  }
+  if (!store->stmts_->ok()) return refuse(sqlite3_errmsg(probe.db));
   if (salvaged.empty()) {
     store->load_initial(std::move(probe.values));
   } else {
@@ -91,6 +80,10 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const fs::pat
     store->make_durable();
   }
   return store;
+}
+
+std::string SqlitePreferenceStore::save_problem() const {
+  return has_unsaved_changes() ? "writing " + path_.string() + " failed: " + last_error_ : std::string();
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(fs::path path, sqlite3* db, bool wal)

@@ -29,8 +29,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // ours (not a database, damaged, another schema) is moved aside to "<name>.broken-<time>" with
   // one log line, and a fresh store starts in its place holding whatever could still be read.
   // Null when no store can be had (locked by another process, unreadable folder, read-only
-  // file, written by a newer version): the caller falls back to memory.
-  static std::unique_ptr<SqlitePreferenceStore> open(const std::filesystem::path& path);
+  // file, a full disk, written by a newer version), with the reason in `why`.
+  static std::unique_ptr<SqlitePreferenceStore> open(const std::filesystem::path& path, std::string* why = nullptr);
 
   // Flushes what is pending, then closes the file.
   ~SqlitePreferenceStore() override;
@@ -43,6 +43,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // True while changes that failed to reach the file wait in memory for the next write.
   bool has_unsaved_changes() const { return retry_clear_ || !retry_.empty(); }
   size_t unsaved_change_count() const override { return retry_.size() + (retry_clear_ ? 1 : 0); }
+  std::string save_problem() const override;
   // Writes that waited out the whole busy timeout for another program's lock.
   uint64_t lock_waits() const { return lock_waits_; }
   // Tests space the waits with a clock of their own.

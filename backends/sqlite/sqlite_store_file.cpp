@@ -151,6 +151,10 @@ StoreFileProbe probe_store_file(const fs::path& path) {
   const auto status = fs::status(path, ec);
   p.created = !fs::exists(status);
   if (fs::exists(status) && !fs::is_regular_file(status)) return fail(std::move(p), nullptr, V::Broken, "not a regular file");
+  // An empty file is taken as a new store (SQLite does so too), but a store that held progress
+  // does not become empty on its own: someone or something cut it, and the player should hear.
+  if (!p.created && fs::file_size(path, ec) == 0 && !ec)
+    Log::warn("preference store " + path.string() + " is an empty file (0 bytes): starting a fresh store in it");
 
   // Read by hand before SQLite opens the file: closing another descriptor of an open database
   // drops every lock this process holds on it.

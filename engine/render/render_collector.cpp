@@ -217,16 +217,22 @@ void RenderCollector::collect_ui(World& world, glm::vec2 canvas_size, RenderList
 
 void RenderCollector::add_unsaved_notice(World& world, glm::vec2 canvas_size, RenderList& out) {
   // Progress that does not reach the disk is the one failure the player must hear of, in every
-  // scene: the store keeps retrying and the notice goes once a save works again.
-  if (world.store().unsaved_change_count() == 0) return;
+  // scene: the store keeps retrying and the notice goes once a save works again. A store file
+  // that could not be opened at all keeps the notice up for the whole run.
+  const PreferenceStore& store = world.store();
+  const bool kept_nothing = store.keeps_nothing();
+  if (store.unsaved_change_count() == 0 && !kept_nothing) return;
   constexpr int kAboveEverything = 100000;
-  // Under the top strip of panels and banners, over open sky, at every screen shape.
-  const glm::vec2 size{std::min(620.0f, canvas_size.x - 40.0f), 50.0f};
+  const std::string text = kept_nothing ? "Progress will not be kept this run: " + store.save_problem() + "."
+                                        : "Progress cannot be saved right now. The game keeps trying.";
+  // Under the top strip of panels and banners, over open sky, at every screen shape; a long
+  // reason with its file path wraps onto more lines.
+  const float height = kept_nothing ? 64.0f : 50.0f;
+  const glm::vec2 size{std::min(kept_nothing ? 900.0f : 620.0f, canvas_size.x - 40.0f), height};
   const glm::vec2 pos{(canvas_size.x - size.x) / 2, 192.0f};
-  out.ui.push_back(UiDraw::rect(pos, size, {0.55f, 0.06f, 0.06f, 0.9f}, kAboveEverything, 10.0f));
-  out.ui.push_back(UiDraw::label(pos + glm::vec2(12, 6), size - glm::vec2(24, 12),
-                                 "Progress cannot be saved right now. The game keeps trying.", 20, {1, 1, 1, 1},
-                                 UiTextAlign::MiddleCenter, kAboveEverything));
+  out.ui.push_back(UiDraw::rect(pos, size, {0.55f, 0.06f, 0.06f, kept_nothing ? 1.0f : 0.9f}, kAboveEverything, 10.0f));
+  out.ui.push_back(UiDraw::label(pos + glm::vec2(12, 6), size - glm::vec2(24, 12), text, kept_nothing ? 18 : 20,
+                                 {1, 1, 1, 1}, UiTextAlign::MiddleCenter, kAboveEverything));
 }
 
 }  // namespace sky

@@ -241,7 +241,14 @@ bool ScenarioRunner::execute(const std::vector<std::string>& t, std::string& err
   if (cmd == "flush") {
     if (!need(1, "flush")) return false;
     // Durable once this line is printed: a crash test kills the game and checks exactly that.
-    w.store().flush();
+    // Writes the store holds in memory (a full disk, a lock, a file it could not open) fail the
+    // script instead, with what is held and why.
+    PreferenceStore& store = w.store();
+    store.flush();
+    if (store.unsaved_change_count() > 0 || store.keeps_nothing())
+      return error = "flush: " + std::to_string(store.unsaved_change_count()) +
+                     " changes are held in memory, not on disk: " + store.save_problem(),
+             false;
     out() << "flushed at frame " << w.frame_count() << std::endl;
     return true;
   }

@@ -94,4 +94,22 @@ void PreferenceStore::flush_before_exit() {
   exiting_ = false;
 }
 
+UnopenedPreferenceStore::UnopenedPreferenceStore(std::string file, std::string reason,
+                                                 std::map<std::string, PrefValue> values)
+    : file_(std::move(file)), reason_(std::move(reason)) {
+  load_initial(std::move(values));
+}
+
+std::string UnopenedPreferenceStore::save_problem() const {
+  return "the store " + file_ + " could not be opened (" + reason_ + ")";
+}
+
+void UnopenedPreferenceStore::write_batch(const std::vector<PrefChange>& changes, bool clear_first) {
+  if (clear_first) {
+    changed_.clear();
+    cleared_ = true;
+  }
+  for (const PrefChange& c : changes) changed_[c.key] = true;
+}
+
 }  // namespace sky

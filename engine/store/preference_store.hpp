@@ -53,6 +53,12 @@ class PreferenceStore {
   // Changes the backend could not save (a full disk, a file locked by another program); they
   // stay readable in memory and are retried. The player is told while this is above 0.
   virtual size_t unsaved_change_count() const { return 0; }
+  // Why changes are not reaching the disk, in words for the player and the log (the backend's
+  // error, or why the file could not be opened); empty while saving works.
+  virtual std::string save_problem() const { return {}; }
+  // True when nothing of this run can ever be kept: the store stands in for a file that could
+  // not be opened. The player is told for the whole run, changes or not.
+  virtual bool keeps_nothing() const { return false; }
 
  protected:
   // Loads the initial contents (backends call this once after opening).
@@ -75,5 +81,26 @@ class PreferenceStore {
 
 // The store used by tests and by `--memory-store`: nothing outlives the process.
 class MemoryPreferenceStore final : public PreferenceStore {};
+
+// Stands in for a store file that could not be opened for writing (read-only, locked by another
+// program, a full disk, a folder that cannot be made): the run plays on from memory, and
+// everything it changes is counted as unsaved so the player and the exit status hear of it.
+class UnopenedPreferenceStore final : public PreferenceStore {
+ public:
+  UnopenedPreferenceStore(std::string file, std::string reason, std::map<std::string, PrefValue> values = {});
+  size_t unsaved_change_count() const override { return changed_.size() + (cleared_ ? 1 : 0); }
+  std::string save_problem() const override;
+  bool keeps_nothing() const override { return true; }
+  const std::string& file() const { return file_; }
+  const std::string& reason() const { return reason_; }
+
+ protected:
+  void write_batch(const std::vector<PrefChange>& changes, bool clear_first) override;
+
+ private:
+  std::string file_, reason_;
+  std::map<std::string, bool> changed_;
+  bool cleared_ = false;
+};
 
 }  // namespace sky

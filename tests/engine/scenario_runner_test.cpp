@@ -19,8 +19,10 @@ struct RunResult {
   std::string out;
 };
 
-RunResult run_script(const std::string& text, std::function<bool(World&)> stop = {}, int gauges = 1) {
+RunResult run_script(const std::string& text, std::function<bool(World&)> stop = {}, int gauges = 1,
+                     std::shared_ptr<PreferenceStore> store = nullptr) {
   World w;
+  if (store) w.set_store(store);
   w.scenes().register_scene("g", [gauges](World& world) {
     for (int i = 0; i < gauges; ++i) world.create_object("G" + std::to_string(i)).add<Gauge>();
   });
@@ -56,6 +58,19 @@ TEST(ScenarioRunner, PassingScriptReportsEveryExpectationHeld) {
       "clock +24h\n");
   EXPECT_EQ(r.code, 0) << r.out;
   EXPECT_NE(r.out.find("passed (8 expectations"), std::string::npos) << r.out;
+}
+
+TEST(ScenarioRunner, FlushSaysFlushedOnlyWhenNothingIsHeldInMemory) {
+  const std::string script = "set a int 1\nflush\nexpect store a == 1\n";
+  auto saved = run_script(script);
+  EXPECT_EQ(saved.code, 0) << saved.out;
+  EXPECT_NE(saved.out.find("flushed at frame"), std::string::npos) << saved.out;
+
+  auto held = run_script(script, {}, 1, std::make_shared<UnopenedPreferenceStore>("/data/prefs.sqlite3", "database is locked"));
+  EXPECT_NE(held.code, 0) << held.out;
+  EXPECT_EQ(held.out.find("flushed at frame"), std::string::npos) << held.out;
+  for (const char* part : {"1 changes are held in memory", "/data/prefs.sqlite3", "database is locked"})
+    EXPECT_NE(held.out.find(part), std::string::npos) << part << " in: " << held.out;
 }
 
 TEST(ScenarioRunner, FirstFailedExpectationStopsWithWhatWasExpectedAndFound) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/environment_looks.hpp"
@@ -124,6 +126,18 @@ TEST_F(CollectorTest, EveryFrameWarnsOnTopWhileProgressCannotBeSaved) {
   EXPECT_TRUE(notice());
   store->unsaved = 0;
   EXPECT_FALSE(notice()) << "the warning goes once saving works again";
+}
+
+TEST_F(CollectorTest, AStoreFileThatCouldNotBeOpenedIsNamedOnTopOfEveryFrameEvenBeforeAnyChange) {
+  w.set_store(std::make_shared<UnopenedPreferenceStore>("/home/p/.local/share/skyrend/prefs.sqlite3", "the file is read-only"));
+  RenderList list;
+  RenderCollector::collect(w, 1280, 720, list);
+  const auto notice = std::find_if(list.ui.begin(), list.ui.end(),
+                                   [](const UiDraw& d) { return d.text.find("will not be kept") != std::string::npos; });
+  ASSERT_NE(notice, list.ui.end());
+  EXPECT_GT(notice->sorting_order, 1000);
+  EXPECT_NE(notice->text.find("/home/p/.local/share/skyrend/prefs.sqlite3"), std::string::npos) << notice->text;
+  EXPECT_NE(notice->text.find("the file is read-only"), std::string::npos) << notice->text;
 }
 
 TEST_F(CollectorTest, NestedPartsAndPanelsSitWhereTheirParentsPutThem) {
