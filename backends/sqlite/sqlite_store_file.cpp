@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -70,9 +71,15 @@ std::optional<PrefValue> decode(const SqliteStatement& st) {
   switch (type) {
     case kTypeInt:
       if (col == SQLITE_INTEGER) {
+        // A number past what an int holds (an old wrapped balance, a hand-edited file) reads as
+        // the nearest bound rather than as absent: a huge balance must not turn into 0 coins.
+        constexpr int64_t kLeast = std::numeric_limits<int32_t>::min(), kMost = std::numeric_limits<int32_t>::max();
         const int64_t v = st.column_int(2);
-        if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())
-          return PrefValue{static_cast<int32_t>(v)};
+        if (v < kLeast || v > kMost)
+          Log::once("store-int-bound:" + st.column_text(0),
+                    "stored \"" + st.column_text(0) + "\" holds " + std::to_string(v) + ", beyond what it can hold: reading " +
+                        std::to_string(std::clamp(v, kLeast, kMost)));
+        return PrefValue{static_cast<int32_t>(std::clamp(v, kLeast, kMost))};
       }
       return std::nullopt;
     case kTypeFloat:

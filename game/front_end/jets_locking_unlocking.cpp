@@ -148,7 +148,7 @@ void jetsLockingUnlocking::unlockWithCoin() {
   }
   s.set_int(jet_key(cur), 1);
   initializeSelection();
-  keys::score.set(s, keys::score.get(s) - p);
+  keys::score.add(s, -int64_t{p});
 }
 
 void jetsLockingUnlocking::on_update() {

@@ -99,7 +99,7 @@ void GameManager::on_destroy() {
   if (instance == this) instance = nullptr;
   // An award still counting down when the scene is left is paid now, never lost.
   if (pendingAward_ > 0) {
-    keys::score.set(world().store(), keys::score.get(world().store()) + pendingAward_);
+    keys::score.add(world().store(), pendingAward_);
     pendingAward_ = 0;
   }
 }
@@ -381,12 +381,12 @@ Routine GameManager::enaleAtarcctionRoutine(int coins) {
   co_await WaitRealSeconds(4);  // runs on during a pause
   if (coinAttraction) coinAttraction->set_active(false);
   pendingAward_ -= coins;
-  keys::score.set(world().store(), keys::score.get(world().store()) + coins);
+  keys::score.add(world().store(), coins);
   // The result panel's balance is on screen while the coins land: it shows them.
   if (updatecoins* balance = updatecoins::Instance) balance->Coinsset();
 }
 
-void GameManager::GiveCoin() { keys::score.set(world().store(), keys::score.get(world().store()) + 1000); }
+void GameManager::GiveCoin() { keys::score.add(world().store(), 1000); }
 
 void GameManager::GiveBullets(int amount) {
   Bullets = keys::Bullets.get(world().store()) + amount;

@@ -102,9 +102,8 @@ bool LevelProgression::stage2(PreferenceStore& store, int wonLevel, int levelCou
   const int unlock = Preferences::Instance()->LevelUnlock();
   if (wonLevel == unlock && unlock < levelCount) {
     Preferences::Instance()->setLevelUnlock(unlock + 1);
-    keys::NewLevelsCounter.set(store, keys::NewLevelsCounter.get(store) + 1);
-    const int counter = keys::RewardPlaneCounter.get(store) + 1;
-    keys::RewardPlaneCounter.set(store, counter);
+    keys::NewLevelsCounter.add(store, 1);
+    const int counter = keys::RewardPlaneCounter.add(store, 1);
     even_reward_counter = counter % 2 == 0;
   }
   // After the last level the next-level button leads to level 12.

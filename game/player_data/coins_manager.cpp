@@ -23,7 +23,7 @@ void CoinsManager::UpdateUI() {
 }
 
 void CoinsManager::RewardedCoins(int Coins) {
-  keys::TotalCash.set(world().store(), keys::TotalCash.get(world().store()) + Coins);
+  keys::TotalCash.add(world().store(), Coins);
   UpdateUI();
 }
 

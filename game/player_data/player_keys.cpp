@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/log.hpp"
 #include "game/content/game_content.hpp"
 
 namespace sky {
@@ -101,6 +102,26 @@ std::vector<KeyDecl> mode_keys() {
 }
 
 }  // namespace
+
+int32_t IntKey::get(const PreferenceStore& s) const {
+  const int32_t v = s.get_int(name, absent);
+  if (v >= floor) return v;
+  Log::once(std::string("int-floor:") + name, std::string("stored \"") + name + "\" is " + std::to_string(v) +
+                                                  ", below its least value " + std::to_string(floor) + ": reading " +
+                                                  std::to_string(floor));
+  return floor;
+}
+
+int32_t IntKey::add(PreferenceStore& s, int64_t amount) const {
+  constexpr int64_t kMost = std::numeric_limits<int32_t>::max(), kLeast = std::numeric_limits<int32_t>::min();
+  const int64_t sum = int64_t{get(s)} + amount;
+  const int64_t kept = std::clamp(sum, kLeast, kMost);
+  if (kept != sum)
+    Log::once(std::string("int-saturated:") + name, std::string("\"") + name + "\" would pass " +
+                                                        std::to_string(kept) + ", the most the store holds: it stays there");
+  set(s, static_cast<int32_t>(kept));
+  return static_cast<int32_t>(kept);
+}
 
 std::string level_key(int number) { return std::to_string(number); }
 std::string jet_key(int index) { return "jet" + std::to_string(index); }

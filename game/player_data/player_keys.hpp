@@ -2,9 +2,12 @@
 // Every key the game keeps in the preference store, declared once with its type and the value
 // it reads as before anything was written. Behaviours read and write through these constants
 // (or the family helpers below) so that a key's name, type and absent value live in one place.
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/store/preference_store.hpp"
@@ -20,8 +23,14 @@ struct KeyDecl {
 struct IntKey {
   const char* name;
   int32_t absent;
-  int32_t get(const PreferenceStore& s) const { return s.get_int(name, absent); }
+  // The least a stored value reads as: the coin balance never reads below 0, whatever an old
+  // wrapped balance or a hand-edited file holds (logged once).
+  int32_t floor = std::numeric_limits<int32_t>::min();
+  int32_t get(const PreferenceStore& s) const;
   void set(PreferenceStore& s, int32_t v) const { s.set_int(name, v); }
+  // Adds `amount` (negative takes away) and returns the new value. A sum past what the store
+  // holds stops at its bound (logged once per key) instead of wrapping round.
+  int32_t add(PreferenceStore& s, int64_t amount) const;
   // Flags hold 1 when set; anything else (normally 0 or absent) is not set.
   bool is_set(const PreferenceStore& s) const { return get(s) == 1; }
 };
@@ -131,7 +140,12 @@ struct TextKey {
   X(graphicsQuality, "graphicsQuality", "")
 
 namespace keys {
-#define SKY_INT_KEY(id, text, absent) inline constexpr IntKey id{text, absent};
+// Coins are the one balance with a floor of their own (a balance at or below 0 is topped up by
+// the splash).
+constexpr int32_t floor_of_key(std::string_view key) {
+  return key == "score" ? 0 : std::numeric_limits<int32_t>::min();
+}
+#define SKY_INT_KEY(id, text, absent) inline constexpr IntKey id{text, absent, floor_of_key(text)};
 #define SKY_FLOAT_KEY(id, text, absent) inline constexpr FloatKey id{text, absent};
 #define SKY_TEXT_KEY(id, text, absent) inline constexpr TextKey id{text, absent};
 SKY_PLAYER_INT_KEYS(SKY_INT_KEY)

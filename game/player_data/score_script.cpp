@@ -39,9 +39,8 @@ void ScoreScript::refresh() {
 }
 
 void ScoreScript::NewRandomObject() {
-  score = keys::score.get(world().store()) + world().random_range(100, 200);
+  score = keys::score.add(world().store(), world().random_range(100, 200));
   if (textScore) textScore->text = std::to_string(score);
-  keys::score.set(world().store(), score);
   currentscore = 0;
 }
 

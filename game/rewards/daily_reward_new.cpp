@@ -16,7 +16,7 @@ namespace {
 
 std::string coin_text(int amount) { return "You Got " + std::to_string(amount) + " Coins"; }
 
-void add_coins(PreferenceStore& s, int amount) { keys::score.set(s, keys::score.get(s) + amount); }
+void add_coins(PreferenceStore& s, int amount) { keys::score.add(s, amount); }
 
 }  // namespace
 

@@ -54,24 +54,22 @@ void DeductionMoney::DeductCoin(int value) {
 
 void DeductionMoney::GiveDiamond(int n) {
   PreferenceStore& s = world().store();
-  diamond = keys::diamond.get(s) + n;
-  keys::diamond.set(s, diamond);
+  diamond = keys::diamond.add(s, n);
 }
 
 void DeductionMoney::GiveBullets(int n) {
   PreferenceStore& s = world().store();
-  Bullets = keys::Bullets.get(s) + n;
-  keys::Bullets.set(s, Bullets);
+  Bullets = keys::Bullets.add(s, n);
 }
 
 void DeductionMoney::TransferMissiles(int n) {
   PreferenceStore& s = world().store();
-  keys::Missiles.set(s, keys::Missiles.get(s) + n);
+  keys::Missiles.add(s, n);
 }
 
 void DeductionMoney::GiveCoin() {
   PreferenceStore& s = world().store();
-  keys::score.set(s, keys::score.get(s) + 1000);
+  keys::score.add(s, 1000);
 }
 
 void DeductionMoney::WatchAddforDiamond() { keys::GiveDiamond.set(world().store(), 1); }

@@ -28,9 +28,10 @@ std::string wait_text(int64_t seconds) {
 
 Routine CoinsIncrement(Ref<Text> text, PreferenceStore* store, int coinsToAdd) {
   co_await WaitSeconds(1);
-  const int target = keys::score.get(*store);
-  const int start = target - coinsToAdd;
-  for (int v = start + 1; v <= start + 201; ++v) {
+  // Wide enough that a balance at the store's most still counts up without wrapping.
+  const int64_t target = keys::score.get(*store);
+  const int64_t start = target - coinsToAdd;
+  for (int64_t v = start + 1; v <= start + 201; ++v) {
     if (text) text->text = std::to_string(v);
     co_await NextFrame{};
   }

@@ -29,7 +29,7 @@ bool RewardDispatcher::xbutton_interactable() const {
 
 void RewardDispatcher::add_coins(int amount) {
   PreferenceStore& s = world().store();
-  keys::score.set(s, keys::score.get(s) + amount);
+  keys::score.add(s, amount);
 }
 
 void RewardDispatcher::log_unknown(int kind) const {

@@ -147,7 +147,7 @@ void spintimer::watchtospin() {
   ispining = true;
   show(arrow, true);
   show(watchadforspin, true);
-  keys::MyFreeSpins.set(s, keys::MyFreeSpins.get(s) + 1);
+  keys::MyFreeSpins.add(s, 1);
   if (timeText) timeText->text = "Collect Reward!!";
   stop_all_routines();
   CoinsToAdd = -1;

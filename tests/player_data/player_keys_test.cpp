@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <string>
+#include <vector>
+
+#include "engine/core/log.hpp"
 
 namespace sky {
 namespace {
@@ -88,6 +92,54 @@ TEST(PlayerKeys, TypedKeysReadTheirOwnAbsentValue) {
   EXPECT_FALSE(keys::privacy.is_set(store)) << "a flag is set only when it holds 1";
   keys::username.set(store, "Ace");
   EXPECT_EQ(store.get_string("username"), "Ace");
+}
+
+TEST(PlayerKeys, AdditionsStopAtTheStoresBoundsInsteadOfWrapping) {
+  constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+  struct Case {
+    const IntKey& key;
+    int32_t stored;
+    int64_t added;
+    int32_t after;
+  };
+  const Case cases[] = {
+      {keys::score, 500, 1000, 1500},
+      {keys::score, kMost - 10, 50000, kMost},  // a wheel prize on a huge balance
+      {keys::score, kMost, kMost, kMost},
+      {keys::score, 1500, -1000, 500},  // spending goes through the same sum
+      {keys::MyFreeSpins, kMost, 1, kMost},
+      {keys::Bullets, kMost - 1, 1500, kMost},
+      {keys::TotalCash, std::numeric_limits<int32_t>::min() + 5, -10, std::numeric_limits<int32_t>::min()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key.name) + " " + std::to_string(c.stored) + " + " + std::to_string(c.added));
+    MemoryPreferenceStore s;
+    c.key.set(s, c.stored);
+    EXPECT_EQ(c.key.add(s, c.added), c.after);
+    EXPECT_EQ(s.get_int(c.key.name), c.after);
+  }
+}
+
+TEST(PlayerKeys, ASaturatedSumIsLoggedOncePerKey) {
+  Log::reset_once_keys();
+  std::vector<std::string> lines;
+  Log::set_sink([&](LogLevel, std::string_view m) { lines.emplace_back(m); });
+  MemoryPreferenceStore s;
+  keys::score.set(s, std::numeric_limits<int32_t>::max());
+  keys::score.add(s, 10);
+  keys::score.add(s, 10);
+  Log::set_sink({});
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("the most the store holds"), std::string::npos) << lines[0];
+}
+
+TEST(PlayerKeys, ABalanceStoredBelowZeroReadsAsZero) {
+  MemoryPreferenceStore s;
+  s.set_int("score", -2147483296);  // what a wrapped balance once left behind
+  EXPECT_EQ(keys::score.get(s), 0);
+  EXPECT_EQ(keys::score.add(s, 500), 500) << "sums start from the bound, not the stored value";
+  s.set_int("TotalCash", -3);
+  EXPECT_EQ(keys::TotalCash.get(s), -3) << "only coins have a floor";
 }
 
 }  // namespace

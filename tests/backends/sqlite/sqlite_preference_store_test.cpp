@@ -234,13 +234,25 @@ TEST_F(SqliteStoreTest, AStoreFromANewerVersionIsLeftAloneAndNotOpened) {
 TEST_F(SqliteStoreTest, RowsWithAValueTheirTypeCannotHoldAreSkippedAndTheRestLoads) {
   SqlitePreferenceStore::open(file_)->set_int("score", 800);
   Peer(file_).exec(
-      "INSERT INTO prefs VALUES('bad int', 0, 'seven'), ('huge', 0, 99999999999), ('odd type', 9, 1)");
+      "INSERT INTO prefs VALUES('bad int', 0, 'seven'), ('odd type', 9, 1)");
   auto store = SqlitePreferenceStore::open(file_);
   ASSERT_TRUE(store);
   EXPECT_EQ(store->get_int("score"), 800);
   EXPECT_EQ(store->values().size(), 1u);
   ASSERT_EQ(log_.size(), 1u);
-  EXPECT_THAT(log_[0], HasSubstr("3 stored values"));
+  EXPECT_THAT(log_[0], HasSubstr("2 stored values"));
+}
+
+TEST_F(SqliteStoreTest, AStoredIntegerPastWhatAnIntHoldsReadsAsTheNearestBound) {
+  SqlitePreferenceStore::open(file_)->set_int("level", 3);
+  Peer(file_).exec("INSERT INTO prefs VALUES('score', 0, 99999999999), ('TotalCash', 0, -99999999999)");
+  auto store = SqlitePreferenceStore::open(file_);
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->get_int("score"), 2147483647) << "a huge balance is not lost as absent";
+  EXPECT_EQ(store->get_int("TotalCash"), -2147483647 - 1);
+  EXPECT_EQ(store->get_int("level"), 3);
+  ASSERT_EQ(log_.size(), 2u);
+  EXPECT_THAT(log_[0], HasSubstr("beyond what it can hold"));
 }
 
 TEST_F(SqliteStoreTest, AFailedWriteIsLoggedKeptInMemoryAndSavedWithTheNextWrite) {
