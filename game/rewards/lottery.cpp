@@ -142,6 +142,7 @@ void lottery::finish_draw() {
   isWin = !images.empty();
   for (auto& img : images)
     if (!img || !images[0] || img->sprite != images[0]->sprite) isWin = false;
+  prize_due_ = isWin;
   if (isWin) invoke("ShowReward", 3);
   else invoke("ShowTryAgainPanel", 2);
   counter %= 4;
@@ -154,31 +155,57 @@ void lottery::on_disable() {
   // Closed mid-draw (the back key): before the symbols are drawn the stake is given back and
   // the play does not count; after, the draw ends at once and pays as it would have.
   if (!picked_) {
-    PreferenceStore& s = world().store();
-    keys::score.set(s, keys::score.get(s) + coinsToSpin);
-    --counter;
-    drawing_ = false;
-    set_buttons(true);
-    for (auto& img : images)
-      if (img) img->game_object().set_active(true);
-    for (auto& o : scrolercontent) show(o, false);
+    return_stake();
     Log::info("lottery: closed before the draw, the stake is returned");
   } else {
     finish_draw();
   }
 }
 
-void lottery::ShowReward() {
-  PreferenceStore& s = world().store();
-  if (currentIndex >= 0 && currentIndex < kPrizeCount) {
-    const SymbolPrize& p = kPrizes[currentIndex];
-    keys::score.set(s, keys::score.get(s) + p.coins);
+void lottery::return_stake() {
+  keys::score.add(world().store(), coinsToSpin);
+  --counter;
+  drawing_ = false;
+  set_buttons(true);
+  for (auto& img : images)
+    if (img) img->game_object().set_active(true);
+  for (auto& o : scrolercontent) show(o, false);
+}
+
+// The game ends (QUIT, the window closed, a stop signal) while the stake is taken and the prize
+// unpaid: the world drops its delayed calls and the store's last flush follows at once. A draw
+// still rolling before its symbols are picked gives the stake back, as closing the panel does;
+// once the symbols are picked the outcome stands and a win pays now.
+void lottery::on_quit() {
+  if (drawing_ && !picked_) {
+    return_stake();
+    Log::info("lottery: the game ended before the draw, the stake is returned");
+  } else if (drawing_) {
+    finish_draw();
+  }
+  if (prize_due_) {
+    // The last reel's symbol: the per-frame copy into currentIndex may not have run yet.
+    pay_prize(lastindex);
+    Log::info("lottery: the game ended before the prize was shown, it is paid now");
+  }
+}
+
+void lottery::pay_prize(int index) {
+  prize_due_ = false;
+  if (index >= 0 && index < kPrizeCount) {
+    const SymbolPrize& p = kPrizes[index];
+    keys::score.add(world().store(), p.coins);
     coinsToAdd = p.coins;
     if (wintext) wintext->text = p.text;
   } else {
     // A symbol without a prize row pays nothing; the count-up must not replay the last prize.
     coinsToAdd = 0;
   }
+}
+
+void lottery::ShowReward() {
+  PreferenceStore& s = world().store();
+  pay_prize(currentIndex);
   show(rewardPanel, true);
   if (lastindeximage) {
     if (lastindex >= 0 && lastindex < static_cast<int>(winImageTypes.size())) lastindeximage->sprite = winImageTypes[lastindex];
@@ -196,7 +223,7 @@ void lottery::ShowTryAgainPanel() {
 
 void lottery::watchadforfreespin() {
   PreferenceStore& s = world().store();
-  keys::score.set(s, keys::score.get(s) + 1000);
+  keys::score.add(s, 1000);
   show(notenoughcoinspanel, false);
 }
 

@@ -54,14 +54,20 @@ class lottery : public Behaviour {
   void on_disable() override;
   void on_destroy() override;
   void on_update() override;
+  // The game is ending: a play under way settles now (see on_quit in the .cpp).
+  void on_quit() override;
 
  private:
   Routine Draw();
   void finish_draw();
+  void return_stake();
+  void pay_prize(int index);
   void set_buttons(bool on);
   void show_balance();
   void set_reel(size_t reel, int symbol);
   bool drawing_ = false, picked_ = false;
+  // A won draw whose prize is still waiting for the reward panel's delayed call.
+  bool prize_due_ = false;
   std::vector<int> picks_;
   size_t reels_set_ = 0;
 };

@@ -149,6 +149,13 @@ void SpinWheelManager::on_disable() {
   if (isSpinning || isSpinningFianl) come_to_rest();
 }
 
+void SpinWheelManager::on_quit() {
+  // The game ends mid-turn (QUIT, the window closed, a stop signal): the spin was paid at the
+  // press and the slice drawn then, so the wheel rests there and pays before the last flush,
+  // while the panel and its prize texts are all still there to take it.
+  if (isSpinning || isSpinningFianl) come_to_rest();
+}
+
 void SpinWheelManager::place_items() {
   if (wheel) wheel->rotation_degrees = angle;
   if (slices.empty()) return;
@@ -167,14 +174,14 @@ void SpinWheelManager::OnFinishedSpin() {
   if (selectedItem < 0 || selectedItem >= 12) {
     // No prize row: the spin is given back rather than lost.
     Log::warn("the wheel stopped on slice " + std::to_string(selectedItem) + ", which has no prize: the spin is returned");
-    keys::MyFreeSpins.set(s, keys::MyFreeSpins.get(s) + 1);
+    keys::MyFreeSpins.add(s, 1);
     if (startButton) startButton->interactable = true;
     return;
   }
   const Prize& p = kPrizes[selectedItem];
-  if (p.coins > 0) keys::score.set(s, keys::score.get(s) + p.coins);
+  if (p.coins > 0) keys::score.add(s, p.coins);
   spintimer::CoinsToAdd = p.coinsToAdd;
-  if (p.extraSpin) keys::MyFreeSpins.set(s, keys::MyFreeSpins.get(s) + 1);
+  if (p.extraSpin) keys::MyFreeSpins.add(s, 1);
   if (p.coins == 0) sorry = true;
   if (st) {
     st->set_reward_image(p.picture);

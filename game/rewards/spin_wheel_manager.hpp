@@ -54,6 +54,7 @@ class SpinWheelManager : public Behaviour {
   int pick_slice(double unit) const;
   void on_start() override;
   void on_disable() override;
+  void on_quit() override;
 
  private:
   void spin(int slice);
