@@ -12,6 +12,8 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/local_services.hpp"
+#include "engine/core/text_file.hpp"
+#include "engine/scenario/scenario_event_names.hpp"
 #include "engine/scenario/scenario_runner.hpp"
 #include "engine/store/data_directory.hpp"
 #include "game/game_setup.hpp"
@@ -84,6 +86,7 @@ int GameApp::run() {
 std::optional<int> GameApp::start_world(const LocalClock* clock) {
   services_ = std::make_unique<LocalServices>(data_dir_, !options_.headless);
   if (clock) services_->clock() = *clock;
+  keep_analytics_for_script();
   world_ = std::make_unique<World>();
   world_->set_store(store_);
   world_->set_services(std::make_shared<PlatformServices>(services_->view(store_.get())));
@@ -172,6 +175,15 @@ int GameApp::report_unsaved(int code) {
     std::cerr << "skyrend: " << unsaved << " changes to the progress could not be saved to "
               << preference_file(data_dir_).string() << " (see the log)\n";
   return code == 0 ? kExitUnsaved : code;
+}
+
+void GameApp::keep_analytics_for_script() {
+  // The analytics file is the record; memory keeps only the events a script's expectations read,
+  // so an hour of play costs the process nothing.
+  std::vector<std::string> none;
+  if (!options_.scenario) return services_->analytics().keep_in_memory(none);
+  const auto text = read_text_file(*options_.scenario);
+  services_->analytics().keep_in_memory(text ? scenario_event_names(*text) : none);
 }
 
 void GameApp::configure(FrameDriver& driver) {

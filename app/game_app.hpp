@@ -43,6 +43,7 @@ class GameApp {
   int run_window();
   // What every mode's frame driver takes from the command line and the services.
   void configure(FrameDriver& driver);
+  void keep_analytics_for_script();
   bool stop_requested() const;
   // Tells the player on stderr what could not be saved and turns a success into kExitUnsaved.
   int report_unsaved(int code);

@@ -21,16 +21,25 @@ std::shared_ptr<AsyncResult<std::string>> LocalAnalytics::check_and_fix_dependen
   return op;
 }
 
+bool LocalAnalytics::kept_in_memory(const std::string& name) const {
+  if (!kept_names_) return true;
+  for (const std::string& want : *kept_names_) {
+    const bool prefix = !want.empty() && want.back() == '*';
+    if (prefix ? name.compare(0, want.size() - 1, want, 0, want.size() - 1) == 0 : name == want) return true;
+  }
+  return false;
+}
+
 void LocalAnalytics::record(const AnalyticsEvent& event) {
-  events_.push_back(event);
+  if (kept_in_memory(event.name)) events_.push_back(event);
   if (file_.empty()) return;
   std::error_code ec;
   std::filesystem::create_directories(file_.parent_path(), ec);
   std::ofstream out(file_, std::ios::app);
   if (out) out << to_json_line(event) << '\n';
   if (!out) {
-    // Analytics never stop the game: the event stays in memory and the run goes on.
-    Log::once("analytics-write", "cannot append analytics events to " + file_.string() + ": keeping them in memory only");
+    // Analytics never stop the game: the run goes on without the record.
+    Log::once("analytics-write", "cannot append analytics events to " + file_.string() + ": they are not recorded");
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Analytics kept on this machine: one JSON line per event appended to analytics.jsonl in the
-// data directory, and every event of the run in memory for tests and scenario expectations.
+// data directory (the record), and in memory only what tests and scenario expectations ask of:
+// every event by default, none in free play, or the names a script expects.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,6 +27,12 @@ class LocalAnalytics final : public AnalyticsService {
   size_t count(const std::string& name) const;
   void clear() { events_.clear(); }
 
+  // Which events stay in memory: all of them (nullopt, the default), or only those whose name is
+  // in `names` (a trailing "*" matches any ending; an empty list keeps none). A long run keeps
+  // the file growing, never the process.
+  void keep_in_memory(std::optional<std::vector<std::string>> names) { kept_names_ = std::move(names); }
+  bool kept_in_memory(const std::string& name) const;
+
   // The file events are appended to; empty when kept in memory only.
   const std::filesystem::path& file() const { return file_; }
 
@@ -39,6 +46,7 @@ class LocalAnalytics final : public AnalyticsService {
  private:
   std::filesystem::path file_;
   std::vector<AnalyticsEvent> events_;
+  std::optional<std::vector<std::string>> kept_names_;
 };
 
 }  // namespace sky

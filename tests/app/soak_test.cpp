@@ -19,8 +19,9 @@
 
 namespace {
 
-// Levels one after another, each flown for a minute of random stick, gun, missile and dodge
-// input, with a visit to the menu between some of them.
+// Levels one after another, each flown for up to a minute of random stick, gun, missile and
+// dodge input and then won (its quota reported as kills) to the result panel, left by NEXT or
+// for the menu: menu -> level -> result loops, as a long evening of play goes.
 std::string soak_script(double seconds, std::uint32_t seed) {
   std::mt19937 rng(seed);
   std::uniform_int_distribution<int> level(1, 24), hold(1, 4), coin(0, 3);
@@ -37,7 +38,12 @@ std::string soak_script(double seconds, std::uint32_t seed) {
       in_level += secs;
       t += secs;
     }
-    if (coin(rng) == 0) s += "scene SelectHelicopter\nseconds 2\n";
+    for (int k = 0; k < 30; ++k) s += "call LevelManager.reportKill\n";
+    s += "seconds 5\n";
+    t += 5;
+    if (coin(rng) == 0) s += "call GameManager.btn_Next\nseconds 6\n";
+    else s += "scene SelectHelicopter\nseconds 2\n";
+    t += 4;
   }
   return s + "expect store completeTutDone == 1\n";
 }

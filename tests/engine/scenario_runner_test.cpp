@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/platform/local_services.hpp"
+#include "engine/scenario/scenario_event_names.hpp"
 #include "engine/scenario/scenario_runner.hpp"
 #include "tests/platform/temp_dir.hpp"
 #include "tests/support/scenario_gauge.hpp"
@@ -71,6 +72,15 @@ TEST(ScenarioRunner, FlushSaysFlushedOnlyWhenNothingIsHeldInMemory) {
   EXPECT_EQ(held.out.find("flushed at frame"), std::string::npos) << held.out;
   for (const char* part : {"1 changes are held in memory", "/data/prefs.sqlite3", "database is locked"})
     EXPECT_NE(held.out.find(part), std::string::npos) << part << " in: " << held.out;
+}
+
+TEST(ScenarioRunner, AScriptNamesTheEventsItReadsOrNeedsThemAll) {
+  using Names = std::optional<std::vector<std::string>>;
+  EXPECT_EQ(scenario_event_names("frames 10\nexpect store score == 1\n"), Names(std::vector<std::string>{}));
+  EXPECT_EQ(scenario_event_names("expect event level_start level=3\nexpect no-event lost\n"
+                                 "until event spin_* within 5\nexpect next-event level_start\n"),
+            Names(std::vector<std::string>{"level_start", "lost", "spin_*"}));
+  EXPECT_EQ(scenario_event_names("expect event a\nprint events\n"), std::nullopt) << "printing shows them all";
 }
 
 TEST(ScenarioRunner, FirstFailedExpectationStopsWithWhatWasExpectedAndFound) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,29 @@ TEST(LocalAnalytics, AnUnwritableFileKeepsEventsInMemoryAndLogsOnce) {
   EXPECT_EQ(analytics.events().size(), 2u);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("analytics.jsonl"), std::string::npos) << lines[0];
+}
+
+TEST(LocalAnalytics, MemoryKeepsOnlyTheNamesAskedForWhileTheFileRecordsEverything) {
+  struct Case {
+    std::optional<std::vector<std::string>> kept;
+    std::vector<std::string> in_memory;
+  };
+  const Case cases[] = {
+      {std::nullopt, {"game_start", "level_start", "level_end", "spin_btn_pressed"}},
+      {std::vector<std::string>{}, {}},
+      {std::vector<std::string>{"level_*", "spin_btn_pressed"}, {"level_start", "level_end", "spin_btn_pressed"}},
+      {std::vector<std::string>{"level_end", "level"}, {"level_end"}},
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    LocalAnalytics analytics(dir.path());
+    analytics.keep_in_memory(c.kept);
+    for (const char* name : {"game_start", "level_start", "level_end", "spin_btn_pressed"}) analytics.log_event(name);
+    std::vector<std::string> names;
+    for (const AnalyticsEvent& e : analytics.events()) names.push_back(e.name);
+    EXPECT_EQ(names, c.in_memory);
+    EXPECT_EQ(read_lines(dir.path() / "analytics.jsonl").size(), 4u);
+  }
 }
 
 TEST(LocalAnalytics, RejectsLinesThatAreNotEvents) {

@@ -1,0 +1,24 @@
+#include "engine/scenario/scenario_event_names.hpp"
+
+#include <algorithm>
+
+#include "engine/scenario/scenario_runner.hpp"
+
+namespace sky {
+
+std::optional<std::vector<std::string>> scenario_event_names(const std::string& script) {
+  std::vector<std::string> names;
+  for (const std::string& line : ScenarioRunner::split_lines(script)) {
+    std::string error;
+    const std::vector<std::string> t = ScenarioRunner::tokenize(line, error);
+    for (size_t i = 0; i < t.size(); ++i) {
+      if (t[i] == "events") return std::nullopt;  // `print events`
+      const bool names_event = t[i] == "event" || t[i] == "no-event" || t[i] == "next-event";
+      if (names_event && i + 1 < t.size() && std::find(names.begin(), names.end(), t[i + 1]) == names.end())
+        names.push_back(t[i + 1]);
+    }
+  }
+  return names;
+}
+
+}  // namespace sky
