@@ -2,6 +2,8 @@
 
 #include "app/window_loop.hpp"
 
+#include <signal.h>
+
 #include <csignal>
 #include <iostream>
 
@@ -27,6 +29,26 @@ namespace {
 volatile std::sig_atomic_t g_stop_signal = 0;
 extern "C" void on_stop_signal(int) { g_stop_signal = 1; }
 }  // namespace
+
+void GameApp::install_stop_handlers() {
+  // A closed terminal (SIGHUP) ends the game as cleanly as Ctrl+C, with the store flushed; but
+  // a SIGHUP ignored by whoever started us (nohup) stays ignored, as they asked.
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction now {};
+    if (sigaction(sig, nullptr, &now) == 0 && now.sa_handler == SIG_IGN && sig == SIGHUP) continue;
+    struct sigaction stop {};
+    stop.sa_handler = on_stop_signal;
+    stop.sa_flags = SA_RESTART;
+    sigemptyset(&stop.sa_mask);
+    sigaction(sig, &stop, nullptr);
+  }
+  // A stop that came while the process was still starting (held back by a blocked mask it was
+  // started with) is taken now, and ends the run as cleanly as a later one.
+  sigset_t stops;
+  sigemptyset(&stops);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stops, sig);
+  sigprocmask(SIG_UNBLOCK, &stops, nullptr);
+}
 
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
 
@@ -62,8 +84,7 @@ void GameApp::open_store() {
 
 int GameApp::run() {
   if (options_.quiet) Log::set_enabled(false);
-  // A closed terminal (SIGHUP) ends the game as cleanly as Ctrl+C, with the store flushed.
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) std::signal(sig, on_stop_signal);
+  install_stop_handlers();  // again, for a GameApp run without main (tests): a second call changes nothing
 
   if (!options_.memory_store || options_.data_dir) {
     data_dir_ = resolve_data_directory(options_.data_dir ? std::optional<std::filesystem::path>(*options_.data_dir)

@@ -23,6 +23,9 @@ class GameApp {
   ~GameApp();
   // The process exit code.
   int run();
+  // SIGINT, SIGTERM and SIGHUP end the run cleanly from here on; main calls this before anything
+  // else, so a signal in the first moments of start-up is not lost nor fatal.
+  static void install_stop_handlers();
   // The exit code of a run that ended normally but left changes unsaved (a full disk, a store
   // locked by another program).
   static constexpr int kExitUnsaved = 4;

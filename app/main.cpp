@@ -21,6 +21,7 @@ void tune_heap() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  sky::GameApp::install_stop_handlers();
   tune_heap();
   sky::AppOptions options;
   if (auto err = sky::parse_app_options(std::vector<std::string>(argv + 1, argv + argc), options)) {

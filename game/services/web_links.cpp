@@ -26,6 +26,10 @@ WebLinks read_links() {
     Log::error(error + " (the web links keep their defaults)");
     return links;
   }
+  if (!j->is_object()) {
+    Log::error(path.string() + ": the links are not an object of name and address (the web links keep their defaults)");
+    return links;
+  }
   for (auto [key, link] : {std::pair{"store_page", &links.store_page}, std::pair{"maker_page", &links.maker_page},
                            std::pair{"privacy_policy", &links.privacy_policy}}) {
     if (!j->contains(key)) continue;
