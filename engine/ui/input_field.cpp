@@ -1,5 +1,7 @@
 #include "engine/ui/input_field.hpp"
 
+#include "engine/ui/utf8_text.hpp"
+
 namespace sky {
 namespace {
 // Number of UTF-8 code points in s.
@@ -17,19 +19,11 @@ void InputField::set_text(const std::string& t) {
 }
 
 void InputField::type(const std::string& utf8) {
-  size_t i = 0;
-  while (i < utf8.size()) {
-    const unsigned char c = static_cast<unsigned char>(utf8[i]);
-    size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    if (len == 0 || i + len > utf8.size()) {  // stray or truncated byte: skip it
-      ++i;
-      continue;
-    }
-    bool valid = true;
-    for (size_t k = 1; k < len; ++k)
-      if ((static_cast<unsigned char>(utf8[i + k]) & 0xC0) != 0x80) valid = false;
-    if (!valid || (len == 1 && (c < 0x20 || c == 0x7F))) {
-      ++i;
+  // Only well-formed UTF-8 goes in (no overlong forms, no surrogates), and no control letters.
+  for (size_t i = 0; i < utf8.size();) {
+    const size_t len = utf8::letter_length(utf8, i);
+    if (len == 0 || utf8::is_control(utf8, i, len)) {
+      i += len == 0 ? 1 : len;
       continue;
     }
     if (code_points(text_) >= character_limit) break;

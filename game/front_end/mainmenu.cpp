@@ -38,7 +38,7 @@ void mainmenu::characterCheck() {
   const PreferenceStore& s = world().store();
   charactNo = profile_index(s, keys::avatar, charctersImg.size());
   charctName = keys::name.get(s);
-  if (Text* t = nameText.get()) t->text = charctName;
+  if (Text* t = nameText.get()) t->text = shown_name(charctName);
   if (Image* img = CharctImg.get()) img->sprite = charctersImg.empty() ? std::string() : charctersImg[charactNo];
 }
 

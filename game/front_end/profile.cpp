@@ -33,7 +33,7 @@ void Profile::on_enable() {
 
 void Profile::UpdateAvater() {
   const PreferenceStore& s = world().store();
-  if (Text* t = DisplayText.get()) t->text = keys::username.get(s);
+  if (Text* t = DisplayText.get()) t->text = shown_name(keys::username.get(s));
   const int chosen = profile_index(s, keys::setavater, DisplayAvatarImage.size());
   for (size_t i = 0; i < DisplayAvatarImage.size(); ++i) show(DisplayAvatarImage[i], static_cast<int>(i) == chosen);
 }

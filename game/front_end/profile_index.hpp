@@ -10,6 +10,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/utf8_text.hpp"
 #include "game/player_data/player_keys.hpp"
 
 namespace sky {
@@ -22,6 +23,13 @@ inline int profile_index(const PreferenceStore& s, const IntKey& key, size_t cou
               std::string("stored \"") + key.name + "\" " + std::to_string(v) + " has no picture: showing the first");
   return 0;
 }
+
+// A stored pilot or character name as its label shows it: well-formed and printable, and no
+// more letters than the name entries take (16), which the label's fitting draws in full. A
+// longer stored name (a hand-edited store) ends in an ellipsis rather than spilling across the
+// screen or shrinking out of sight.
+inline constexpr size_t kShownNameLetters = 16;
+inline std::string shown_name(const std::string& stored) { return utf8::shown_text(stored, kShownNameLetters); }
 
 // The squadron flag at `index` in `img`: its picture (drawn in white) tinted with its colour;
 // without a colour for it, white.

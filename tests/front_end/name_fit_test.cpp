@@ -13,7 +13,7 @@ namespace sky::test {
 namespace {
 
 const char* const kNames[] = {"Arlo Venn", "WWWWWWWWWWWWWWWW", "MMMMMMMMMMMMMMMM", "@@@@%%%%mmmmwwww",
-                              "Zoë \"Ace\" O'Brien", "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ", "ÆÆÆÆ😀😀😀😀"};
+                              "Zoë \"Ace\" O'Ryan", "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ", "ÆÆÆÆ😀😀😀😀"};
 
 float label_width(const Text& t) {
   const Rect2 r = t.game_object().get<UiRect>()->canvas_rect();
@@ -44,6 +44,24 @@ TEST(NameFit, TheHomeHeaderAndThePilotCardFitEveryName) {
       EXPECT_LE(FitTextToWidth::width_at_size_one(name) * t->font_size, label_width(*t) + 0.01f) << name;
     }
     if (std::string(name) == "Arlo Venn") EXPECT_EQ(header.font_size, 28.0f);
+  }
+}
+
+TEST(NameFit, AStoredNameTooLongOrNotPrintableIsShownBoundedAndClean) {
+  MenuWorld m;
+  m.store().set_int("avatar1", 1);
+  m.store().set_string("name", std::string(100000, 'W'));
+  m.store().set_string("username", "Ace\x1B[31m\n\xC0\xAF\xFF" + std::string(100000, 'M'));
+  m.open_menu();
+  m.get<Profile>("Profile").game_object().set_active(true);
+  m.frames(2);
+  const Text& header = *m.w.find("HeaderName")->get<Text>();
+  const Text& shown = *m.get<Profile>("Profile").DisplayText;
+  EXPECT_EQ(header.text, std::string(15, 'W') + "\xE2\x80\xA6");
+  EXPECT_EQ(shown.text, "Ace[31m" + std::string(8, 'M') + "\xE2\x80\xA6");
+  for (const Text* t : {&header, &shown}) {
+    EXPECT_LE(FitTextToWidth::width_at_size_one(t->text) * t->font_size, label_width(*t) + 0.01f);
+    EXPECT_GE(t->font_size, 10.0f) << "still readable";
   }
 }
 
