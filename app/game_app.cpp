@@ -9,6 +9,7 @@
 
 #include "backends/bullet/bullet_physics_world.hpp"
 #include "backends/sqlite/sqlite_preference_store.hpp"
+#include "backends/sqlite/sqlite_store_file.hpp"
 #include "engine/core/asset_directory.hpp"
 #include "engine/core/frame_driver.hpp"
 #include "engine/core/log.hpp"
@@ -78,7 +79,8 @@ void GameApp::open_store() {
     // window's notice and in the exit status) that nothing of it will be kept.
     std::cerr << "skyrend: progress will not be kept this run: the store " << file.string()
               << " cannot be opened for writing (" << why << ")\n";
-    store_ = std::make_shared<UnopenedPreferenceStore>(file.string(), why);
+    // The progress it holds is still shown and played with, where it can be read.
+    store_ = std::make_shared<UnopenedPreferenceStore>(file.string(), why, read_store_values(file));
   }
 }
 

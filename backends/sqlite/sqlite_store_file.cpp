@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -248,6 +249,36 @@ StoreFileProbe probe_store_file(const fs::path& path) {
   p.db = db;
   p.verdict = V::Ready;
   return p;
+}
+
+std::map<std::string, PrefValue> read_store_values(const fs::path& path) {
+  std::map<std::string, PrefValue> values;
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return values;
+  // immutable: no lock taken and no -shm made, so a read-only folder or a full disk can still be
+  // read; what a writer holding the file has not yet checkpointed is not seen.
+  std::string uri = "file:";
+  for (const char c : path.string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+      uri += hex;
+    } else {
+      uri += c;
+    }
+  }
+  uri += "?immutable=1";
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+    int64_t app_id = 0;
+    if (query_int(db, "PRAGMA application_id", app_id) == SQLITE_OK && app_id == kApplicationId) {
+      SqliteStatement rows(db, "SELECT key, type, value FROM prefs");
+      while (rows.ok() && rows.step() == SQLITE_ROW)
+        if (auto v = decode(rows)) values[rows.column_text(0)] = std::move(*v);
+    }
+  }
+  sqlite3_close_v2(db);
+  return values;
 }
 
 std::optional<fs::path> move_store_aside(const fs::path& path, std::string& error) {

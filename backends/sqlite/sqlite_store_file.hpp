@@ -36,6 +36,11 @@ int store_type_code(PrefType t);
 // Opens `path` (creating an empty store when nothing is there) and checks it.
 StoreFileProbe probe_store_file(const std::filesystem::path& path);
 
+// What a store file holds, read without writing anything (not even a lock or a shared-memory
+// file), for a run that cannot open it for writing: the player still sees their progress.
+// Empty when nothing can be read.
+std::map<std::string, PrefValue> read_store_values(const std::filesystem::path& path);
+
 // Renames the file and its -wal/-shm/-journal companions to "<name>.broken-<UTC time>" (plus a
 // counter if that name is taken) so the old bytes stay together. Empty when it could not.
 std::optional<std::filesystem::path> move_store_aside(const std::filesystem::path& path, std::string& error);

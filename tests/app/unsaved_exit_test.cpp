@@ -34,7 +34,7 @@ struct Outcome {
 // Runs the game on `dir` and gathers its stderr through a pipe (a file would fall under the
 // limit too); `file_size_limit` stands for a full disk: every write past it fails with EFBIG,
 // as on a disk with no room left, for root as for anyone.
-Outcome run_game(const std::string& dir, std::optional<rlim_t> file_size_limit = {}) {
+Outcome run_game(const std::string& dir, std::optional<rlim_t> file_size_limit = {}, const std::string& script = {}) {
   int fds[2];
   if (pipe(fds) != 0) return {};
   const pid_t pid = fork();
@@ -47,8 +47,12 @@ Outcome run_game(const std::string& dir, std::optional<rlim_t> file_size_limit =
       const rlimit lim{*file_size_limit, *file_size_limit};
       setrlimit(RLIMIT_FSIZE, &lim);
     }
-    execl(SKYREND_BINARY, SKYREND_BINARY, "--headless", "--quiet", "--frames", "5", "--level", "3", "--data-dir",
-          dir.c_str(), static_cast<char*>(nullptr));
+    if (script.empty())
+      execl(SKYREND_BINARY, SKYREND_BINARY, "--headless", "--quiet", "--frames", "5", "--level", "3", "--data-dir",
+            dir.c_str(), static_cast<char*>(nullptr));
+    else
+      execl(SKYREND_BINARY, SKYREND_BINARY, "--headless", "--quiet", "--data-dir", dir.c_str(), "--scenario",
+            script.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   close(fds[1]);
@@ -129,7 +133,10 @@ TEST(UnsavedProgress, AStoreThatCannotBeOpenedForWritingEndsTheRunWithStatusFour
       store->set_int("score", 777);
     }
     const fs::path dir = c.prepare(data);
-    const Outcome out = run_game(dir.string(), c.file_size_limit);
+    // Where the file is there to read, the run plays with the progress it holds.
+    const std::string script = (temp.path() / "sees.scn").string();
+    std::ofstream(script) << "frames 2\nexpect store score == 777\n";
+    const Outcome out = run_game(dir.string(), c.file_size_limit, dir == data ? script : std::string());
     fs::permissions(data, fs::perms::owner_all);
     fs::permissions(sky::preference_file(data), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(out.status, 4) << out.err;
