@@ -13,7 +13,9 @@ std::optional<std::vector<std::string>> scenario_event_names(const std::string& 
     const std::vector<std::string> t = ScenarioRunner::tokenize(line, error);
     for (size_t i = 0; i < t.size(); ++i) {
       if (t[i] == "events") return std::nullopt;  // `print events`
-      const bool names_event = t[i] == "event" || t[i] == "no-event" || t[i] == "next-event";
+      // event, no-event, next-event, event-count, and any later word of that family.
+      const std::string& w = t[i];
+      const bool names_event = w == "event" || w.starts_with("event-") || w.ends_with("-event");
       if (names_event && i + 1 < t.size() && std::find(names.begin(), names.end(), t[i + 1]) == names.end())
         names.push_back(t[i + 1]);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Which analytics events a script can ask about, so a run keeps only those in memory: the names
-// after `event`, `no-event` and `next-event` (in expectations and waits). A script that prints
-// the events needs every one.
+// after `event`, `no-event`, `next-event` and `event-count` (in expectations and waits). A
+// script that prints the events needs every one.
 #include <optional>
 #include <string>
 #include <vector>

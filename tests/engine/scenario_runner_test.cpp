@@ -78,8 +78,9 @@ TEST(ScenarioRunner, AScriptNamesTheEventsItReadsOrNeedsThemAll) {
   using Names = std::optional<std::vector<std::string>>;
   EXPECT_EQ(scenario_event_names("frames 10\nexpect store score == 1\n"), Names(std::vector<std::string>{}));
   EXPECT_EQ(scenario_event_names("expect event level_start level=3\nexpect no-event lost\n"
-                                 "until event spin_* within 5\nexpect next-event level_start\n"),
-            Names(std::vector<std::string>{"level_start", "lost", "spin_*"}));
+                                 "until event spin_* within 5\nexpect next-event level_start\n"
+                                 "expect event-count system_memory* == 1\n"),
+            Names(std::vector<std::string>{"level_start", "lost", "spin_*", "system_memory*"}));
   EXPECT_EQ(scenario_event_names("expect event a\nprint events\n"), std::nullopt) << "printing shows them all";
 }
 
