@@ -202,17 +202,30 @@ void UiPointerRouter::pointer_up(World& w, int pointer, glm::vec2 pos) {
 
 void UiPointerRouter::refocus_after_key(World& w) {
   const std::vector<GameObject*> all = focus_candidates(w);
+  auto reachable = [&](GameObject* o) { return o && std::find(all.begin(), all.end(), o) != all.end(); };
   GameObject* f = focus_.get();
-  if (f && std::find(all.begin(), all.end(), f) != all.end()) return;
+  if (reachable(f)) return;
+  // Still shown but covered: a panel or dialog came over it, and it is where back should land.
+  if (f && f->active_in_hierarchy()) {
+    hidden_focus_.emplace_back(f);
+    if (hidden_focus_.size() > 16) hidden_focus_.erase(hidden_focus_.begin());
+  }
   // The focus is hidden or there is none: a panel a key brought to the front may light its own
-  // first button; anything else waits for the next arrow.
+  // first button; else the button a closed panel had hidden lights again; else a lone button
+  // lights (a prize's OK, so Enter takes it); anything else waits for the next arrow.
   GameObject* pick = nullptr;
   uint64_t newest = 0;
   for (const GameObject* top : UiPanel::stack(w).tops) {
     GameObject* first = top->get<UiPanel>()->first_focus.get();
-    if (first && top->shown_serial() >= newest && std::find(all.begin(), all.end(), first) != all.end())
-      pick = first, newest = top->shown_serial();
+    if (first && top->shown_serial() >= newest && reachable(first)) pick = first, newest = top->shown_serial();
   }
+  for (size_t i = hidden_focus_.size(); !pick && i-- > 0;) {
+    if (reachable(hidden_focus_[i].get())) {
+      pick = hidden_focus_[i].get();
+      hidden_focus_.resize(i);
+    }
+  }
+  if (!pick && all.size() == 1) pick = all.front();
   set_focus(pick);
 }
 

@@ -45,10 +45,13 @@ class UiPointerRouter {
   void release(World& w, GameObject& target, glm::vec2 pos, bool inside);
   void set_focus(GameObject* target);
   // After a key: a focus that a newly opened panel hides is let go, or goes to the first button
-  // of the panel the key brought to the front.
+  // of the panel the key brought to the front; when that panel goes, the focus comes back to
+  // the button it hid (the one that opened it). A lone button (a prize's OK) is lit at once.
   void refocus_after_key(World& w);
   std::map<int, Ref<GameObject>> captures_;
   Ref<GameObject> focus_;
+  // Focused buttons that something shown over them took out of reach, oldest first.
+  std::vector<Ref<GameObject>> hidden_focus_;
   // Buttons each held action pressed, released on key-up even if they were hidden meanwhile.
   std::map<std::string, std::vector<Ref<GameObject>>> held_actions_;
 };

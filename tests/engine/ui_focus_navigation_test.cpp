@@ -6,6 +6,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/key_shortcut.hpp"
 #include "engine/ui/ui_pointer_router.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "tests/support/ui_element.hpp"
@@ -78,6 +79,35 @@ TEST_F(FocusTest, ButtonsUnderACoverOrNotInteractableNeverTakeTheFocus) {
   key("ui_down");
   key("ui_right");
   EXPECT_EQ(focused(), "C");
+}
+
+TEST_F(FocusTest, BackFromAPanelLightsTheButtonThatOpenedIt) {
+  // B opens the cover over the top row; the cover's close button answers Esc.
+  buttons["B"]->get<Button>()->add_listener([this] { cover->set_active(true); });
+  GameObject& close = element(*cover, "Close", {1100, 100}, {100, 60});
+  close.add<Image>();
+  close.add<Button>().add_listener([this] { cover->set_active(false); });
+  close.add<KeyShortcut>("back");
+  w.run_frame(1.0 / 60);
+  key("ui_down");
+  key("ui_right");
+  key("ui_press");
+  ASSERT_TRUE(cover->active_self());
+  EXPECT_EQ(focused(), "");  // nothing on the cover is lit until an arrow
+  key("back");
+  ASSERT_FALSE(cover->active_self());
+  EXPECT_EQ(focused(), "B");  // not back to the first button of the menu
+}
+
+TEST_F(FocusTest, EnterTakesALoneButtonAtOnceAndOnlyLightsOneOfMany) {
+  cover->set_active(true);
+  key("ui_press");  // C and D to choose from: the first press only lights one
+  EXPECT_TRUE(clicked.empty());
+  EXPECT_EQ(focused(), "C");
+  router.pointer_move(w, 0, {1200, 650});  // the mouse moved off: nothing lit
+  buttons["C"]->get<Button>()->interactable = false;
+  key("ui_press");  // a prize's OK alone on screen: one press takes it
+  EXPECT_EQ(clicked, std::vector<std::string>{"D"});
 }
 
 TEST_F(FocusTest, HoverFocusesTheButtonUnderThePointerAndLeavingClearsIt) {
