@@ -211,8 +211,9 @@ void UiPointerRouter::refocus_after_key(World& w) {
     if (hidden_focus_.size() > 16) hidden_focus_.erase(hidden_focus_.begin());
   }
   // The focus is hidden or there is none: a panel a key brought to the front may light its own
-  // first button; else the button a closed panel had hidden lights again; else a lone button
-  // lights (a prize's OK, so Enter takes it); anything else waits for the next arrow.
+  // first button; else the button a closed panel had hidden lights again; else the one nearest
+  // a button that went away; else a lone button (a prize's OK, so Enter takes it); anything else
+  // waits for the next arrow.
   GameObject* pick = nullptr;
   uint64_t newest = 0;
   for (const GameObject* top : UiPanel::stack(w).tops) {
@@ -223,6 +224,23 @@ void UiPointerRouter::refocus_after_key(World& w) {
     if (reachable(hidden_focus_[i].get())) {
       pick = hidden_focus_[i].get();
       hidden_focus_.resize(i);
+    }
+  }
+  // Its own button went away in place (BUY turning into SELECT & FLY after a purchase), not with
+  // a whole panel: the nearest one takes the light, so the next Enter stays where the player is.
+  GameObject* gone = f && !f->active_in_hierarchy() ? f : nullptr;
+  while (gone && gone->parent() && !gone->parent()->active_in_hierarchy()) gone = gone->parent();
+  if (!pick && gone && gone->parent() && !gone->get<UiPanel>() && f->get<UiRect>()) {
+    // One shown where it was comes first, then the nearest.
+    const Rect2 was = f->get<UiRect>()->canvas_rect();
+    auto overlaps = [&](GameObject* c) {
+      const Rect2 r = c->get<UiRect>()->canvas_rect();
+      return r.min.x < was.max.x && was.min.x < r.max.x && r.min.y < was.max.y && was.min.y < r.max.y;
+    };
+    float best = 0;
+    for (GameObject* c : all) {
+      const float d = glm::distance(centre_of(*c), was.center()) - (overlaps(c) ? 1e6f : 0);
+      if (!pick || d < best) pick = c, best = d;
     }
   }
   if (!pick && all.size() == 1) pick = all.front();

@@ -99,6 +99,26 @@ TEST_F(FocusTest, BackFromAPanelLightsTheButtonThatOpenedIt) {
   EXPECT_EQ(focused(), "B");  // not back to the first button of the menu
 }
 
+TEST_F(FocusTest, AButtonThatHidesItselfPassesTheLightToItsNearestNeighbour) {
+  GameObject* a = buttons["A"];
+  a->get<Button>()->add_listener([a] { a->set_active(false); });  // as BUY gives way after a purchase
+  key("ui_down");
+  ASSERT_EQ(focused(), "A");
+  key("ui_press");
+  EXPECT_EQ(focused(), "C");  // below it, nearer than B beside it, and not the first in reading order
+
+  // One that takes its place wins over a nearer one (SELECT & FLY over BUY, a thumbnail closer).
+  GameObject* c = buttons["C"];
+  GameObject& wide = element(*c->parent(), "Wide", {280, 460}, {1000, 200});
+  wide.add<Image>();
+  wide.add<Button>();
+  w.run_frame(1.0 / 60);
+  wide.set_active(false);
+  c->get<Button>()->add_listener([c, &wide] { c->set_active(false), wide.set_active(true); });
+  key("ui_press");
+  EXPECT_EQ(focused(), "Wide");
+}
+
 TEST_F(FocusTest, EnterTakesALoneButtonAtOnceAndOnlyLightsOneOfMany) {
   cover->set_active(true);
   key("ui_press");  // C and D to choose from: the first press only lights one
