@@ -30,6 +30,9 @@ class Button : public Behaviour {
   // False for invisible touch areas that should never show a highlight or take the focus.
   bool focusable = true;
   std::vector<std::function<void()>> on_pointer_down, on_pointer_up;
+  // Run when a pointer or key presses the button while it is shown but not interactable, so
+  // the screen can say why nothing happens (empty: the press is silent).
+  std::function<void()> on_refused;
 
  private:
   std::vector<std::function<void()>> on_click_;

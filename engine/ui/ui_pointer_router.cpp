@@ -252,6 +252,9 @@ void UiPointerRouter::press(World& w, GameObject& t, glm::vec2 pos) {
     b->pressed = true;
     auto handlers = b->on_pointer_down;
     for (auto& fn : handlers) fn();
+  } else if (b && b->is_active_and_enabled() && b->on_refused) {
+    auto refused = b->on_refused;
+    refused();
   }
   // A touch button drawn as a button holds nothing while that button is not interactable.
   const Button* face = t.get<Button>();

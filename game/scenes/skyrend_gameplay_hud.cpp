@@ -12,6 +12,7 @@
 #include "engine/ui/key_shortcut.hpp"
 #include "engine/ui/ui_panel.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/toast.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "game/level_play/hud_indicator.hpp"
 #include "game/aircraft/race_manager.hpp"
@@ -89,12 +90,20 @@ GameObject& build_hud(UiBuilder& ui, World& w, GameObject& canvas, GameManager& 
   Button& pause = ui.button("PauseButton", &hud, {0, 0}, {56, 52}, {72, 72}, "", &gm, "btn_pause", kButton, "pause");
   pause.game_object().add<KeyShortcut>("pause");
   lm.pauseButton = &pause;
+  // The lesson flight switches pause and the camera off for the whole level; Esc, P, C or a
+  // click on them then says so instead of doing nothing.
+  World* wp = &w;
+  auto lesson_notice = [wp] {
+    Toast::post(*wp, "Not during the lesson flight",
+                "Pause and the camera come back on your next flight (firing a missile ends the lesson).", "lock");
+  };
+  pause.on_refused = lesson_notice;
   const TouchControlLook& cam_look = touch_control_looks::kCamera;
   Button& cam = ui.button(cam_look.object, &hud, cam_look.anchor, cam_look.position, cam_look.size, "", nullptr, "",
                           cam_look.colour, cam_look.sprite);
   cam.game_object().add<KeyShortcut>("camera");
+  cam.on_refused = lesson_notice;
   // The view switch belongs to the player's controller, which lives on the aircraft in use.
-  World* wp = &w;
   cam.add_listener([wp] {
     if (Behaviour* pc = wp->find_behaviour("PlayerController")) Bindings::global().call(*pc, "ChangeVieew");
   });

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/text.hpp"
+#include "engine/ui/toast.hpp"
 #include "engine/ui/ui_pointer_router.hpp"
 #include "game/level_play/game_manager.hpp"
 #include "tests/level_play/gameplay_world.hpp"
@@ -97,6 +99,27 @@ TEST(GameplayByKeys, EscPausesBackStepsThroughBriefingAndShopThenResumes) {
   k.key("back");
   EXPECT_FALSE(gm.pnPause->active_self());
   EXPECT_EQ(g.w.time().time_scale(), 1.0);
+}
+
+TEST(GameplayByKeys, PauseAndCameraKeysSayWhyTheyAreOffOnTheLessonFlight) {
+  GameplayWorld g;
+  g.prepare(1);
+  g.w.store().set_int("levelNo1Tut", 0);
+  g.start();
+  g.seconds(3.6);
+  GameManager& gm = g.flow();
+  Keys k{g};
+  for (const char* action : {"esc", "camera"}) {
+    SCOPED_TRACE(action);
+    g.seconds(3);  // the previous notice has run out
+    if (std::string(action) == "esc") k.esc();
+    else k.key(action);
+    EXPECT_FALSE(gm.pnPause->active_self());
+    auto* notice = dynamic_cast<Toast*>(g.w.find_behaviour("Toast"));
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(notice->showing());
+    EXPECT_EQ(notice->headline->text, "Not during the lesson flight");
+  }
 }
 
 TEST(GameplayByKeys, TheResultPanelsTakeTheFocus) {
