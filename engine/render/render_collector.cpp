@@ -90,9 +90,13 @@ void walk_ui(GameObject& o, int order, const Rect2& parent_rect, std::vector<UiD
     Slider* slider = o.get<Slider>();
     if (slider && !slider->is_active_and_enabled()) slider = nullptr;
     if (ring) {
-      // The focus ring: a light frame just outside the button, under its face.
+      // The focus ring: a light frame just outside the button, under its face. A button with
+      // no face of its own (a lock and its caption) would sit on a solid yellow slab with its
+      // words lost in it: it gets a faint band instead.
+      const Image* face = o.get<Image>();
+      const bool has_face = face && face->is_active_and_enabled() && face->color.a > 0.05f;
       const float r = std::min(size.x, size.y) * 0.18f + 4;
-      out.push_back(UiDraw::rect(pos - glm::vec2(4), size + glm::vec2(8), {1.0f, 0.86f, 0.35f, 0.95f}, order, r));
+      out.push_back(UiDraw::rect(pos - glm::vec2(4), size + glm::vec2(8), {1.0f, 0.86f, 0.35f, has_face ? 0.95f : 0.3f}, order, r));
     } else if (slider && slider->focused) {
       // A slider has no face to cover the ring: a faint band behind its whole track instead.
       out.push_back(UiDraw::rect(pos - glm::vec2(8, 4), size + glm::vec2(16, 8), {1.0f, 0.86f, 0.35f, 0.3f}, order, size.y * 0.5f));

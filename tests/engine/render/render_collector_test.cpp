@@ -9,6 +9,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/render_collector.hpp"
 #include "engine/store/preference_store.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -138,6 +139,28 @@ TEST_F(CollectorTest, AStoreFileThatCouldNotBeOpenedIsNamedOnTopOfEveryFrameEven
   EXPECT_GT(notice->sorting_order, 1000);
   EXPECT_NE(notice->text.find("/home/p/.local/share/skyrend/prefs.sqlite3"), std::string::npos) << notice->text;
   EXPECT_NE(notice->text.find("the file is read-only"), std::string::npos) << notice->text;
+}
+
+TEST_F(CollectorTest, TheFocusRingIsSolidBehindAFaceAndFaintBehindBareWords) {
+  struct Case {
+    bool face;
+    float ring_alpha;
+  };
+  for (const Case c : {Case{true, 0.95f}, Case{false, 0.3f}}) {
+    GameObject& b = ui(*w.find("Front"), c.face ? "FacedButton" : "BareButton");
+    if (c.face) b.add<Image>();
+    b.add<Button>().focused = true;
+    ui(b, "Caption").add<Text>().text = "LOCKED";
+    w.run_frame(1.0 / 60);
+    RenderList list;
+    RenderCollector::collect(w, 1280, 720, list);
+    auto caption = std::find_if(list.ui.begin(), list.ui.end(), [](const UiDraw& d) { return d.text == "LOCKED"; });
+    ASSERT_NE(caption, list.ui.end());
+    const UiDraw& ring = *(caption - (c.face ? 2 : 1));  // drawn just before the face, or the words
+    EXPECT_FLOAT_EQ(ring.colour.a, c.ring_alpha) << (c.face ? "faced" : "bare");
+    w.destroy(&b);
+    w.run_frame(1.0 / 60);
+  }
 }
 
 TEST_F(CollectorTest, NestedPartsAndPanelsSitWhereTheirParentsPutThem) {
