@@ -242,6 +242,7 @@ void SdlDesktopInput::handle_event(const SDL_Event& e, glm::ivec2 window, glm::v
 }
 
 void SdlDesktopInput::poll(float real_dt) {
+  router_.frame(world_);
   InputLayer& in = world_.input();
   const float pitch_sign = settings_.invert_pitch ? -1.0f : 1.0f;
   // Keyboard stick: held keys ease the stick toward their end, released ones let it centre.

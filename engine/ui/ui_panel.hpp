@@ -19,9 +19,6 @@ class UiPanel : public Behaviour {
   // one shown last decides, whatever the camera's own active flag says: the switches a menu
   // makes to its cameras stay as they are, and the player sees the view of the panel in front.
   Ref<GameObject> view;
-  // The button lit when this panel comes to the front by a key (the pause panel's resume, the
-  // briefing's OK), or null: the first arrow or Tab then lights the first button.
-  Ref<GameObject> first_focus;
 
   // The shown panels of a world: the one shown last on each canvas, and those it covers (every
   // other shown panel of that canvas but the ones it lies inside).

@@ -12,6 +12,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/drag_handler.hpp"
+#include "engine/ui/focus_start.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/key_shortcut.hpp"
@@ -74,6 +75,12 @@ glm::vec2 centre_of(GameObject& o) {
   return o.get<UiRect>()->canvas_rect().center();
 }
 
+bool within(const GameObject* o, const GameObject* owner) {
+  for (; o; o = o->parent())
+    if (o == owner) return true;
+  return false;
+}
+
 bool navigable(GameObject& o, const UiPanel::Stack& panels) {
   if (UiPanel::in_open_panel(o, panels)) return true;
   for (GameObject* p = &o; p; p = p->parent())
@@ -100,6 +107,55 @@ std::vector<GameObject*> UiPointerRouter::focus_candidates(World& w) {
   return out;
 }
 
+UiPointerRouter::Start UiPointerRouter::start_focus(World& w, const std::vector<GameObject*>& all, uint64_t after,
+                                                    bool FocusStart::*need) {
+  auto reachable = [&](GameObject* o) { return o && std::find(all.begin(), all.end(), o) != all.end(); };
+  const std::vector<const GameObject*> covered = UiPanel::covered(w);
+  Start best;
+  uint64_t newest = after;
+  w.for_each_object_component<FocusStart>([&](FocusStart& s) {
+    const GameObject& o = s.game_object();
+    if (o.destroy_pending() || !s.is_active_and_enabled() || (need && !(s.*need)) || o.shown_serial() <= newest ||
+        UiPanel::under(o, covered))
+      return false;
+    GameObject* pick = s.pick ? s.pick() : nullptr;
+    for (size_t i = 0; !reachable(pick) && i < s.buttons.size(); ++i) pick = s.buttons[i].get();
+    if (reachable(pick)) best = {pick, &o}, newest = o.shown_serial();
+    return false;
+  });
+  return best;
+}
+
+GameObject* UiPointerRouter::first_of(World& w, const std::vector<GameObject*>& all) {
+  if (all.empty()) return nullptr;
+  GameObject* start = start_focus(w, all, 0, nullptr).button;
+  return start ? start : all.front();
+}
+
+void UiPointerRouter::frame(World& w) {
+  if (!keys_in_use_) return;
+  // A dialog that opened over the lit button by itself (the pilot's profile over home): the
+  // ring must not show through it, and the button lights again when the dialog goes.
+  if (GameObject* f = focus_.get(); f && (!f->active_in_hierarchy() || hit_test(w, centre_of(*f)) != f))
+    refocus_after_key(w);
+  // The cheap look first: most frames nothing new has come to the front.
+  bool fresh = false;
+  w.for_each_object_component<FocusStart>([&](FocusStart& s) {
+    fresh = s.on_show && s.is_active_and_enabled() && !s.game_object().destroy_pending() &&
+            s.game_object().shown_serial() > start_seen_;
+    return fresh;
+  });
+  if (!fresh) return;
+  const std::vector<GameObject*> all = focus_candidates(w);
+  const Start s = start_focus(w, all, start_seen_, &FocusStart::on_show);
+  if (!s.button) return;  // still under the loading cover, or a dialog over it
+  start_seen_ = s.owner->shown_serial();
+  // A key already moved the light inside that panel: it stays where the player put it.
+  GameObject* f = focus_.get();
+  if (f && within(f, s.owner) && std::find(all.begin(), all.end(), f) != all.end()) return;
+  set_focus(s.button);
+}
+
 void UiPointerRouter::set_focus(GameObject* target) {
   if (GameObject* old = focus_.get(); old && old != target) {
     if (auto* b = old->get<Button>()) b->focused = false;
@@ -118,7 +174,7 @@ void UiPointerRouter::navigate(World& w, glm::vec2 dir) {
   const std::vector<GameObject*> all = focus_candidates(w);
   if (all.empty()) return set_focus(nullptr);
   GameObject* cur = focus_.get();
-  if (!cur || std::find(all.begin(), all.end(), cur) == all.end()) return set_focus(all.front());
+  if (!cur || std::find(all.begin(), all.end(), cur) == all.end()) return set_focus(first_of(w, all));
   if (dir.y == 0 && step_slider(*cur, dir.x > 0 ? 1.0f : -1.0f)) return;
   const glm::vec2 from = centre_of(*cur);
   const glm::vec2 d = glm::normalize(dir);
@@ -140,7 +196,8 @@ void UiPointerRouter::focus_next(World& w) {
   const std::vector<GameObject*> all = focus_candidates(w);
   if (all.empty()) return set_focus(nullptr);
   auto it = std::find(all.begin(), all.end(), focus_.get());
-  set_focus(it == all.end() || it + 1 == all.end() ? all.front() : *(it + 1));
+  if (it == all.end()) return set_focus(first_of(w, all));
+  set_focus(it + 1 == all.end() ? all.front() : *(it + 1));
 }
 
 GameObject* UiPointerRouter::hit_test(World& w, glm::vec2 pos) {
@@ -168,6 +225,7 @@ GameObject* UiPointerRouter::hit_test(World& w, glm::vec2 pos) {
 }
 
 void UiPointerRouter::pointer_down(World& w, int pointer, glm::vec2 pos) {
+  keys_in_use_ = false;
   GameObject* target = hit_test(w, pos);
   if (!target) return;
   captures_[pointer] = target;
@@ -200,26 +258,26 @@ void UiPointerRouter::pointer_up(World& w, int pointer, glm::vec2 pos) {
   if (focus_.get()) set_focus(over && focusable(*over) ? over : nullptr);
 }
 
-void UiPointerRouter::refocus_after_key(World& w) {
+bool UiPointerRouter::refocus_after_key(World& w) {
   const std::vector<GameObject*> all = focus_candidates(w);
   auto reachable = [&](GameObject* o) { return o && std::find(all.begin(), all.end(), o) != all.end(); };
   GameObject* f = focus_.get();
-  if (reachable(f)) return;
+  if (reachable(f)) return false;
   // Still shown but covered: a panel or dialog came over it, and it is where back should land.
   if (f && f->active_in_hierarchy()) {
     hidden_focus_.emplace_back(f);
     if (hidden_focus_.size() > 16) hidden_focus_.erase(hidden_focus_.begin());
   }
-  // The focus is hidden or there is none: a panel a key brought to the front may light its own
-  // first button; else the button a closed panel had hidden lights again; else the one nearest
-  // a button that went away; else a lone button (a prize's OK, so Enter takes it); anything else
-  // waits for the next arrow.
-  GameObject* pick = nullptr;
-  uint64_t newest = 0;
-  for (const GameObject* top : UiPanel::stack(w).tops) {
-    GameObject* first = top->get<UiPanel>()->first_focus.get();
-    if (first && top->shown_serial() >= newest && reachable(first)) pick = first, newest = top->shown_serial();
-  }
+  // The focus is hidden or there is none: a panel new in front lights its own first button;
+  // else a panel that wants it back lights it (the pause panel's resume, back from its
+  // briefing); else the button a closed panel had hidden lights again; else the one nearest a
+  // button that went away; else the first button of the panel in front; else a lone button (a
+  // prize's OK, so Enter takes it); anything else waits for the next arrow.
+  const Start fresh = start_focus(w, all, start_seen_, &FocusStart::on_show);
+  GameObject* pick = fresh.button;
+  if (pick) start_seen_ = fresh.owner->shown_serial();
+  if (!pick) pick = start_focus(w, all, 0, &FocusStart::on_return).button;
+  bool started = pick != nullptr;
   for (size_t i = hidden_focus_.size(); !pick && i-- > 0;) {
     if (reachable(hidden_focus_[i].get())) {
       pick = hidden_focus_[i].get();
@@ -243,8 +301,10 @@ void UiPointerRouter::refocus_after_key(World& w) {
       if (!pick || d < best) pick = c, best = d;
     }
   }
+  if (!pick && (pick = start_focus(w, all, 0, &FocusStart::on_show).button)) started = true;
   if (!pick && all.size() == 1) pick = all.front();
   set_focus(pick);
+  return started;
 }
 
 void UiPointerRouter::press(World& w, GameObject& t, glm::vec2 pos) {
@@ -310,24 +370,28 @@ void UiPointerRouter::action(World& w, const std::string& name, bool down) {
   }
   // Key repeat sends many downs: only the first counts until the key comes up.
   if (held_actions_.count(name)) return;
-  // A panel may have come to the front since the last key (one opened a frame after the press).
-  refocus_after_key(w);
+  keys_in_use_ = true;
+  // A panel may have come to the front since the last key (one opened a frame after the press);
+  // when the key lit its first button, that is all this key does to the focus.
+  const bool started = refocus_after_key(w);
   static const std::map<std::string, glm::vec2> kDirections = {
       {"ui_left", {-1, 0}}, {"ui_right", {1, 0}}, {"ui_up", {0, -1}}, {"ui_down", {0, 1}}};
   if (auto d = kDirections.find(name); d != kDirections.end()) {
     held_actions_[name];
-    return navigate(w, d->second);
+    if (!started) navigate(w, d->second);
+    return;
   }
   if (name == "ui_next") {
     held_actions_[name];
-    return focus_next(w);
+    if (!started) focus_next(w);
+    return;
   }
   auto& pressed = held_actions_[name];
-  if (name == "ui_press") {
+  if (name == "ui_press" && !started) {
     GameObject* f = focus_.get();
-    const std::vector<GameObject*> all = f ? focus_candidates(w) : std::vector<GameObject*>{};
+    const std::vector<GameObject*> all = focus_candidates(w);
     if (f && std::find(all.begin(), all.end(), f) != all.end()) pressed.push_back(f);
-    else if (GameObject* first = focus_candidates(w).empty() ? nullptr : focus_candidates(w).front()) set_focus(first);
+    else if (GameObject* first = first_of(w, all)) set_focus(first);
   }
   const UiPanel::Stack panels = UiPanel::stack(w);
   for (auto& o : w.objects()) {

@@ -15,6 +15,7 @@ namespace sky {
 
 class World;
 class GameObject;
+class FocusStart;
 
 class UiPointerRouter {
  public:
@@ -27,6 +28,9 @@ class UiPointerRouter {
   // "ui_next" move the focus between the buttons a pointer could reach, and "ui_press" clicks
   // the focused one.
   void action(World& w, const std::string& action, bool down);
+  // Once a frame: while the player is on keys or a pad, a panel or dialog that came to the
+  // front lights the button its FocusStart names. After a click nothing lights by itself.
+  void frame(World& w);
   // The button (or text field) holding the focus, or null.
   GameObject* focused() const { return focus_.get(); }
   // Moves the focus as an arrow key would; `dir` is in canvas units (+y down).
@@ -47,13 +51,27 @@ class UiPointerRouter {
   // After a key: a focus that a newly opened panel hides is let go, or goes to the first button
   // of the panel the key brought to the front; when that panel goes, the focus comes back to
   // the button it hid (the one that opened it). A lone button (a prize's OK) is lit at once.
-  void refocus_after_key(World& w);
+  // True when it lit a panel's first button for a panel new since the last one lit: that key
+  // only shows where the focus starts, it neither moves it nor presses.
+  bool refocus_after_key(World& w);
+  // The first button of the newest shown FocusStart (newer than `after`) a key could reach now,
+  // with that FocusStart's object; `need` names the flag it must have set, or is null.
+  struct Start {
+    GameObject* button = nullptr;
+    const GameObject* owner = nullptr;
+  };
+  static Start start_focus(World& w, const std::vector<GameObject*>& reachable, uint64_t after, bool FocusStart::*need);
+  // Where the first arrow, Tab or Enter lands with nothing lit: the panel's first button, else
+  // the first in reading order.
+  static GameObject* first_of(World& w, const std::vector<GameObject*>& reachable);
   std::map<int, Ref<GameObject>> captures_;
   Ref<GameObject> focus_;
   // Focused buttons that something shown over them took out of reach, oldest first.
   std::vector<Ref<GameObject>> hidden_focus_;
   // Buttons each held action pressed, released on key-up even if they were hidden meanwhile.
   std::map<std::string, std::vector<Ref<GameObject>>> held_actions_;
+  bool keys_in_use_ = false;   // the last input was a key or pad button, not a pointer press
+  uint64_t start_seen_ = 0;    // the newest panel whose first button was lit, by shown serial
 };
 
 }  // namespace sky

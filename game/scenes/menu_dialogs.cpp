@@ -3,6 +3,7 @@
 // whether to keep it), the exit confirmation, the free-coins offer and the loading cover of the
 // timed panel changes.
 #include "engine/audio/audio_source.hpp"
+#include "engine/ui/focus_start.hpp"
 #include "engine/core/log.hpp"
 #include "engine/ui/slider.hpp"
 #include "game/front_end/audio_manager.hpp"
@@ -67,7 +68,9 @@ void build_settings(MenuScene& m) {
   for (int i = 0; i < 3; ++i)
     ui.button(links[i][0], &box, {0.5f, 0}, {-240 + i * 240.0f, 392}, {220, 46}, links[i][1], &menu, ops[i], {0.1f, 0.2f, 0.36f, 0.92f});
 
-  ui.button("SaveButton", &box, {0.5f, 1}, {0, -40}, {260, 58}, "SAVE", &guard, "keep_changes", kGreen);
+  Button& save = ui.button("SaveButton", &box, {0.5f, 1}, {0, -40}, {260, 58}, "SAVE", &guard, "keep_changes", kGreen);
+  // The first slider: the arrows move it at once, and SAVE is one key away below.
+  panel.add<FocusStart>(std::vector<Ref<GameObject>>{&sound.game_object(), &save.game_object()});
 
   // Over the settings, when they close with a volume moved and not saved.
   GameObject& ask = ui.fill("SettingsUnsaved", &panel);
@@ -75,7 +78,8 @@ void build_settings(MenuScene& m) {
   ask_box.get<Image>()->color.a = 1;  // the settings' rows would show through
   ui.label("SettingsUnsavedText", &ask_box, {0.5f, 0}, {0, 122}, {580, 40}, "The new volume is kept only if you save it.", 26)
       .color = {1, 1, 1, 0.8f};
-  ui.button("SettingsUnsavedSave", &ask_box, {0.5f, 1}, {-140, -66}, {240, 72}, "SAVE", &guard, "keep_changes", kGreen);
+  Button& keep = ui.button("SettingsUnsavedSave", &ask_box, {0.5f, 1}, {-140, -66}, {240, 72}, "SAVE", &guard, "keep_changes", kGreen);
+  ask.add<FocusStart>(std::vector<Ref<GameObject>>{&keep.game_object()});
   ui.button("SettingsUnsavedDrop", &ask_box, {0.5f, 1}, {140, -66}, {240, 72}, "DISCARD", &guard, "drop_changes",
             {0.7f, 0.2f, 0.2f, 0.95f});
   guard.prompt = &ask;

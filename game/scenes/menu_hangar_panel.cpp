@@ -3,6 +3,7 @@
 // button, and the button that takes the owned aircraft on to the mode list.
 #include <algorithm>
 
+#include "engine/ui/focus_start.hpp"
 #include "engine/ui/slider.hpp"
 #include "game/aircraft/aircraft_factory.hpp"
 #include "game/aircraft/aircraft_roster.hpp"
@@ -143,6 +144,8 @@ void build_menu_hangar(MenuScene& m) {
   j.unlockButtons = {&buy.game_object()};
   Button& fly = ui.button("SelectAircraft", &hangar, {0.5f, 1}, {0, -72}, {320, 80}, "SELECT & FLY", &menu, "BackToMENU", kGreen);
   j.playButton = &fly.game_object();
+  // Whichever of the two the shown aircraft offers.
+  hangar.add<FocusStart>(std::vector<Ref<GameObject>>{&fly.game_object(), &buy.game_object()});
   hangar.set_active(false);
 }
 

@@ -1,6 +1,7 @@
 // The home screen: the profile header, the coin balance, the game's name, the play button, the
 // reward buttons (their panels come with the rewards) and the settings, pilot and exit buttons.
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/focus_start.hpp"
 #include "game/front_end/fit_text_to_width.hpp"
 #include "game/front_end/main_menu_ui.hpp"
 #include "game/front_end/mainmenu.hpp"
@@ -43,6 +44,7 @@ void build_menu_home(MenuScene& m) {
   ui.label("Subtitle", &home, {0, 0.5f}, {310, -52}, {560, 36}, "ARCADE AIR COMBAT", 28).color = kGold;
 
   Button& play = ui.button("PlayButton", &home, {0, 0.5f}, {310, 24}, {340, 88}, "PLAY", &menu, "PLayMode", kGreen);
+  home.add<FocusStart>(std::vector<Ref<GameObject>>{&play.game_object()});
   ui.image("PlayIcon", &play.game_object(), {0, 0.5f}, {44, 0}, {44, 44}, "play").raycast_target = false;
   ui.label("PlayHint", &home, {0, 0.5f}, {310, 82}, {560, 28}, "Choose your aircraft, mode and level", 22).color = {1, 1, 1, 0.7f};
   // Straight to a plain list of every level (the "LevelSelection" scene).

@@ -2,6 +2,7 @@
 // the rewarded button that opens the first closed level, the objective panel, the mode title
 // and the mode badges.
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/focus_start.hpp"
 #include "game/front_end/check_btn_lock.hpp"
 #include "game/front_end/main_menu_ui.hpp"
 #include "game/front_end/my_levels_selection.hpp"
@@ -74,6 +75,8 @@ void build_menu_levels(MenuScene& m) {
     const int col = (n - 1) % 4, row = (n - 1) / 4;
     list.levels.push_back(&level_button(m, scroll, list, n, {-262 + col * 175.0f, -84 + row * 168.0f}));
   }
+  // The highest open level comes first: where a returning player goes on.
+  panel.add<FocusStart>(std::vector<Ref<GameObject>>(list.levels.rbegin(), list.levels.rend()));
   Button& rewarded = ui.button("RewardedButton", &scroll, {0.5f, 0.5f}, {0, 0}, {136, 40}, "", nullptr, "", kGold);
   ui.label("RewardedButtonText", &rewarded.game_object(), {0.5f, 0.5f}, {12, 0}, {110, 36}, "UNLOCK", 20).color =
       {0.1f, 0.1f, 0.1f, 1};

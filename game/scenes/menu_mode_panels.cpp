@@ -2,6 +2,7 @@
 // mode page (the mode's picture, its progress, a mission per mode, start or unlock by advert).
 #include <algorithm>
 
+#include "engine/ui/focus_start.hpp"
 #include "engine/ui/slider.hpp"
 #include "game/front_end/change_btn_png.hpp"
 #include "game/front_end/fit_text_to_width.hpp"
@@ -10,6 +11,7 @@
 #include "game/front_end/mode_selection.hpp"
 #include "game/level_play/level_progression.hpp"
 #include "game/level_play/lock_reason.hpp"
+#include "game/player_data/player_keys.hpp"
 #include "game/rewards/reward_dispatcher.hpp"
 #include "game/scenes/select_helicopter_parts.hpp"
 
@@ -31,12 +33,20 @@ void build_mode_list(MenuScene& m, GameObject& list, modeSelection& sel) {
   const float step = std::min(360.0f, 1080.0f / static_cast<float>(std::max(count, 1)));
   const float card_w = step - 40;
   sel.modeLocks.resize(modes().size());
+  auto& start = list.add<FocusStart>();
+  World* world = &m.w;
+  // The card of the mode played last.
+  start.pick = [world, &start] {
+    const size_t mode = static_cast<size_t>(keys::SetMyMode.get(world->store()));
+    return mode < start.buttons.size() ? start.buttons[mode].get() : nullptr;
+  };
   for (int k = 0; k < count; ++k) {
     const ModeRecord& mode = modes()[static_cast<size_t>(k)];
     const std::string n = "ModeButton" + std::to_string(k);
     Button& card = ui.button(n, &list, {0.5f, 0.5f}, {(k - (count - 1) / 2.0f) * step, 20}, {card_w, 380}, "", nullptr, "",
                              mode.colour);
     GameObject& c = card.game_object();
+    start.buttons.push_back(&c);
     ui.image(n + "Glow", &c, {0.5f, 0}, {0, 130}, {170, 170}, "soft_circle", {1, 1, 1, 0.25f}).raycast_target = false;
     ui.image(n + "Icon", &c, {0.5f, 0}, {0, 130}, {120, 120}, mode.picture).raycast_target = false;
     Text& title = ui.label(n + "Title", &c, {0.5f, 1}, {0, -130}, {card_w - 20, 44}, mode.title, 34);
@@ -145,6 +155,7 @@ void build_mode_page(MenuScene& m, modeSelection& sel) {
                              "", kGold);
   menu_advert_offer(m, unlock, unlock.game_object(), reward_kind::kModeUnlock);
   sel.unlockWithAdsBtn = &unlock.game_object();
+  page.add<FocusStart>(std::vector<Ref<GameObject>>{&start.game_object(), &unlock.game_object()});
   unlock.game_object().set_active(false);
   if (GameObject* caption = unlock.game_object().find_child("UnlockWithAdsButtonLabel"))
     caption->get<Text>()->color = {0.1f, 0.1f, 0.1f, 1};

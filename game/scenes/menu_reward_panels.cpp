@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "engine/core/world.hpp"
+#include "engine/ui/focus_start.hpp"
 #include "engine/ui/toast.hpp"
 #include "game/aircraft/aircraft_roster.hpp"
 #include "game/front_end/jets_locking_unlocking.hpp"
@@ -165,6 +166,7 @@ void build_menu_daily_reward(MenuScene& m) {
   daily.timeDues = &dues;
   Button& claim = ui.button("DailyClaim", &p.box, {0.5f, 0}, {340, 470}, {240, 76}, "CLAIM", &daily, "onCalim", kGreen);
   daily.claim = &claim.game_object();
+  p.panel.add<FocusStart>(std::vector<Ref<GameObject>>{&claim.game_object()});  // hidden while no claim is open
 
   // What a claim granted, over the calendar.
   RewardPanel granted = reward_popup(m, p.panel, "DailyGranted", {600, 400});

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/audio/audio_source.hpp"
+#include "engine/ui/focus_start.hpp"
 #include "engine/core/world.hpp"
 #include "game/rewards/lottery.hpp"
 #include "game/rewards/particle_image.hpp"
@@ -100,6 +101,7 @@ void build_menu_spin_wheel(MenuScene& m, RewardManager& dispatcher) {
   spins.bold = true;
   timer.SpinCounter = &spins;
   Button& spin = ui.button("SpinButton", &p.box, {0.5f, 0}, {x, 200}, {300, 92}, "SPIN", &wheel, "OnSpinButtonClick", kGreen);
+  p.panel.add<FocusStart>(std::vector<Ref<GameObject>>{&spin.game_object()});
   wheel.startButton = &spin;
   timer.spinButton = &spin.game_object();
   Image& arrow = ui.image("SpinArrow", &p.box, {0.5f, 0}, {x + 196, 200}, {54, 54}, "arrow_left", kGold);
@@ -176,6 +178,7 @@ void build_menu_lottery(MenuScene& m, RewardManager& dispatcher) {
   }
   ui.label("LotteryHint", &p.box, {0.5f, 0}, {0, 104}, {800, 34}, "Three of a kind win the prize below", 22).color = {1, 1, 1, 0.75f};
   Button& play = ui.button("LotteryPlay", &p.box, {0.5f, 0}, {0, 520}, {320, 80}, "", &lot, "StartLottery", kGreen);
+  p.panel.add<FocusStart>(std::vector<Ref<GameObject>>{&play.game_object()});
   ui.label("LotteryPlayText", &play.game_object(), {0.5f, 0.5f}, {-20, 0}, {200, 60}, "PLAY", 32).bold = true;
   ui.image("LotteryPlayCoin", &play.game_object(), {1, 0.5f}, {-96, 0}, {30, 30}, "coin", kGold).raycast_target = false;
   ui.label("LotteryPlayPrice", &play.game_object(), {1, 0.5f}, {-40, 0}, {70, 40}, "1000", 20);

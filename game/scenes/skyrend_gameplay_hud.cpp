@@ -8,6 +8,7 @@
 #include "engine/input/touch_stick.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/focus_start.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/key_shortcut.hpp"
 #include "engine/ui/ui_panel.hpp"
@@ -271,7 +272,7 @@ GameObject& build_pause(UiBuilder& ui, GameObject& canvas, GameManager& gm) {
   GameObject& resume = ui.button("ResumeButton", &box, {0.5f, 0}, {0, 118}, {340, 64}, "RESUME", &gm, "btn_resume", kGreen)
                            .game_object();
   resume.add<KeyShortcut>("pause", "back");  // the pause key again, or Esc / the pad's B, resumes
-  pause.get<UiPanel>()->first_focus = &resume;
+  pause.add<FocusStart>(std::vector<Ref<GameObject>>{&resume}).on_return = true;
   ui.button("RestartButton", &box, {0.5f, 0}, {0, 194}, {340, 64}, "RESTART", &gm, "pause_reply");
   ui.button("HomeButton", &box, {0.5f, 0}, {0, 270}, {340, 64}, "MAIN MENU", &gm, "btn_MainMenu_PauseHome");
   // The bottom row (the two sound buttons, then the ammunition shop's button) spans the
@@ -295,7 +296,7 @@ GameObject& build_pause(UiBuilder& ui, GameObject& canvas, GameManager& gm) {
       ui.button("BriefingClose", &brief_box, {0.5f, 1}, {0, -60}, {240, 64}, "OK", &mission, "btnCloseBriefing", kGreen)
           .game_object();
   brief_ok.add<KeyShortcut>("back");  // Esc: back to the pause buttons
-  brief.get<UiPanel>()->first_focus = &brief_ok;
+  brief.add<FocusStart>(std::vector<Ref<GameObject>>{&brief_ok});
   // BRIEFING shares its row with the CONTROLS button added beside it.
   ui.button("BriefingOpen", &box, {0.5f, 0}, {-88, 346}, {164, 56}, "BRIEFING", &mission, "btnOpenBriefing");
   pause.set_active(false);
@@ -312,7 +313,9 @@ void build_results(UiBuilder& ui, World& w, GameObject& canvas, GameManager& gm)
   Text& failed = ui.label("GameOverTitle", &obox, {0.5f, 0}, {0, 60}, {560, 70}, "MISSION FAILED", 52);
   failed.bold = true;
   failed.color = {1, 0.35f, 0.3f, 1};
-  ui.button("ReplayFailButton", &obox, {0.5f, 0}, {0, 170}, {380, 68}, "TRY AGAIN", &gm, "btn_Replay_Fail", kGreen);
+  Button& again = ui.button("ReplayFailButton", &obox, {0.5f, 0}, {0, 170}, {380, 68}, "TRY AGAIN", &gm, "btn_Replay_Fail", kGreen);
+  // Fire held into the result must not land on a button: the first key lights TRY AGAIN.
+  over.add<FocusStart>(std::vector<Ref<GameObject>>{&again.game_object()}, false);
   ui.button("GameOverLevelsButton", &obox, {0.5f, 0}, {0, 256}, {380, 68}, "LEVELS", &gm, "btn_Levels");
   ui.button("GameOverHomeButton", &obox, {0.5f, 0}, {0, 342}, {380, 68}, "MAIN MENU", &gm, "btn_MainMenu");
   over.set_active(false);
@@ -359,6 +362,7 @@ void build_results(UiBuilder& ui, World& w, GameObject& canvas, GameManager& gm)
   uc.coinAnim = &anim;
 
   Button& next = ui.button("NextButton", &cbox, {0.5f, 0}, {-140, 320}, {250, 68}, "NEXT", &gm, "btn_Next", kGreen);
+  done.add<FocusStart>(std::vector<Ref<GameObject>>{&next.game_object()}, false);
   gm.nextButton = &next.game_object();
   // Watching a rewarded advert pays the bonus (wired with the rewards, gameplay_reward_parts).
   Button& claim = ui.button("ClaimButton", &cbox, {0.5f, 0}, {140, 320}, {250, 68}, "CLAIM x2", nullptr, "", kButton, "");

@@ -7,6 +7,8 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/ui_pointer_router.hpp"
 #include "game/front_end/main_menu_ui.hpp"
+#include "game/level_play/level_progression.hpp"
+#include "engine/ui/ui_rect.hpp"
 #include "tests/front_end/menu_world.hpp"
 
 namespace sky::test {
@@ -135,6 +137,64 @@ TEST(MenuByKeyboard, HomeToHangarToModesAndBackWithTheKeysAlone) {
   m.frames(60 * 7);
   EXPECT_TRUE(menu.modeselection->active_self());
   EXPECT_FALSE(menu.challangeMode->active_self());
+}
+
+// Frames as the desktop input runs them, the router looking for a panel new in front.
+void run(MenuWorld& m, UiPointerRouter& router, int n) {
+  for (int i = 0; i < n; ++i) {
+    m.frames(1);
+    router.frame(m.w);
+  }
+}
+
+std::string lit(const UiPointerRouter& router) { return router.focused() ? router.focused()->name() : std::string(); }
+
+TEST(MenuByKeyboard, EachPanelLightsItsOwnFirstButtonAsItComesToTheFront) {
+  MenuWorld m;
+  m.store().set_int("avatar1", 1);
+  m.store().set_int("SetMyMode", 0);
+  LevelProgression::stage1(m.store(), 2);
+  LevelProgression::stage1(m.store(), 3);
+  m.open_menu();
+  UiPointerRouter router;
+  run(m, router, 10);
+  EXPECT_EQ(lit(router), "") << "nothing lit before the player touches a key";
+  router.action(m.w, "ui_down", true);  // the first key only shows where the focus starts
+  router.action(m.w, "ui_down", false);
+  EXPECT_EQ(lit(router), "PlayButton");
+  // Enter on each panel's first button leads on through the menu, each next panel lit at once.
+  const struct {
+    const char* then_lit;
+  } steps[] = {{"SelectAircraft"}, {"ModeButton0"}, {"StartButton"}, {"LevelButton3"}};
+  for (const auto& s : steps) {
+    key(m, router, "ui_press");
+    run(m, router, 60 * 8);  // past the loading cover
+    EXPECT_EQ(lit(router), s.then_lit);
+  }
+}
+
+TEST(MenuByKeyboard, AClickOpensAPanelWithNoRingAndBackLightsTheButtonThatOpenedIt) {
+  MenuWorld m;
+  m.store().set_int("avatar1", 1);
+  m.open_menu();
+  UiPointerRouter router;
+  run(m, router, 10);
+  // The settings by keys, closed by Esc: the gear lights again, not home's PLAY.
+  ASSERT_TRUE(tab_to_and_press(m, router, "SettingsButton"));
+  run(m, router, 60 * 8);
+  EXPECT_EQ(lit(router), "SoundSlider");
+  key(m, router, "back");
+  run(m, router, 60 * 8);
+  EXPECT_EQ(lit(router), "SettingsButton");
+  // A click on PLAY: the hangar comes in with no ring until a key is pressed.
+  const glm::vec2 play = m.w.find("PlayButton")->get<UiRect>()->canvas_rect().center();
+  router.pointer_down(m.w, 0, play);
+  router.pointer_up(m.w, 0, play);
+  run(m, router, 60 * 8);
+  ASSERT_TRUE(MainMenuUI::instance->HeliSelection->active_self());
+  EXPECT_EQ(lit(router), "");
+  key(m, router, "ui_next");
+  EXPECT_EQ(lit(router), "SelectAircraft");
 }
 
 }  // namespace

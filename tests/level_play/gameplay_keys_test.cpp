@@ -17,16 +17,21 @@ namespace {
 struct Keys {
   GameplayWorld& g;
   UiPointerRouter router;
+  // A frame as the desktop input runs it: the router looks for a panel new in front.
+  void frame() {
+    g.frames(1);
+    router.frame(g.w);
+  }
   // Esc sends both of its actions, as the desktop input does.
   void esc() {
     for (const char* a : {"back", "pause"}) router.action(g.w, a, true);
     for (const char* a : {"back", "pause"}) router.action(g.w, a, false);
-    g.frames(1);
+    frame();
   }
   void key(const char* a) {
     router.action(g.w, a, true);
     router.action(g.w, a, false);
-    g.frames(1);
+    frame();
   }
   std::vector<std::string> reachable() {
     std::vector<std::string> out;
@@ -65,6 +70,7 @@ TEST(GameplayByKeys, EscPausesBackStepsThroughBriefingAndShopThenResumes) {
   ASSERT_TRUE(briefing && briefing->active_self());  // the first pause opens the briefing
   EXPECT_EQ(k.reachable(), std::vector<std::string>{"BriefingClose"});
   auto lit = [&] { return k.router.focused() ? k.router.focused()->name() : std::string(); };
+  EXPECT_EQ(lit(), "BriefingClose");  // lit as it opens, before any further key
   k.key("ui_press");  // the briefing holds the keys: Enter is its OK, and RESUME lights up
   EXPECT_FALSE(briefing->active_self());
   EXPECT_EQ(lit(), "ResumeButton");
@@ -130,12 +136,21 @@ TEST(GameplayByKeys, TheResultPanelsTakeTheFocus) {
     g.start();
     g.seconds(3.6);
     Keys k{g};
+    k.router.action(g.w, "ui_press", true);  // fire held into the end of the level
     if (won) g.flow().LevelComplete();
     else g.flow().GameOver();
-    g.seconds(4);
+    for (int i = 0; i < 60 * 4; ++i) k.frame();
     const char* first = won ? "NextButton" : "ReplayFailButton";
     EXPECT_TRUE(k.can_reach(first));
     EXPECT_TRUE(k.can_reach(won ? "LevelsButton" : "GameOverLevelsButton"));
+    k.router.action(g.w, "ui_press", false);
+    k.frame();
+    GameObject* panel = won ? g.flow().pnLevelComplete.get() : g.flow().pnGameOver.get();
+    EXPECT_TRUE(panel->active_self());
+    EXPECT_EQ(k.router.focused(), nullptr) << "nothing lights by itself under a held key";
+    k.key("ui_up");  // the first key lights the way on, whatever its direction
+    ASSERT_TRUE(k.router.focused());
+    EXPECT_EQ(k.router.focused()->name(), first);
   }
 }
 
