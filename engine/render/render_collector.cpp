@@ -59,6 +59,21 @@ UiTextAlign align_of(TextAlign a) {
   return UiTextAlign::MiddleCenter;
 }
 
+// The focus ring: a frame just outside the element that leaves its face and words as they are,
+// a dark line against the face and a bright one outside it, blue-white around light faces (a
+// yellow BUY) and warm yellow around dark ones, so it reads on every face and every backdrop.
+void focus_frame(glm::vec2 pos, glm::vec2 size, bool light_face, int order, std::vector<UiDraw>& out) {
+  const glm::vec4 bright = light_face ? glm::vec4(0.55f, 0.9f, 1.0f, 1) : glm::vec4(1.0f, 0.86f, 0.35f, 1);
+  const struct { float inset, width; glm::vec4 colour; } lines[] = {{0, 2, {0.02f, 0.03f, 0.06f, 0.9f}}, {2, 3, bright}};
+  for (const auto& l : lines) {
+    const glm::vec2 p = pos - glm::vec2(l.inset + l.width), s = size + glm::vec2(2 * (l.inset + l.width));
+    out.push_back(UiDraw::rect(p, {s.x, l.width}, l.colour, order));
+    out.push_back(UiDraw::rect({p.x, p.y + s.y - l.width}, {s.x, l.width}, l.colour, order));
+    out.push_back(UiDraw::rect({p.x, p.y + l.width}, {l.width, s.y - 2 * l.width}, l.colour, order));
+    out.push_back(UiDraw::rect({p.x + s.x - l.width, p.y + l.width}, {l.width, s.y - 2 * l.width}, l.colour, order));
+  }
+}
+
 // Draws one UI object and then its children, depth first, in hierarchy order. `parent_rect` is
 // the canvas rect of the nearest parent with a UiRect or a Canvas. Each component is looked up
 // once: every lookup asks each of the object's behaviours what it is, for every UI object every
@@ -90,13 +105,10 @@ void walk_ui(GameObject& o, int order, const Rect2& parent_rect, std::vector<UiD
     Slider* slider = o.get<Slider>();
     if (slider && !slider->is_active_and_enabled()) slider = nullptr;
     if (ring) {
-      // The focus ring: a light frame just outside the button, under its face. A button with
-      // no face of its own (a lock and its caption) would sit on a solid yellow slab with its
-      // words lost in it: it gets a faint band instead.
       const Image* face = o.get<Image>();
       const bool has_face = face && face->is_active_and_enabled() && face->color.a > 0.05f;
-      const float r = std::min(size.x, size.y) * 0.18f + 4;
-      out.push_back(UiDraw::rect(pos - glm::vec2(4), size + glm::vec2(8), {1.0f, 0.86f, 0.35f, has_face ? 0.95f : 0.3f}, order, r));
+      const glm::vec3 c = has_face ? glm::vec3(face->color) : glm::vec3(0);
+      focus_frame(pos, size, 0.3f * c.r + 0.55f * c.g + 0.15f * c.b > 0.55f, order, out);
     } else if (slider && slider->focused) {
       // A slider has no face to cover the ring: a faint band behind its whole track instead.
       out.push_back(UiDraw::rect(pos - glm::vec2(8, 4), size + glm::vec2(16, 8), {1.0f, 0.86f, 0.35f, 0.3f}, order, size.y * 0.5f));

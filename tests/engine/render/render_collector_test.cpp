@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/geometric.hpp>
+
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/environment_looks.hpp"
@@ -141,23 +143,45 @@ TEST_F(CollectorTest, AStoreFileThatCouldNotBeOpenedIsNamedOnTopOfEveryFrameEven
   EXPECT_NE(notice->text.find("the file is read-only"), std::string::npos) << notice->text;
 }
 
-TEST_F(CollectorTest, TheFocusRingIsSolidBehindAFaceAndFaintBehindBareWords) {
+TEST_F(CollectorTest, TheFocusRingFramesAButtonWithoutCoveringItsFaceAndStandsOutFromIt) {
+  // A yellow face, a dark one, and bare words with no face at all (a lock and its caption).
   struct Case {
+    const char* name;
     bool face;
-    float ring_alpha;
+    glm::vec4 colour;
   };
-  for (const Case c : {Case{true, 0.95f}, Case{false, 0.3f}}) {
-    GameObject& b = ui(*w.find("Front"), c.face ? "FacedButton" : "BareButton");
-    if (c.face) b.add<Image>();
+  for (const Case c : {Case{"Gold", true, {1, 0.8f, 0.1f, 1}}, Case{"Navy", true, {0.1f, 0.2f, 0.36f, 0.92f}},
+                       Case{"Bare", false, {}}}) {
+    GameObject& b = w.create_object(c.name, w.find("Front"));
+    UiRect& r = b.add<UiRect>();
+    r.anchor = {0.5f, 0.5f};
+    r.size = {200, 60};
+    if (c.face) b.add<Image>().color = c.colour;
     b.add<Button>().focused = true;
     ui(b, "Caption").add<Text>().text = "LOCKED";
     w.run_frame(1.0 / 60);
     RenderList list;
     RenderCollector::collect(w, 1280, 720, list);
+    const Rect2 button = r.canvas_rect();
     auto caption = std::find_if(list.ui.begin(), list.ui.end(), [](const UiDraw& d) { return d.text == "LOCKED"; });
     ASSERT_NE(caption, list.ui.end());
-    const UiDraw& ring = *(caption - (c.face ? 2 : 1));  // drawn just before the face, or the words
-    EXPECT_FLOAT_EQ(ring.colour.a, c.ring_alpha) << (c.face ? "faced" : "bare");
+    // What is drawn for the button before its words: the frame, then the face.
+    std::vector<UiDraw> frame;
+    for (auto it = list.ui.begin(); it != caption; ++it)
+      if (it->kind == UiKind::Rect && !it->sprite && it->colour != c.colour && it->position.x >= button.min.x - 8 &&
+          it->position.x <= button.max.x + 8 && it->position.y >= button.min.y - 8 && it->position.y <= button.max.y + 8)
+        frame.push_back(*it);
+    ASSERT_FALSE(frame.empty()) << c.name;
+    float best_contrast = 0;
+    for (const UiDraw& d : frame) {
+      const bool inside = d.position.x > button.min.x - 0.5f && d.position.y > button.min.y - 0.5f &&
+                          d.position.x + d.size.x < button.max.x + 0.5f && d.position.y + d.size.y < button.max.y + 0.5f;
+      const bool overlaps = d.position.x < button.max.x && button.min.x < d.position.x + d.size.x &&
+                            d.position.y < button.max.y && button.min.y < d.position.y + d.size.y;
+      EXPECT_FALSE(inside || overlaps) << c.name << ": the ring lies over the face or the words";
+      best_contrast = std::max(best_contrast, glm::length(glm::vec3(d.colour) - glm::vec3(c.colour)));
+    }
+    EXPECT_GT(best_contrast, 0.6f) << c.name << ": no line of the ring stands out from the face";
     w.destroy(&b);
     w.run_frame(1.0 / 60);
   }
