@@ -2,6 +2,7 @@
 // privacy panel on a first run, then the menu.
 #include "engine/audio/audio_source.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/focus_start.hpp"
 #include "game/scene_flow/play_voice.hpp"
 #include "game/scene_flow/splash_scene.hpp"
 #include "game/scene_flow/ui_text_type_writer.hpp"
@@ -24,10 +25,13 @@ GameObject& build_privacy_panel(UiBuilder& ui, GameObject& canvas, SplashScene& 
            "Skyrend keeps your progress on this computer and records anonymous play events "
            "to improve the game. Read how in our privacy policy.",
            24);
-  // Accept first: the keyboard's first focus lands on it.
-  splash.acceptButton = &ui.button("AcceptButton", &box, {0.5f, 1}, {170, -70}, {280, 70}, "ACCEPT", &splash, "privacyOk", kGreen);
+  Button& accept = ui.button("AcceptButton", &box, {0.5f, 1}, {170, -70}, {280, 70}, "ACCEPT", &splash, "privacyOk", kGreen);
+  splash.acceptButton = &accept;
   ui.button("PolicyLink", &box, {0.5f, 1}, {-170, -70}, {280, 70}, "PRIVACY POLICY", &splash, "OpenPrivacyPolicy",
             {0.2f, 0.25f, 0.35f, 0.95f});
+  // On keys the first press lights ACCEPT, not the link that reads first (which, on a machine
+  // without a browser, only says it could not open).
+  dim.add<FocusStart>(std::vector<Ref<GameObject>>{&accept.game_object()});
   return dim;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/toast.hpp"
+#include "engine/ui/ui_pointer_router.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "game/game_setup.hpp"
 #include "game/player_data/player_keys.hpp"
@@ -82,6 +83,22 @@ TEST(Splash, FirstRunWaitsForTheAcceptanceThenLoadsTheMenuFourPointSixSecondsLat
   EXPECT_TRUE(s.loadingScreen->active_self());
   for (const IntKey* k : {&keys::privacy, &keys::tutDone, &keys::tutDoneSpin}) EXPECT_TRUE(k->is_set(f.w.store())) << k->name;
   EXPECT_NEAR(f.seconds_until_scene("SelectHelicopter"), 4.6, kFrame);
+}
+
+TEST(Splash, OnKeysTheFirstPressOnThePrivacyPanelLightsAcceptAndEnterAccepts) {
+  FlowWorld f;
+  f.enter("SplashScene");
+  SplashScene& s = *SplashScene::instance;
+  ASSERT_TRUE(s.privacyPanel->active_in_hierarchy());
+  UiPointerRouter router;
+  router.action(f.w, "ui_right", true);  // the link reads first, but ACCEPT is the panel's choice
+  router.action(f.w, "ui_right", false);
+  ASSERT_NE(router.focused(), nullptr);
+  EXPECT_EQ(router.focused()->name(), "AcceptButton");
+  router.action(f.w, "ui_press", true);
+  router.action(f.w, "ui_press", false);
+  f.frames(2);
+  EXPECT_EQ(keys::privacy.get(f.w.store()), 1);
 }
 
 TEST(Splash, StartingCoinsOnlyWhenTheBalanceIsEmptyOrBelow) {
