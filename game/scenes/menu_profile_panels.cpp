@@ -1,5 +1,6 @@
 // The profile-creation panel (name, pilot emblem, squadron flag with its greeting, rank and
 // progress) and the second profile panel (a pilot name and an avatar picture).
+#include "engine/ui/focus_start.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/slider.hpp"
 #include "game/front_end/avatar.hpp"
@@ -93,6 +94,8 @@ void build_creation(MenuScene& m) {
   a.tickflag = &flag_tick.game_object();
   Button& cont = ui.button("ContinueButton", &box, {1, 1}, {-170, -50}, {280, 64}, "CONTINUE", &a, "ContinueAvatar", kGreen);
   a.ContinueBtn = &cont.game_object();
+  // On keys a first-run player lands on CONTINUE: the suggested name and pictures stand until changed.
+  panel.add<FocusStart>(std::vector<Ref<GameObject>>{&cont.game_object()});
 
   if (m.header) {
     m.header->AwatarSelect = &panel;

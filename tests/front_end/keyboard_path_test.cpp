@@ -101,6 +101,17 @@ TEST(MenuByKeyboard, EveryStepInAndBackShowsOnePanelAndBackLandsWhereTheStepCame
   }
 }
 
+TEST(MenuByKeyboard, AFirstRunsPilotPanelLightsContinueOnTheFirstKey) {
+  MenuWorld m;  // no pilot yet: the menu opens on the pilot's creation
+  m.open_menu();
+  m.frames(2);
+  ASSERT_TRUE(m.w.find("AvatarPanel")->active_in_hierarchy());
+  UiPointerRouter router;
+  key(m, router, "ui_down");
+  ASSERT_NE(router.focused(), nullptr);
+  EXPECT_EQ(router.focused()->name(), "ContinueButton");
+}
+
 TEST(MenuByKeyboard, EscOnThePlainListOfEveryLevelGoesBackToTheMenu) {
   MenuWorld m;
   m.store().set_int("avatar1", 1);
