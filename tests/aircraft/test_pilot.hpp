@@ -36,6 +36,10 @@ struct LevelRun {
   double first_hit = -1;   // seconds from the scene start to the first damage the player took
 };
 
+// How the level starts: as for anyone who has won a level, as a fresh player's lesson flight,
+// or with the lesson done but no level won yet (from the lesson's spawn point, no lesson).
+enum class LevelStart { Plain, Lesson, BeforeFirstWin };
+
 enum class PilotStyle {
   Idle,   // hands off the stick and the gun
   Chase,  // steers at the nearest enemy, fires while it is inside the gun cone
@@ -60,13 +64,13 @@ class TestPilotFlight {
 
   // Plays `level` (1-24) from the start of the gameplay scene with hangar aircraft `aircraft`
   // (level 2 and 4 pick their own) for at most `limit` seconds, or until the level is settled.
-  LevelRun fly(int level, PilotStyle style, double limit = 180, int aircraft = 0) {
+  LevelRun fly(int level, PilotStyle style, double limit = 180, int aircraft = 0, LevelStart start = LevelStart::Plain) {
     PreferenceStore& s = w.store();
     s.set_int("level", level);
     s.set_int("mode", level <= 8 ? 0 : level <= 16 ? 8 : 16);
     s.set_int("currentPlayer", aircraft);
-    s.set_int("levelNo1Tut", 1);
-    s.set_int("completeTutDone", 1);
+    s.set_int("levelNo1Tut", start == LevelStart::Lesson ? 0 : 1);
+    s.set_int("completeTutDone", start == LevelStart::Plain ? 1 : 0);
     w.scenes().load("SkyrendGamePlay");
     LevelRun run;
     run.level = level;
@@ -179,9 +183,10 @@ class TestPilotFlight {
   NewcomerPilot newcomer_;
 };
 
-inline LevelRun fly_level(int level, PilotStyle style, unsigned seed = 1, double limit = 180, int aircraft = 0) {
+inline LevelRun fly_level(int level, PilotStyle style, unsigned seed = 1, double limit = 180, int aircraft = 0,
+                          LevelStart start = LevelStart::Plain) {
   TestPilotFlight f(seed);
-  return f.fly(level, style, limit, aircraft);
+  return f.fly(level, style, limit, aircraft, start);
 }
 
 }  // namespace sky::test
