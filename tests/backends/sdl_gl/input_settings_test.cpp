@@ -27,7 +27,8 @@ constexpr const char* kPlayersFile = R"({
   "dead_zone": 0.3,
   "pause_on_focus_loss": false,
   "key_steer_ramp_seconds": 0.3,
-  "keys": {"fire_gun": ["K"], "dodge": ["Q"]}
+  "keys": {"fire_gun": ["K"], "dodge": ["Q"]},
+  "pad": {"dodge": ["x"]}
 })";
 
 class DamagedInputFile : public ::testing::TestWithParam<BadField> {};
@@ -54,6 +55,7 @@ TEST_P(DamagedInputFile, NamesTheFieldAndKeepsEveryOtherSetting) {
   EXPECT_FLOAT_EQ(s.key_steer_ramp_seconds, field == "key_steer_ramp_seconds" ? d.key_steer_ramp_seconds : 0.3f);
   EXPECT_EQ(s.keys.at("fire_gun"), field == "keys.fire_gun" ? d.keys.at("fire_gun") : std::vector<std::string>{"K"});
   EXPECT_EQ(s.keys.at("dodge"), std::vector<std::string>{"Q"});
+  EXPECT_EQ(s.pad.at("dodge"), field.rfind("pad", 0) == 0 ? d.pad.at("dodge") : std::vector<std::string>{"x"});
   EXPECT_EQ(s.keys.at("pause"), d.keys.at("pause")) << "actions the file leaves out keep their defaults";
 }
 
@@ -67,7 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
                                "key_steer_ramp_seconds"},
                       BadField{"KeyAsText", "\"fire_gun\": [\"K\"]", "\"fire_gun\": \"K\"", "keys.fire_gun"},
                       BadField{"KeyListWithANumber", "\"fire_gun\": [\"K\"]", "\"fire_gun\": [\"K\", 7]",
-                               "keys.fire_gun"}),
+                               "keys.fire_gun"},
+                      BadField{"PadButtonAsNumber", "\"dodge\": [\"x\"]", "\"dodge\": [3]", "pad.dodge"},
+                      BadField{"PadAsList", "\"pad\": {\"dodge\": [\"x\"]}", "\"pad\": [\"x\"]", "pad"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InputSettingsFile, ANumberBeyondADoubleOrBrokenJsonFallsBackToTheDefaultsWithAClearMessage) {
