@@ -268,14 +268,26 @@ std::map<std::string, PrefValue> read_store_values(const fs::path& path) {
     }
   }
   uri += "?immutable=1";
+  // The run keeps nothing either way; the player is told when the progress on disk cannot be
+  // shown either, so an empty game is not taken for lost progress.
+  auto unread = [&](const std::string& why) {
+    Log::warn("the store " + path.string() + " could not be read either (" + why + "): this run shows a new game");
+  };
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
-    int64_t app_id = 0;
-    if (query_int(db, "PRAGMA application_id", app_id) == SQLITE_OK && app_id == kApplicationId) {
-      SqliteStatement rows(db, "SELECT key, type, value FROM prefs");
-      while (rows.ok() && rows.step() == SQLITE_ROW)
-        if (auto v = decode(rows)) values[rows.column_text(0)] = std::move(*v);
+  if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    unread(db ? sqlite3_errmsg(db) : "out of memory");
+  } else if (int64_t app_id = 0; query_int(db, "PRAGMA application_id", app_id) != SQLITE_OK || app_id != kApplicationId) {
+    unread("not a store of this game");
+  } else {
+    SqliteStatement rows(db, "SELECT key, type, value FROM prefs");
+    int undecoded = 0;
+    while (rows.ok() && rows.step() == SQLITE_ROW) {
+      if (auto v = decode(rows)) values[rows.column_text(0)] = std::move(*v);
+      else ++undecoded;
     }
+    if (!rows.ok()) unread(sqlite3_errmsg(db));
+    else if (undecoded > 0)
+      Log::warn("the store " + path.string() + ": " + std::to_string(undecoded) + " values could not be read and show their defaults");
   }
   sqlite3_close_v2(db);
   return values;
