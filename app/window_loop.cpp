@@ -171,8 +171,9 @@ int WindowLoop::run(const std::function<bool()>& stop) {
     if (p.window->close_requested()) world_.request_quit();
     // The shortcuts change what the display settings show, and are kept as those are.
     if (p.input->take("fullscreen")) {
-      p.window->toggle_fullscreen();
-      keys::displayFullscreen.set(world_.store(), p.window->fullscreen() ? 1 : 0);
+      // Through the display control, as the DISPLAY panel goes: the pacing follows the new mode's rate.
+      p.display->set_mode(!p.display->fullscreen(), {0, 0});
+      keys::displayFullscreen.set(world_.store(), p.display->fullscreen() ? 1 : 0);
     }
     if (p.input->take("fps")) {
       p.display->set_fps_readout(!p.display->fps_readout());

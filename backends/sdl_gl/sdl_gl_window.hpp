@@ -42,7 +42,6 @@ class SdlGlWindow {
 
   bool fullscreen() const { return fullscreen_; }
   void set_fullscreen(bool on);
-  void toggle_fullscreen() { set_fullscreen(!fullscreen_); }
   // Fullscreen at `size` (a mode switch when the display offers that size and it is not the
   // desktop's own, else the desktop's size), or windowed at `size`; 0x0 keeps the size.
   void set_mode(bool fullscreen, glm::ivec2 size);
