@@ -49,10 +49,8 @@ void GameObject::set_parent(GameObject* p, bool keep_world_position) {
   }
   parent_ = p;
   if (p) p->children_.push_back(this);
-  if (transform_.watched()) {
-    transform_.watch();  // the new parents as well
-    transform_.changed();
-  }
+  // The new parents are watched as well; watching counts the move.
+  if (transform_.watched()) transform_.watch();
   refresh_active_in_hierarchy();
   if (keep_world_position) {
     transform_.set_position(pos);

@@ -35,7 +35,6 @@ struct ControlBindings {
   // nothing (the rebound one had nothing to give back).
   Rebind rebind(ControlDevice device, const std::string& action, const std::string& input);
 
-  std::vector<std::string>& inputs(ControlDevice d, const std::string& action) { return (d == ControlDevice::Keyboard ? keys : pad)[action]; }
   const std::vector<std::string>* find(ControlDevice d, const std::string& action) const;
   // Menu actions ("ui_*", "back") may share keys with flight actions: only one set is live at once.
   static bool menu_action(const std::string& action);

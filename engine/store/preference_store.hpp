@@ -91,8 +91,6 @@ class UnopenedPreferenceStore final : public PreferenceStore {
   size_t unsaved_change_count() const override { return changed_.size() + (cleared_ ? 1 : 0); }
   std::string save_problem() const override;
   bool keeps_nothing() const override { return true; }
-  const std::string& file() const { return file_; }
-  const std::string& reason() const { return reason_; }
 
  protected:
   void write_batch(const std::vector<PrefChange>& changes, bool clear_first) override;

@@ -31,7 +31,6 @@ class Toast : public Behaviour {
   static void post(World& w, std::string headline_text, std::string detail_text, std::string icon_sprite = {});
 
   bool showing() const;
-  float seconds_left() const { return left_; }
 
   void on_update() override;
 

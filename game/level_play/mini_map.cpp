@@ -83,8 +83,8 @@ void MiniMap::on_late_update() {
     fwd = glm::normalize(fwd);
     const glm::vec3 right{fwd.z, 0, -fwd.x};
     const float radius = std::min(rect->size.x, rect->size.y) * 0.5f - dotSize * 0.5f;
-    std::vector<glm::vec2> places;
-    places.reserve(enemies.size());
+    std::vector<glm::vec2>& places = places_;  // kept between frames: no allocation once grown
+    places.clear();
     for (GameObject* e : enemies) {
       const glm::vec3 d = e->transform().position() - pos;
       places.push_back(to_radar({glm::dot(d, right), glm::dot(d, fwd)}, range, radius, centreClear));
@@ -92,8 +92,10 @@ void MiniMap::on_late_update() {
     // Only the near ones are parted: those are the fight around the player. A far group keeps
     // its true bearing (its dots may touch); spreading it round the rim would point the player
     // the wrong way.
-    std::vector<size_t> near;
-    std::vector<glm::vec2> near_places;
+    std::vector<size_t>& near = near_;
+    std::vector<glm::vec2>& near_places = near_places_;
+    near.clear();
+    near_places.clear();
     const float near_ring = centreClear + (radius - centreClear) * std::sqrt(kPartedShare);
     for (size_t i = 0; i < places.size(); ++i)
       if (glm::length(places[i]) < near_ring) near.push_back(i), near_places.push_back(places[i]);

@@ -37,6 +37,11 @@ class MiniMap : public Behaviour {
   // Moves dots that overlap (closer than `spacing`) apart round the centre, each keeping its
   // distance from it (held between `clear` and `radius`).
   static void spread(std::vector<glm::vec2>& dots, float spacing, float radius, float clear);
+
+ private:
+  // Each frame's contacts on the radar and the near ones among them, reused frame to frame.
+  std::vector<glm::vec2> places_, near_places_;
+  std::vector<size_t> near_;
 };
 
 }  // namespace sky
