@@ -9,7 +9,6 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/bindings.hpp"
 #include "engine/core/object_ref.hpp"
-#include "engine/core/world_instance.hpp"
 
 namespace sky {
 
@@ -22,7 +21,6 @@ class Avatar : public Behaviour {
  public:
   static constexpr const char* kClassName = "Avatar";
   static constexpr const char* kDefaultName = "Arlo Venn";
-  static inline WorldInstance<Avatar> instance;  // declared, never set
 
   std::string InName;
   Ref<InputField> InputField_;

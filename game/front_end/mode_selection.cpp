@@ -81,11 +81,16 @@ void modeSelection::on_update() {
 
 void modeSelection::showCardProgress() {
   const PreferenceStore& s = world().store();
+  shownOpen_.resize(cardProgress.size(), -1);
   for (int k = 0; k < static_cast<int>(cardProgress.size()); ++k) {
     const ModeRecord* mode = LevelProgression::modes().at(k);
-    if (Text* t = cardProgress[static_cast<size_t>(k)].get(); t && mode)
-      t->text = "LEVELS " + std::to_string(LevelProgression::open_levels_in_mode(s, mode->offset())) + " / " +
-                std::to_string(mode->levelCount);
+    Text* t = cardProgress[static_cast<size_t>(k)].get();
+    if (!t || !mode) continue;
+    // Read every frame (a level can open under the list), written only when the count moves.
+    const int open = LevelProgression::open_levels_in_mode(s, mode->offset());
+    if (open == shownOpen_[static_cast<size_t>(k)]) continue;
+    shownOpen_[static_cast<size_t>(k)] = open;
+    t->text = "LEVELS " + std::to_string(open) + " / " + std::to_string(mode->levelCount);
   }
 }
 

@@ -56,6 +56,7 @@ class modeSelection : public Behaviour {
   void showCardProgress();
   void show_page(int btnId);
   bool started_ = false;
+  std::vector<int> shownOpen_;  // the open count each card's label shows (-1: not written yet)
 };
 
 }  // namespace sky
