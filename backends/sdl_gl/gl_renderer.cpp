@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -286,7 +287,7 @@ void GlRenderer::render(const RenderList& list) {
     // The flat view's sea is opaque and goes first: the ground under it then fails the depth
     // test instead of being shaded and covered.
     if (flat) draw_water(list, fs);
-    draw_terrain(list, fs);
+    draw_terrain(list, fs, flat);
     draw_meshes(list, fs, false);
     // The sky goes behind everything solid, drawn after it so only the pixels still empty pay
     // for the clouds; water and see-through things blend over it afterwards. The lower levels
@@ -366,7 +367,16 @@ void GlRenderer::present() {
   window_.swap();
 }
 
-void GlRenderer::draw_terrain(const RenderList& list, const FrameState& fs) {
+float GlRenderer::ground_hidden_below(const RenderList& list, const FrameState& fs, bool flat) const {
+  constexpr float kNowhere = -std::numeric_limits<float>::infinity();
+  if (!flat || TerrainRegistry::water(list.environment.ground) == WaterKind::None) return kNowhere;
+  if (fs.eye.y < kSeaLevel + kWaveReach) return kNowhere;
+  // The lowest a trough reaches: the ground below it is under water wherever the water is drawn
+  // (the sea everywhere, a lake over every square where the ground dips under it).
+  return kSeaLevel - kWaveReach;
+}
+
+void GlRenderer::draw_terrain(const RenderList& list, const FrameState& fs, bool flat) {
   if (!list.environment.ground || !mesh_program_.valid()) return;
   const GLsizei count = meshes_->bind_terrain(list.environment.ground);
   if (count == 0) return;
@@ -390,9 +400,12 @@ void GlRenderer::draw_terrain(const RenderList& list, const FrameState& fs) {
     }
   chunk_first_.clear();
   chunk_count_.clear();
+  // On a sea level most blocks are sea bed: drawn, they would only fail the depth test under the
+  // water pixel by pixel (about a millisecond of a software rasteriser's frame at level 1).
+  const float hidden_below = ground_hidden_below(list, fs, flat);
   for (std::size_t b = 0; b < chunks.size(); ++b) {
     const TerrainChunk& c = chunks[b];
-    if (!fs.visible_box(c.min, c.max)) continue;
+    if (c.max.y < hidden_below || !fs.visible_box(c.min, c.max)) continue;
     const int level = chunk_level_[b];
     if (level == 0 && draw_visible_rows(c, fs)) continue;
     std::array<int, TerrainChunk::kSides> edges{};

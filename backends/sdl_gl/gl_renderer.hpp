@@ -68,7 +68,13 @@ class GlRenderer final : public Renderer {
   void draw_sky(const RenderList& list, const FrameState& fs, bool per_grid_point);
   // How far up (the y of a unit view ray) a ray must point for the sky to be seen; -2: anywhere.
   float sky_hidden_below(const RenderList& list, const FrameState& fs) const;
-  void draw_terrain(const RenderList& list, const FrameState& fs);
+  void draw_terrain(const RenderList& list, const FrameState& fs, bool flat);
+  // Highest the waves reach above the water's level (the sum of their amplitudes, and a margin).
+  static constexpr float kWaveReach = 1.0f;
+  // Ground blocks wholly below this height are hidden under the flat view's opaque water, which
+  // goes first; -infinity where they may show (other levels' water is see-through, and from
+  // under the surface the ground below it is in view).
+  float ground_hidden_below(const RenderList& list, const FrameState& fs, bool flat) const;
   // Adds the ranges of a full-detail block's rows of cells that reach into the view; false when
   // the block's body is not rows of equal length (then the caller draws it whole).
   bool draw_visible_rows(const TerrainChunk& c, const FrameState& fs);

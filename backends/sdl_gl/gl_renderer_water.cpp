@@ -15,8 +15,6 @@ namespace {
 constexpr int kWaterGrid = 96;  // quads per side of the water grid
 constexpr float kWaterWarp = 0.3f;  // spacing in the middle relative to an even grid
 constexpr int kWaterGroupLines = 4;  // the water grid is culled in squares of this many grid steps
-// Highest the waves reach above the water's level (the sum of their amplitudes, and a margin).
-constexpr float kWaveReach = 1.0f;
 
 }  // namespace
 
