@@ -139,6 +139,17 @@ const GlProgram& GlRenderer::water_program(WaterLight light) {
   return water_programs_[k];
 }
 
+const GlProgram& GlRenderer::mesh_program(bool flat) {
+  if (!flat) return mesh_program_;
+  if (!flat_mesh_tried_) {
+    flat_mesh_tried_ = true;
+    flat_mesh_program_ = world_program("mesh (fog per vertex)", gl_shaders::kMeshVertex, gl_shaders::kMeshFragment,
+                                       {"FOG_PER_VERTEX"});
+    if (flat_mesh_program_.valid()) bind_frame_block(flat_mesh_program_);
+  }
+  return flat_mesh_program_.valid() ? flat_mesh_program_ : mesh_program_;
+}
+
 GlRenderer::~GlRenderer() {
   window_.make_current();
   glDeleteBuffers(1, &frame_ubo_);
@@ -288,7 +299,7 @@ void GlRenderer::render(const RenderList& list) {
     // test instead of being shaded and covered.
     if (flat) draw_water(list, fs);
     draw_terrain(list, fs, flat);
-    draw_meshes(list, fs, false);
+    draw_meshes(list, fs, false, flat);
     // The sky goes behind everything solid, drawn after it so only the pixels still empty pay
     // for the clouds; water and see-through things blend over it afterwards. The lower levels
     // draw the sea first as well, so the sky is not shaded under it either.
@@ -296,7 +307,7 @@ void GlRenderer::render(const RenderList& list) {
     if (list.draw_sky) draw_sky(list, fs, flat);
     if (!water_first && !flat) draw_water(list, fs);
     if (q.shadows) draw_shadows(list, fs);
-    draw_meshes(list, fs, true);
+    draw_meshes(list, fs, true, flat);
     draw_particles(list, fs);
     draw_lines(list, fs);
   }
@@ -377,14 +388,15 @@ float GlRenderer::ground_hidden_below(const RenderList& list, const FrameState& 
 }
 
 void GlRenderer::draw_terrain(const RenderList& list, const FrameState& fs, bool flat) {
-  if (!list.environment.ground || !mesh_program_.valid()) return;
+  const GlProgram& program = mesh_program(flat);
+  if (!list.environment.ground || !program.valid()) return;
   const GLsizei count = meshes_->bind_terrain(list.environment.ground);
   if (count == 0) return;
-  mesh_program_.use();
-  mesh_program_.set("u_model", glm::mat4(1.0f));
-  mesh_program_.set("u_tint", glm::vec4(1.0f));
-  mesh_program_.set("u_add", glm::vec3(0.0f));
-  mesh_program_.set("u_specular", 0.03f);
+  program.use();
+  program.set("u_model", glm::mat4(1.0f));
+  program.set("u_tint", glm::vec4(1.0f));
+  program.set("u_add", glm::vec3(0.0f));
+  program.set("u_specular", 0.03f);
   glDisable(GL_BLEND);
   glEnable(GL_CULL_FACE);
   // Only the blocks inside the view, each at the detail its distance asks for, in one call. Every
@@ -466,10 +478,11 @@ bool GlRenderer::draw_visible_rows(const TerrainChunk& c, const FrameState& fs) 
   return true;
 }
 
-void GlRenderer::draw_meshes(const RenderList& list, const FrameState& fs, bool transparent_pass) {
-  if (!mesh_program_.valid()) return;
-  mesh_program_.use();
-  mesh_program_.set("u_specular", 0.3f);
+void GlRenderer::draw_meshes(const RenderList& list, const FrameState& fs, bool transparent_pass, bool flat) {
+  const GlProgram& program = mesh_program(flat);
+  if (!program.valid()) return;
+  program.use();
+  program.set("u_specular", 0.3f);
   glBindVertexArray(meshes_->mesh_vao());
   glEnable(GL_CULL_FACE);
   // Meshes a pixel or two across are drawn as their stand-in boxes, those a few pixels across
@@ -483,9 +496,9 @@ void GlRenderer::draw_meshes(const RenderList& list, const FrameState& fs, bool 
     const bool simple = !far && pixels < simple_pixels;
     if (simple) meshes_->want_simple(d.mesh);
     const GLsizei count = far ? r.far_count : simple ? r.simple_count : r.count;
-    mesh_program_.set("u_model", d.model);
-    mesh_program_.set("u_tint", d.tint);
-    mesh_program_.set("u_add", d.add_colour);
+    program.set("u_model", d.model);
+    program.set("u_tint", d.tint);
+    program.set("u_add", d.add_colour);
     glDrawArrays(GL_TRIANGLES, far ? r.far_first : simple ? r.simple_first : r.first, count);
     ++stats_.draw_calls;
     ++stats_.meshes;

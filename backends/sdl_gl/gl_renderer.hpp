@@ -78,7 +78,9 @@ class GlRenderer final : public Renderer {
   // Adds the ranges of a full-detail block's rows of cells that reach into the view; false when
   // the block's body is not rows of equal length (then the caller draws it whole).
   bool draw_visible_rows(const TerrainChunk& c, const FrameState& fs);
-  void draw_meshes(const RenderList& list, const FrameState& fs, bool transparent_pass);
+  void draw_meshes(const RenderList& list, const FrameState& fs, bool transparent_pass, bool flat);
+  // The flat view's meshes mix the fog in per vertex (built when first drawn); else the full one.
+  const GlProgram& mesh_program(bool flat);
   // The water's grid and index buffers, made once.
   void build_water_grid();
   void draw_water(const RenderList& list, const FrameState& fs);
@@ -104,6 +106,8 @@ class GlRenderer final : public Renderer {
   // window's, where the HUD is drawn when frames are kept (else straight on the window).
   std::unique_ptr<GlRenderTarget> msaa_, scene_, graded_, final_;
   GlProgram mesh_program_, sky_program_, flat_sky_program_, soft_program_;  // soft: particles, lines and shadows
+  GlProgram flat_mesh_program_;
+  bool flat_mesh_tried_ = false;
   std::array<GlProgram, 3> water_programs_;  // by WaterLight
   std::array<bool, 3> water_tried_{};
   GLuint frame_ubo_ = 0, empty_vao_ = 0, cloud_tex_ = 0;

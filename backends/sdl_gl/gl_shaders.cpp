@@ -94,18 +94,29 @@ void main() {
   v_fog = exp(-pow(u_fog.a * dist, 2.0));
   float toward_sun = pow(max(dot(-to_eye / max(dist, 1e-3), l), 0.0), 8.0);
   v_fog_colour = mix(u_fog.rgb, u_sun_colour.rgb, toward_sun * 0.35);
+#ifdef FOG_PER_VERTEX
+  v_colour = mix(v_fog_colour, v_colour, v_fog);
+#endif
   gl_Position = u_view_proj * w;
 }
 )";
 
+// With FOG_PER_VERTEX (the flat view) the fog is mixed in per vertex as well: each pixel takes
+// one colour instead of seven numbers (about 0.8 ms of a software rasteriser's frame over land).
 const char* const kMeshFragment = R"(
 in vec3 v_colour;
+#ifndef FOG_PER_VERTEX
 in float v_fog;
 in vec3 v_fog_colour;
+#endif
 uniform vec4 u_tint;
 out vec4 o_colour;
 void main() {
+#ifdef FOG_PER_VERTEX
+  o_colour = vec4(backdrop(v_colour), u_tint.a);
+#else
   o_colour = vec4(backdrop(mix(v_fog_colour, v_colour, v_fog)), u_tint.a);
+#endif
 }
 )";
 
