@@ -123,7 +123,7 @@ std::optional<int> GameApp::start_world(const LocalClock* clock) {
   }
   if (options_.level) {
     const ModeTable& modes = LevelProgression::modes();
-    const ModeRecord* mode = modes.at(modes.index_of_level(*options_.level));
+    const ModeRecord* mode = modes.mode_of_level(*options_.level);
     if (!mode) {
       std::cerr << "skyrend: --level wants a level number from 1 to " << modes.level_count() << "\n";
       return 2;

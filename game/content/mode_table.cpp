@@ -128,8 +128,13 @@ int ModeTable::index_of_mission(const std::string& mission) const {
 }
 
 bool ModeTable::is_first_level(int level) const {
-  const int i = index_of_level(level);
-  return i >= 0 && modes_[static_cast<size_t>(i)].firstLevel == level;
+  const ModeRecord* m = mode_of_level(level);
+  return m && m->firstLevel == level;
+}
+
+bool ModeTable::records_next_level(int level) const {
+  const ModeRecord* m = mode_of_level(level);
+  return m && m->nextLevelFlags && level != m->firstLevel;
 }
 
 int ModeTable::most_levels() const {

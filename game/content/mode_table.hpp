@@ -64,7 +64,13 @@ class ModeTable {
   int index_of_level(int level) const;
   int index_of_offset(int offset) const;
   int index_of_mission(const std::string& mission) const;
+  // The mode holding `level`, the mode whose offset "mode" holds; null for none.
+  const ModeRecord* mode_of_level(int level) const { return at(index_of_level(level)); }
+  const ModeRecord* mode_of_offset(int offset) const { return at(index_of_offset(offset)); }
   bool is_first_level(int level) const;
+  // A later level of a mode whose next-level button records reaching it ("level10"): the one
+  // rule for which "level" + n keys exist and are written.
+  bool records_next_level(int level) const;
   int most_levels() const;  // the longest mode's count: how many buttons a level list needs
 
   // Names bound in the menu for mode `index` (0-based): its mission button's operation

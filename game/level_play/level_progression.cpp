@@ -52,19 +52,19 @@ int LevelProgression::mode_offset(const PreferenceStore& store) {
 
 const ModeRecord& LevelProgression::current_mode(const PreferenceStore& store) {
   static const ModeRecord kNone;
-  const ModeRecord* m = modes().at(modes().index_of_offset(mode_offset(store)));
+  const ModeRecord* m = modes().mode_of_offset(mode_offset(store));
   return m ? *m : kNone;
 }
 
 int LevelProgression::open_levels_in_mode(const PreferenceStore& store, int offset) {
-  const ModeRecord* m = modes().at(modes().index_of_offset(offset));
+  const ModeRecord* m = modes().mode_of_offset(offset);
   int open = 0;
   for (int n = 1; m && n <= m->levelCount; ++n) open += level_open(store, offset + n) ? 1 : 0;
   return open;
 }
 
 int LevelProgression::wins_to_open(const PreferenceStore& store, int level) {
-  const ModeRecord* mode = modes().at(modes().index_of_level(level));
+  const ModeRecord* mode = modes().mode_of_level(level);
   if (!mode || level_open(store, level)) return 0;
   int closed = 0;
   for (int n = mode->firstLevel; n <= level; ++n) closed += level_open(store, n) ? 0 : 1;
@@ -127,8 +127,7 @@ void LevelProgression::next_level_step(PreferenceStore& store, int levelCount) {
   Preferences::Instance()->setLevel(level + 1);
   const int next = level + 1;
   // Reaching a later level of a mode that records it ("level10" .. "level16" in the second).
-  const ModeRecord* mode = modes().at(modes().index_of_level(next));
-  if (mode && mode->nextLevelFlags && next != mode->firstLevel) store.set_int(next_level_key(next), 1);
+  if (modes().records_next_level(next)) store.set_int(next_level_key(next), 1);
 }
 
 }  // namespace sky

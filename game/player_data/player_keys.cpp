@@ -72,11 +72,7 @@ const Family kFamilies[] = {
     {"", PrefType::Int, [](int n) { return n >= 1 && n <= std::max(kHighestOldLevelNumberKey, modes().level_count()); }},
     {"jet", PrefType::Int, [](int n) { return n >= 0; }},
     {"miss", PrefType::Int, [](int n) { return n >= 1 && n <= modes().size(); }},
-    {"level", PrefType::Int,
-     [](int n) {
-       const ModeRecord* m = modes().at(modes().index_of_level(n));
-       return m && m->nextLevelFlags && n != m->firstLevel;
-     }},
+    {"level", PrefType::Int, [](int n) { return modes().records_next_level(n); }},
     {"rewardedShop", PrefType::Int,
      [](int n) { return std::find(std::begin(kRewardedShopAmounts), std::end(kRewardedShopAmounts), n) !=
                         std::end(kRewardedShopAmounts); }},

@@ -52,7 +52,7 @@ void LevelPicker::PlayLevel(int level) {
     Log::warn("level " + std::to_string(level) + " is not open");
     return;
   }
-  keys::mode.set(world().store(), LevelProgression::modes().at(LevelProgression::modes().index_of_level(level))->offset());
+  keys::mode.set(world().store(), LevelProgression::modes().mode_of_level(level)->offset());
   Preferences::Instance()->setLevel(level);
   world().scenes().load(scene_names::kLoadingScreen);
 }
