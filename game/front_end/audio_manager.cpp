@@ -37,12 +37,15 @@ void AudioManager::on_destroy() {
   if (Instance == this) Instance = nullptr;
 }
 
+float AudioManager::kept_volume(const PreferenceStore& s, const FloatKey& key) {
+  return s.has_key(key.name) ? key.get(s) : 1.0f;
+}
+
 void AudioManager::on_start() {
   // Saved volumes and sensitivity are in force from the first menu frame, not only after the
-  // next save; a setting never saved reads as full volume and the middle sensitivity.
+  // next save; a sensitivity never saved reads as the middle one.
   const PreferenceStore& s = world().store();
-  const float sound = s.has_key(keys::VolumnValue.name) ? keys::VolumnValue.get(s) : 1.0f;
-  const float music = s.has_key(keys::MusiceValue.name) ? keys::MusiceValue.get(s) : 1.0f;
+  const float sound = kept_volume(s, keys::VolumnValue), music = kept_volume(s, keys::MusiceValue);
   if (Slider* sl = soundslider.get()) sl->set_value_without_notify(sound);
   if (Slider* sl = MusiceSlider.get()) sl->set_value_without_notify(music);
   if (Slider* sl = sensitivitySlider.get())

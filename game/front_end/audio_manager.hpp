@@ -9,7 +9,9 @@
 namespace sky {
 
 class AudioSource;
+class PreferenceStore;
 class Slider;
+struct FloatKey;
 
 class AudioManager : public Behaviour {
  public:
@@ -23,6 +25,8 @@ class AudioManager : public Behaviour {
   bool once = false;
 
   static void bind(Binder<AudioManager>& b);
+  // The volume kept under `key` as the menu plays it: one never saved plays at full.
+  static float kept_volume(const PreferenceStore& s, const FloatKey& key);
 
   void SoundSlidervolumeChange();
   void musiceSlidervolumeChange();

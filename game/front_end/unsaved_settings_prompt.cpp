@@ -12,9 +12,6 @@
 namespace sky {
 namespace {
 
-// The volume the menu starts with: a volume never saved plays at full.
-float stored_volume(const PreferenceStore& s, const FloatKey& key) { return s.has_key(key.name) ? key.get(s) : 1.0f; }
-
 bool differs(const Ref<Slider>& slider, float stored) {
   const Slider* sl = slider.get();
   return sl && std::abs(sl->value() - stored) > 1e-4f;
@@ -35,8 +32,8 @@ bool UnsavedSettingsPrompt::unsaved() const {
   if (!a) return false;
   const PreferenceStore& s = world().store();
   // The steering sensitivity is stored as its slider moves: only the volumes wait for SAVE.
-  return differs(a->soundslider, stored_volume(s, keys::VolumnValue)) ||
-         differs(a->MusiceSlider, stored_volume(s, keys::MusiceValue));
+  return differs(a->soundslider, AudioManager::kept_volume(s, keys::VolumnValue)) ||
+         differs(a->MusiceSlider, AudioManager::kept_volume(s, keys::MusiceValue));
 }
 
 void UnsavedSettingsPrompt::close_settings() {
@@ -62,8 +59,8 @@ void UnsavedSettingsPrompt::drop_changes() {
   if (AudioManager* a = audio.get()) {
     const PreferenceStore& s = world().store();
     // Through the sliders' own change handlers, so the volumes heard follow them back.
-    if (Slider* sl = a->soundslider.get()) sl->set_value(stored_volume(s, keys::VolumnValue));
-    if (Slider* sl = a->MusiceSlider.get()) sl->set_value(stored_volume(s, keys::MusiceValue));
+    if (Slider* sl = a->soundslider.get()) sl->set_value(AudioManager::kept_volume(s, keys::VolumnValue));
+    if (Slider* sl = a->MusiceSlider.get()) sl->set_value(AudioManager::kept_volume(s, keys::MusiceValue));
   }
   if (MainMenuUI* menu = MainMenuUI::instance) menu->SetingBack();
 }
