@@ -58,22 +58,22 @@ void MomentText::write(const std::string& key, const LocalDateTime& t) {
   store->set_string(key, format(t));
 }
 
-LocalDateTime MomentText::read_or_now(const std::string& key) {
+std::optional<LocalDateTime> MomentText::read(const std::string& key) {
   PreferenceStore* store = binding().store;
   if (store == nullptr) {
     Log::once("moment-unbound-read", "saved moments have no preference store bound: \"" + key + "\" reads as now");
-    return now();
+    return std::nullopt;
   }
-  if (!store->has_key(key)) return now();
+  if (!store->has_key(key)) return std::nullopt;
   const std::string text = store->get_string(key);
-  if (text.empty()) return now();
-  if (auto t = parse(text)) return *t;
+  if (text.empty()) return std::nullopt;
+  if (auto t = parse(text)) return t;
   const LocaleDateFormat& loc = locale();
   Log::once("moment-unparsable:" + key + "=" + text,
             "saved moment \"" + key + "\" holds \"" + text + "\", which is not a " + loc.name() + " date and time (" +
                 loc.pattern() + "): treating it as absent, so it reads as now",
             LogLevel::Warning);
-  return now();
+  return std::nullopt;
 }
 
 }  // namespace sky

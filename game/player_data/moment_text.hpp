@@ -34,12 +34,15 @@ class MomentText {
 
   // Writes the text form under `key`; the store is not flushed.
   static void write(const std::string& key, const LocalDateTime& t);
-  // The moment under `key`. Absent or empty text reads as now; so does text that does not parse
-  // (logged), which leaves a countdown claimable instead of stuck, and the next claim rewrites it.
-  static LocalDateTime read_or_now(const std::string& key);
+  // The moment under `key`; none for absent or empty text, or text that does not parse (logged).
+  static std::optional<LocalDateTime> read(const std::string& key);
+  // The moment under `key`, or now where `read` has none: a countdown left claimable instead of
+  // stuck, and the next claim rewrites it.
+  static LocalDateTime read_or_now(const std::string& key) { return read(key).value_or(now()); }
 
   static void save_last_reward_time() { write(kLastRewardTimeKey, now()); }
   static LocalDateTime last_reward_time() { return read_or_now(kLastRewardTimeKey); }
+  static std::optional<LocalDateTime> saved_last_reward_time() { return read(kLastRewardTimeKey); }
 };
 
 // Time left until `stored`: zero or less means a claim is possible now.

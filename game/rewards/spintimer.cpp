@@ -69,11 +69,12 @@ void spintimer::on_start() {
     keys::SpinFirstTime.set(s, 1);
     show(Timmer, false);
   }
-  lastRewardTime = MomentText::last_reward_time();
   // The day of the first automatic spin starts at the first-ever open. Left empty, the key would
   // read as "now" again at every menu visit and the spin would only come to a panel kept open
   // for a whole day; text that does not parse is replaced the same way.
-  if (!MomentText::parse(keys::LastRewardTime.get(s))) keys::LastRewardTime.set(s, MomentText::format(lastRewardTime));
+  const std::optional<LocalDateTime> saved = MomentText::saved_last_reward_time();
+  lastRewardTime = saved.value_or(MomentText::now());
+  if (!saved) keys::LastRewardTime.set(s, MomentText::format(lastRewardTime));
 }
 
 void spintimer::on_enable() {
