@@ -24,44 +24,28 @@ void PlayVoice::on_start() {
 
 // The first showing is left to on_start; a later one picks up the sound still waited for.
 void PlayVoice::on_enable() {
-  if (started_ && next_ < 3 && !world().routines().running(running_)) start_stage();
+  if (started_ && next_ < kSounds && !world().routines().running(running_)) start_stage();
 }
 
 // Only a hidden object stops the wait; a behaviour merely switched off keeps its routine.
 void PlayVoice::on_disable() {
-  if (started_ && next_ < 3 && !game_object().active_in_hierarchy()) served_ += time().time() - wait_began_;
+  if (started_ && next_ < kSounds && !game_object().active_in_hierarchy()) served_ += time().time() - wait_began_;
 }
 
 void PlayVoice::start_stage() {
   wait_began_ = time().time();
-  switch (next_) {
-    case 0: running_ = start_routine(Voice1()); break;
-    case 1: running_ = start_routine(Voice2()); break;
-    case 2: running_ = start_routine(Voice3()); break;
-    default: break;
-  }
+  if (next_ < kSounds) running_ = start_routine(Voice(next_));
 }
 
 double PlayVoice::wait_left(float wait) { return std::max(0.0, wait - served_); }
 
-Routine PlayVoice::Voice1() {
-  co_await WaitSeconds(wait_left(waitForSound1));
-  if (Sound1) Sound1->set_active(true);
-  next_ = 1, served_ = 0;
+Routine PlayVoice::Voice(int n) {
+  const float waits[kSounds] = {waitForSound1, waitForSound2, waitForSound3};
+  co_await WaitSeconds(wait_left(waits[n]));
+  GameObject* const sounds[kSounds] = {Sound1, Sound2, Sound3};
+  if (sounds[n]) sounds[n]->set_active(true);
+  next_ = n + 1, served_ = 0;
   start_stage();
-}
-
-Routine PlayVoice::Voice2() {
-  co_await WaitSeconds(wait_left(waitForSound2));
-  if (Sound2) Sound2->set_active(true);
-  next_ = 2, served_ = 0;
-  start_stage();
-}
-
-Routine PlayVoice::Voice3() {
-  co_await WaitSeconds(wait_left(waitForSound3));
-  if (Sound3) Sound3->set_active(true);
-  next_ = 3;
 }
 
 }  // namespace sky

@@ -20,15 +20,15 @@ class PlayVoice : public Behaviour {
   void on_disable() override;
 
  private:
-  Routine Voice1();
-  Routine Voice2();
-  Routine Voice3();
+  static constexpr int kSounds = 3;
+  // Shows sound `n` (0-based) after its wait, then waits for the next.
+  Routine Voice(int n);
   // The wait before sound `next_` less what was served of it before a hide.
   double wait_left(float wait);
   void start_stage();
 
   bool started_ = false;
-  int next_ = 0;                // 0..2: the sound waited for; 3 once all are shown
+  int next_ = 0;                // 0..2: the sound waited for; kSounds once all are shown
   double wait_began_ = 0;       // scaled time the current stretch of waiting began
   double served_ = 0;           // scaled seconds of this wait served before the last hide
   RoutineHandle running_;
