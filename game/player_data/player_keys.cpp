@@ -14,7 +14,7 @@ namespace {
 const std::vector<KeyDecl>& table() {
   static const std::vector<KeyDecl> t = [] {
     std::vector<KeyDecl> v;
-#define SKY_INT_ROW(id, text, absent) v.push_back({text, PrefType::Int, PrefValue{int32_t{absent}}});
+#define SKY_INT_ROW(id, text, absent, ...) v.push_back({text, PrefType::Int, PrefValue{int32_t{absent}}});
 #define SKY_FLOAT_ROW(id, text, absent) v.push_back({text, PrefType::Float, PrefValue{float{absent}}});
 #define SKY_TEXT_ROW(id, text, absent) v.push_back({text, PrefType::Text, PrefValue{std::string{absent}}});
     SKY_PLAYER_INT_KEYS(SKY_INT_ROW)

@@ -48,10 +48,11 @@ struct TextKey {
 };
 
 // X(identifier, "key", absent). The identifier is the key itself wherever the key is a valid
-// C++ name.
+// C++ name. An int key may add a fourth column, the least value it reads as (its floor).
 #define SKY_PLAYER_INT_KEYS(X)                                                                   \
-  /* coins and other currencies */                                                              \
-  X(score, "score", 0)                                                                          \
+  /* coins and other currencies; coins never read below 0 (a balance at or below 0 is topped up \
+     by the splash) */                                                                          \
+  X(score, "score", 0, 0)                                                                       \
   X(TotalCash, "TotalCash", 0)                                                                  \
   X(diamond, "diamond", 0)                                                                      \
   X(Bullets, "Bullets", 0)                                                                      \
@@ -140,12 +141,7 @@ struct TextKey {
   X(graphicsQuality, "graphicsQuality", "")
 
 namespace keys {
-// Coins are the one balance with a floor of their own (a balance at or below 0 is topped up by
-// the splash).
-constexpr int32_t floor_of_key(std::string_view key) {
-  return key == "score" ? 0 : std::numeric_limits<int32_t>::min();
-}
-#define SKY_INT_KEY(id, text, absent) inline constexpr IntKey id{text, absent, floor_of_key(text)};
+#define SKY_INT_KEY(id, text, absent, ...) inline constexpr IntKey id{text, absent __VA_OPT__(, ) __VA_ARGS__};
 #define SKY_FLOAT_KEY(id, text, absent) inline constexpr FloatKey id{text, absent};
 #define SKY_TEXT_KEY(id, text, absent) inline constexpr TextKey id{text, absent};
 SKY_PLAYER_INT_KEYS(SKY_INT_KEY)
