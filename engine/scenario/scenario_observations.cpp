@@ -1,6 +1,8 @@
 // Scenario lines about the world around the game: the clock stopped or set, a restart on the
 // same data, and what the game reported (sounds played, addresses opened, log lines, events,
 // a quit).
+#include <algorithm>
+
 #include "engine/core/frame_driver.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/local_analytics.hpp"
@@ -94,14 +96,12 @@ std::optional<bool> ScenarioRunner::expect_observed(const std::vector<std::strin
   }
   if (what == "log" || what == "no-log") {
     if (t.size() != 3) return error = "usage: expect log|no-log \"TEXT\"", false;
-    std::vector<std::string> lines;
-    {
-      std::lock_guard lock(log_mutex_);
-      lines = log_lines_;
-    }
+    // Searched where they lie, under the lock the game's threads write them with.
+    std::lock_guard lock(log_mutex_);
+    const std::vector<std::string>& lines = log_lines_;
     log_span_.check_at(lines_run_, lines.size());
-    bool seen = false;
-    for (size_t i = log_span_.from; i < lines.size(); ++i) seen = seen || lines[i].find(t[2]) != std::string::npos;
+    const auto from = lines.begin() + static_cast<std::ptrdiff_t>(log_span_.from);
+    const bool seen = std::any_of(from, lines.end(), [&](const std::string& l) { return l.find(t[2]) != std::string::npos; });
     if (seen == (what == "log")) return true;
     error = (what == "log" ? "expected a log line holding \"" : "expected no log line holding \"") + t[2] +
             "\" since the last log check; lines: " + quoted_list(lines, log_span_.from, lines.size());
