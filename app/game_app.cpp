@@ -99,6 +99,8 @@ int GameApp::run() {
     }
     AssetDirectory::set(*options_.assets_dir);
   }
+  if (options_.scenario)
+    if (auto text = read_text_file(*options_.scenario)) script_ = Script{*text, scenario_event_names(*text)};
   open_store();
   if (auto failed = start_world()) return *failed;
   const int code = options_.headless ? run_headless() : run_window();
@@ -203,10 +205,7 @@ int GameApp::report_unsaved(int code) {
 void GameApp::keep_analytics_for_script() {
   // The analytics file is the record; memory keeps only the events a script's expectations read,
   // so an hour of play costs the process nothing.
-  std::vector<std::string> none;
-  if (!options_.scenario) return services_->analytics().keep_in_memory(none);
-  const auto text = read_text_file(*options_.scenario);
-  services_->analytics().keep_in_memory(text ? scenario_event_names(*text) : none);
+  services_->analytics().keep_in_memory(script_ ? script_->event_names : std::vector<std::string>{});
 }
 
 void GameApp::configure(FrameDriver& driver) {
@@ -227,7 +226,8 @@ int GameApp::run_headless() {
     ScenarioRunner runner(ctx);
     // The first frame builds the start scene; scripts begin with it in place.
     driver_->run_frame(options_.frame_time);
-    return runner.run_file(*options_.scenario);
+    // A script that could not be read is reported as the runner reports any such file.
+    return script_ ? runner.run_text(script_->text, *options_.scenario) : runner.run_file(*options_.scenario);
   }
   long frames = 0;
   while (!stop_requested() && (!options_.frames || frames < *options_.frames)) {

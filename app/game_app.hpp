@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/app_options.hpp"
 
@@ -46,6 +47,7 @@ class GameApp {
   int run_window();
   // What every mode's frame driver takes from the command line and the services.
   void configure(FrameDriver& driver);
+  // The events the script's expectations name are kept in memory; the rest only in the file.
   void keep_analytics_for_script();
   bool stop_requested() const;
   // Tells the player on stderr what could not be saved and turns a success into kExitUnsaved.
@@ -57,6 +59,13 @@ class GameApp {
   std::unique_ptr<LocalServices> services_;
   std::unique_ptr<World> world_;
   std::unique_ptr<FrameDriver> driver_;  // the headless run's
+  // The --scenario script, read once: a restart plays on from the same text, whatever happens
+  // to the file meanwhile. Empty when there is none or it cannot be read.
+  struct Script {
+    std::string text;
+    std::optional<std::vector<std::string>> event_names;  // none: the script needs every event
+  };
+  std::optional<Script> script_;
 };
 
 }  // namespace sky
