@@ -25,6 +25,7 @@
 #include "engine/platform/platform_services.hpp"
 #include "engine/render/camera_math.hpp"
 #include "engine/render/graphics_quality.hpp"
+#include "game/player_data/display_settings.hpp"
 #include "game/player_data/player_keys.hpp"
 
 namespace sky {
@@ -68,20 +69,15 @@ bool WindowLoop::open() {
   }
   parts_ = std::make_unique<Parts>();
   // The player's display settings, unless the command line says otherwise for this run.
-  const PreferenceStore& store = world_.store();
+  const DisplaySettings kept = DisplaySettings::kept(world_.store());
   // A size asked for on the command line means a window of that size.
-  const bool fullscreen = options_.fullscreen || (options_.window_width == 0 && keys::displayFullscreen.is_set(store));
-  glm::ivec2 size{keys::displayWidth.get(store), keys::displayHeight.get(store)};
-  if (options_.window_width > 0) size = {options_.window_width, options_.window_height};
-  if (size.x < 320 || size.y < 200 || size.x > 16384 || size.y > 16384) {
-    if (size != glm::ivec2(0)) Log::warn("stored window size " + std::to_string(size.x) + "x" + std::to_string(size.y) + " is not usable; using the default");
-    size = {0, 0};
-  }
+  const bool fullscreen = options_.fullscreen || (options_.window_width == 0 && kept.fullscreen);
+  const glm::ivec2 size = options_.window_width > 0 ? glm::ivec2(options_.window_width, options_.window_height) : kept.size;
   WindowOptions wo;
   wo.icon_file = (AssetDirectory::get() / "icons" / "skyrend.png").string();
   if (size.x > 0) wo.width = size.x, wo.height = size.y;
   // No cap means no waiting for the display either: the frame rate is the machine's.
-  wo.vsync = options_.frame_cap ? *options_.frame_cap != 0 : keys::displayVsync.get(store) != 0;
+  wo.vsync = options_.frame_cap ? *options_.frame_cap != 0 : kept.vsync;
   std::string error;
   parts_->window = SdlGlWindow::create(wo, &error);
   if (!parts_->window) {
@@ -105,14 +101,9 @@ bool WindowLoop::open() {
   parts_->driver = std::make_unique<FrameDriver>(world_, *parts_->renderer, *parts_->audio);
   parts_->driver->set_input(parts_->input.get());
   choose_quality();
-  int cap = keys::displayFrameCap.get(store);
-  if (cap < -1 || cap > 1000) {
-    Log::warn("stored frame-rate cap " + std::to_string(cap) + " is not usable; following the display");
-    cap = -1;
-  }
-  parts_->display = std::make_unique<SdlDisplayControl>(*parts_->window, *parts_->driver, options_.frame_cap, cap);
+  parts_->display = std::make_unique<SdlDisplayControl>(*parts_->window, *parts_->driver, options_.frame_cap, kept.frame_cap);
   if (fullscreen) parts_->display->set_mode(true, size);
-  parts_->display->set_fps_readout(keys::showFps.is_set(store));
+  parts_->display->set_fps_readout(kept.fps_readout);
   PlatformServices& services = world_.services();
   parts_->previous_controls = std::exchange(services.controls, parts_->input.get());
   parts_->previous_display = std::exchange(services.display, parts_->display.get());
@@ -173,11 +164,11 @@ int WindowLoop::run(const std::function<bool()>& stop) {
     if (p.input->take("fullscreen")) {
       // Through the display control, as the DISPLAY panel goes: the pacing follows the new mode's rate.
       p.display->set_mode(!p.display->fullscreen(), {0, 0});
-      keys::displayFullscreen.set(world_.store(), p.display->fullscreen() ? 1 : 0);
+      DisplaySettings::keep_mode(world_.store(), p.display->fullscreen());
     }
     if (p.input->take("fps")) {
       p.display->set_fps_readout(!p.display->fps_readout());
-      keys::showFps.set(world_.store(), p.display->fps_readout() ? 1 : 0);
+      DisplaySettings::keep_fps_readout(world_.store(), p.display->fps_readout());
     }
     if (p.input->take("quality"))
       keys::graphicsQuality.set(world_.store(), GraphicsQualityChoice::next_setting(p.renderer->quality()));

@@ -6,7 +6,7 @@
 #include "engine/core/world.hpp"
 #include "engine/platform/platform_services.hpp"
 #include "engine/ui/text.hpp"
-#include "game/player_data/player_keys.hpp"
+#include "game/player_data/display_settings.hpp"
 
 namespace sky {
 
@@ -26,8 +26,7 @@ void DisplaySettingsPanel::bind(Binder<DisplaySettingsPanel>& b) {
 DisplayControl* DisplaySettingsPanel::display() const { return world().services().display; }
 
 size_t DisplaySettingsPanel::chosen_size() const {
-  const PreferenceStore& s = world().store();
-  glm::ivec2 want{keys::displayWidth.get(s), keys::displayHeight.get(s)};
+  glm::ivec2 want = DisplaySettings::kept(world().store()).size;
   if (DisplayControl* d = display(); d && (want.x <= 0 || !d->fullscreen())) want = d->size();
   auto it = std::find(sizes_.begin(), sizes_.end(), want);
   if (it != sizes_.end()) return static_cast<size_t>(std::distance(sizes_.begin(), it));
@@ -53,10 +52,7 @@ void DisplaySettingsPanel::set_fullscreen(int on) {
   if (!d) return;
   if (sizes_.empty()) load_sizes();  // called before the panel was ever shown
   d->set_mode(on != 0, sizes_[size_index_]);
-  PreferenceStore& s = world().store();
-  keys::displayFullscreen.set(s, d->fullscreen() ? 1 : 0);
-  keys::displayWidth.set(s, sizes_[size_index_].x);
-  keys::displayHeight.set(s, sizes_[size_index_].y);
+  DisplaySettings::keep_mode(world().store(), d->fullscreen(), sizes_[size_index_]);
   refresh();
 }
 
@@ -73,10 +69,10 @@ void DisplaySettingsPanel::step_size(int direction) {
 void DisplaySettingsPanel::toggle_vsync() {
   DisplayControl* d = display();
   if (!d) return;
-  const bool want = keys::displayVsync.get(world().store()) == 0;
+  const bool want = !DisplaySettings::kept(world().store()).vsync;
   d->set_vsync(want);
   // The wish is kept even where the driver refuses it now: another display may allow it.
-  keys::displayVsync.set(world().store(), want ? 1 : 0);
+  DisplaySettings::keep_vsync(world().store(), want);
   refresh();
 }
 
@@ -88,7 +84,7 @@ void DisplaySettingsPanel::step_frame_cap(int direction) {
   int i = at == std::end(kFrameCaps) ? 0 : static_cast<int>(at - std::begin(kFrameCaps));
   i = std::clamp(i + (direction > 0 ? 1 : -1), 0, n - 1);
   d->set_frame_cap(kFrameCaps[i]);
-  keys::displayFrameCap.set(world().store(), kFrameCaps[i]);
+  DisplaySettings::keep_frame_cap(world().store(), kFrameCaps[i]);
   refresh();
 }
 
@@ -96,7 +92,7 @@ void DisplaySettingsPanel::toggle_fps_readout() {
   DisplayControl* d = display();
   if (!d) return;
   d->set_fps_readout(!d->fps_readout());
-  keys::showFps.set(world().store(), d->fps_readout() ? 1 : 0);
+  DisplaySettings::keep_fps_readout(world().store(), d->fps_readout());
   refresh();
 }
 
@@ -105,7 +101,7 @@ void DisplaySettingsPanel::refresh() {
   if (!d || sizes_.empty()) return;
   if (Text* t = modeText.get()) t->text = d->fullscreen() ? "FULLSCREEN" : "WINDOWED";
   if (Text* t = sizeText.get()) t->text = std::to_string(sizes_[size_index_].x) + " x " + std::to_string(sizes_[size_index_].y);
-  if (Text* t = vsyncText.get()) t->text = keys::displayVsync.get(world().store()) != 0 ? (d->vsync() ? "ON" : "ON (UNAVAILABLE)") : "OFF";
+  if (Text* t = vsyncText.get()) t->text = DisplaySettings::kept(world().store()).vsync ? (d->vsync() ? "ON" : "ON (UNAVAILABLE)") : "OFF";
   if (Text* t = capText.get()) {
     const int cap = d->frame_cap();
     t->text = cap < 0 ? "DISPLAY RATE" : cap == 0 ? "NONE" : std::to_string(cap) + " PER SECOND";
