@@ -18,6 +18,7 @@ GameObject::GameObject(World& world, std::string name, int scene_id)
 GameObject::~GameObject() = default;
 
 void GameObject::set_active(bool on) {
+  world_.hierarchy_changed();
   if (on) shown_serial_ = next_shown_serial++;
   if (active_self_ == on) return;
   active_self_ = on;
@@ -49,6 +50,7 @@ void GameObject::set_parent(GameObject* p, bool keep_world_position) {
   }
   parent_ = p;
   if (p) p->children_.push_back(this);
+  world_.hierarchy_changed();
   // The new parents are watched as well; watching counts the move.
   if (transform_.watched()) transform_.watch();
   refresh_active_in_hierarchy();
@@ -84,6 +86,7 @@ void GameObject::attach(std::unique_ptr<Behaviour> b, std::string class_name) {
   Behaviour& ref = *b;
   behaviours_.push_back(std::move(b));
   world_.components_.add(ref);
+  world_.hierarchy_changed();
   // A behaviour added to a live object comes alive at once, as a scene object would at load.
   if (built_) world_.refresh_behaviour(ref);
 }

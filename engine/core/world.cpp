@@ -109,6 +109,7 @@ void World::for_each_running(Fn&& fn) {
 }
 
 void World::refresh_behaviour(Behaviour& b) {
+  ++hierarchy_version_;
   GameObject& o = *b.object_;
   if (b.destroyed_ || !o.built_ || o.destroy_pending_) return;
   if (!b.created_ && o.active_in_hierarchy()) {
@@ -134,6 +135,7 @@ void World::refresh_behaviour(Behaviour& b) {
 GameObject& World::create_object(const std::string& name, GameObject* parent) {
   auto obj = std::make_unique<GameObject>(*this, name, parent ? parent->scene_id() : scenes_.current_scene_id());
   GameObject& ref = *obj;
+  ++hierarchy_version_;
   objects_.push_back(std::move(obj));
   unsettled_.push_back(&ref);
   if (parent) ref.set_parent(parent, false);
@@ -165,6 +167,7 @@ void World::destroy(GameObject* obj, float delay_seconds) {
 
 void World::destroy(Behaviour* b) {
   if (!b || b->destroyed_) return;
+  ++hierarchy_version_;
   if (b->enable_notified_) {
     b->enable_notified_ = false;
     b->on_disable();
@@ -178,6 +181,7 @@ void World::destroy(Behaviour* b) {
 
 void World::destroy_now(GameObject* obj) {
   if (!obj || obj->destroy_pending_) return;
+  ++hierarchy_version_;
   obj->destroy_pending_ = true;
   for (size_t i = 0; i < obj->children_.size(); ++i) destroy_now(obj->children_[i]);
   for (auto& b : obj->behaviours_) {
@@ -229,6 +233,7 @@ void World::end_frame() {
     }
   }
   if (any_freed) {
+    ++hierarchy_version_;  // what was worked out may still name the freed objects
     components_.drop_freed_objects();
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroy_pending_; });
   }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -158,6 +159,22 @@ class World {
   // Called by Behaviour/GameObject when activity changes.
   void refresh_behaviour(Behaviour& b);
 
+  // Grows whenever what the hierarchy shows may have changed: an object created, shown (also
+  // when already shown: panels stack by it), hidden, given a new parent or destroyed, a
+  // behaviour added, enabled, disabled or destroyed. What is worked out from the hierarchy alone
+  // (which UI panels cover which) is kept until it grows; positions, colours and flags of
+  // behaviours move without it and are read live.
+  uint64_t hierarchy_version() const { return hierarchy_version_; }
+  void hierarchy_changed() { ++hierarchy_version_; }
+  // One T per world, made on first use, for such values: shared by everyone who asks in a frame
+  // (the camera, the sound and the UI drawing each ask which panel is in front).
+  template <class T>
+  T& derived() const {
+    std::shared_ptr<void>& slot = derived_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
+
  private:
   friend class GameObject;
   void destroy_now(GameObject* obj);
@@ -204,6 +221,8 @@ class World {
   uint64_t invoke_order_ = 0;
   double physics_accumulator_ = 0;
   uint64_t frame_ = 0;
+  uint64_t hierarchy_version_ = 0;
+  mutable std::unordered_map<std::type_index, std::shared_ptr<void>> derived_;
   bool quit_requested_ = false;
   bool shut_down_ = false;
 };

@@ -222,7 +222,7 @@ void RenderCollector::collect_ui(World& world, glm::vec2 canvas_size, RenderList
   });
   std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sorting_order < b->sorting_order; });
   // A panel shown later covers the older ones of its canvas: they are not drawn at all.
-  const std::vector<const GameObject*> covered = UiPanel::covered(world);
+  const std::vector<const GameObject*>& covered = UiPanel::covered(world);
   for (Canvas* c : canvases) {
     c->width = canvas_size.x;
     c->height = canvas_size.y;

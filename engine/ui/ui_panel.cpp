@@ -22,26 +22,46 @@ const GameObject* canvas_of(const GameObject& o) {
 
 }  // namespace
 
-UiPanel::Stack UiPanel::stack(const World& w) {
+namespace {
+
+struct KeptStack {
+  bool built = false;
+  uint64_t version = 0;
+  UiPanel::Stack stack;
+};
+
+UiPanel::Stack work_out_stack(const World& w) {
   std::map<const GameObject*, const GameObject*> top;  // canvas -> its panel shown last
-  std::vector<const GameObject*> shown;
+  UiPanel::Stack out;
   w.for_each_object_component<UiPanel>([&](UiPanel& p) {
     if (!shown_panel(p)) return false;
     const GameObject& o = p.game_object();
-    shown.push_back(&o);
+    out.shown.push_back(&p);
     const GameObject*& t = top[canvas_of(o)];
     if (!t || o.shown_serial() > t->shown_serial()) t = &o;
     return false;
   });
-  Stack out;
   for (auto& [canvas, t] : top) out.tops.push_back(t);
-  for (const GameObject* o : shown) {
+  for (const UiPanel* p : out.shown) {
+    const GameObject* o = &p->game_object();
     const GameObject* t = top[canvas_of(*o)];
     bool holds_top = false;  // a panel stays drawn under one opened inside it
     for (const GameObject* a = t; a && !holds_top; a = a->parent()) holds_top = a == o;
     if (!holds_top) out.covered.push_back(o);
   }
   return out;
+}
+
+}  // namespace
+
+const UiPanel::Stack& UiPanel::stack(const World& w) {
+  KeptStack& kept = w.derived<KeptStack>();
+  if (!kept.built || kept.version != w.hierarchy_version()) {
+    kept.stack = work_out_stack(w);
+    kept.version = w.hierarchy_version();
+    kept.built = true;
+  }
+  return kept.stack;
 }
 
 bool UiPanel::under(const GameObject& o, const std::vector<const GameObject*>& covered) {
@@ -68,11 +88,10 @@ bool UiPanel::in_open_panel(const GameObject& o, const Stack& s) {
 
 GameObject* UiPanel::view_in_front(const World& w) {
   const UiPanel* best = nullptr;
-  w.for_each_object_component<UiPanel>([&](UiPanel& p) {
-    if (!shown_panel(p) || !p.view.get()) return false;
-    if (!best || p.game_object().shown_serial() > best->game_object().shown_serial()) best = &p;
-    return false;
-  });
+  for (const UiPanel* p : stack(w).shown) {
+    if (!p->view.get()) continue;
+    if (!best || p->game_object().shown_serial() > best->game_object().shown_serial()) best = p;
+  }
   return best ? best->view.get() : nullptr;
 }
 

@@ -24,9 +24,12 @@ class UiPanel : public Behaviour {
   // other shown panel of that canvas but the ones it lies inside).
   struct Stack {
     std::vector<const GameObject*> tops, covered;
+    std::vector<const UiPanel*> shown;  // every shown panel, in object order
   };
-  static Stack stack(const World& w);
-  static std::vector<const GameObject*> covered(const World& w) { return stack(w).covered; }
+  // Worked out once until the hierarchy changes, and shared: the camera, the sound, the UI
+  // drawing and the focus all ask it every frame. Valid until the hierarchy next changes.
+  static const Stack& stack(const World& w);
+  static const std::vector<const GameObject*>& covered(const World& w) { return stack(w).covered; }
   // True when `o` or one of its parents is in `covered`.
   static bool under(const GameObject& o, const std::vector<const GameObject*>& covered);
   // Key shortcuts: what lies in no shown panel, or whose nearest shown panel is a top one (the

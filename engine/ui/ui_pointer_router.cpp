@@ -10,58 +10,17 @@
 #include "engine/input/touch_button.hpp"
 #include "engine/input/touch_stick.hpp"
 #include "engine/ui/button.hpp"
-#include "engine/ui/canvas.hpp"
 #include "engine/ui/drag_handler.hpp"
 #include "engine/ui/focus_start.hpp"
-#include "engine/ui/image.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/key_shortcut.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/ui_panel.hpp"
+#include "engine/ui/ui_reach.hpp"
 #include "engine/ui/ui_rect.hpp"
 
 namespace sky {
 namespace {
-
-// Every enabled drag handler on the object; an object may hold several.
-template <class Fn>
-void for_each_drag_handler(GameObject& o, Fn fn) {
-  const size_t n = o.behaviours().size();
-  for (size_t i = 0; i < n && i < o.behaviours().size(); ++i)
-    if (auto* d = dynamic_cast<DragHandler*>(o.behaviours()[i].get()); d && d->is_active_and_enabled()) fn(*d);
-}
-
-bool interactive(GameObject& o) {
-  if (auto* b = o.get<Button>(); b && b->is_active_and_enabled()) return true;
-  if (auto* t = o.get<TouchButton>(); t && t->is_active_and_enabled()) return true;
-  if (auto* s = o.get<TouchStick>(); s && s->is_active_and_enabled()) return true;
-  if (auto* s = o.get<Slider>(); s && s->is_active_and_enabled() && s->interactable) return true;
-  if (auto* f = o.get<InputField>(); f && f->is_active_and_enabled()) return true;
-  bool drags = false;
-  for_each_drag_handler(o, [&](DragHandler&) { drags = true; });
-  return drags;
-}
-
-bool blocks(GameObject& o) {
-  auto* img = o.get<Image>();
-  return img && img->is_active_and_enabled() && img->raycast_target && img->color.a > 0.05f;
-}
-
-void in_draw_order(GameObject& o, const std::vector<const GameObject*>& covered, std::vector<GameObject*>& out) {
-  if (!o.active_self() || o.destroy_pending()) return;
-  if (!covered.empty() && std::find(covered.begin(), covered.end(), &o) != covered.end()) return;
-  out.push_back(&o);
-  for (GameObject* c : o.children())
-    if (!c->get<Canvas>()) in_draw_order(*c, covered, out);
-}
-
-bool focusable(GameObject& o) {
-  if (auto* b = o.get<Button>()) return b->is_active_and_enabled() && b->interactable && b->focusable;
-  if (auto* f = o.get<InputField>()) return f->is_active_and_enabled();
-  // A slider the player sets (volumes), not a bar that only shows a value.
-  if (auto* s = o.get<Slider>()) return s->is_active_and_enabled() && s->interactable && s->show_handle && !s->is_scrollbar;
-  return false;
-}
 
 // Left and right on a focused slider move it by a tenth of its range.
 bool step_slider(GameObject& o, float dir) {
@@ -81,36 +40,16 @@ bool within(const GameObject* o, const GameObject* owner) {
   return false;
 }
 
-bool navigable(GameObject& o, const UiPanel::Stack& panels) {
-  if (UiPanel::in_open_panel(o, panels)) return true;
-  for (GameObject* p = &o; p; p = p->parent())
-    if (auto* c = p->get<Canvas>()) return c->keyboard_navigation;
-  return false;
-}
-
 }  // namespace
 
-std::vector<GameObject*> UiPointerRouter::focus_candidates(World& w) {
-  std::vector<GameObject*> out;
-  const UiPanel::Stack panels = UiPanel::stack(w);
-  for (auto& o : w.objects()) {
-    if (o->destroy_pending() || !o->active_in_hierarchy() || !o->get<UiRect>() || !focusable(*o)) continue;
-    // Only what a pointer could press: nothing hidden behind a panel or the loading cover.
-    if (!navigable(*o, panels) || hit_test(w, centre_of(*o)) != o.get()) continue;
-    out.push_back(o.get());
-  }
-  std::stable_sort(out.begin(), out.end(), [](GameObject* a, GameObject* b) {
-    const glm::vec2 ca = centre_of(*a), cb = centre_of(*b);
-    if (std::abs(ca.y - cb.y) > 24) return ca.y < cb.y;
-    return ca.x < cb.x;
-  });
-  return out;
-}
+std::vector<GameObject*> UiPointerRouter::focus_candidates(World& w) { return UiReach::of(w).focus_candidates(); }
 
-UiPointerRouter::Start UiPointerRouter::start_focus(World& w, const std::vector<GameObject*>& all, uint64_t after,
+GameObject* UiPointerRouter::hit_test(World& w, glm::vec2 pos) { return UiReach::of(w).hit(pos); }
+
+UiPointerRouter::Start UiPointerRouter::start_focus(const World& w, const std::vector<GameObject*>& all, uint64_t after,
                                                     bool FocusStart::*need) {
   auto reachable = [&](GameObject* o) { return o && std::find(all.begin(), all.end(), o) != all.end(); };
-  const std::vector<const GameObject*> covered = UiPanel::covered(w);
+  const std::vector<const GameObject*>& covered = UiPanel::covered(w);
   Start best;
   uint64_t newest = after;
   w.for_each_object_component<FocusStart>([&](FocusStart& s) {
@@ -126,7 +65,7 @@ UiPointerRouter::Start UiPointerRouter::start_focus(World& w, const std::vector<
   return best;
 }
 
-GameObject* UiPointerRouter::first_of(World& w, const std::vector<GameObject*>& all) {
+GameObject* UiPointerRouter::first_of(const World& w, const std::vector<GameObject*>& all) {
   if (all.empty()) return nullptr;
   GameObject* start = start_focus(w, all, 0, nullptr).button;
   return start ? start : all.front();
@@ -136,8 +75,10 @@ void UiPointerRouter::frame(World& w) {
   if (!keys_in_use_) return;
   // A dialog that opened over the lit button by itself (the pilot's profile over home): the
   // ring must not show through it, and the button lights again when the dialog goes.
+  // One hit test over the shared draw order: it is worked out again only when the hierarchy
+  // changed, and where things lie is read live (a cover fading up, a panel sliding in).
   if (GameObject* f = focus_.get(); f && (!f->active_in_hierarchy() || hit_test(w, centre_of(*f)) != f))
-    refocus_after_key(w);
+    refocus_after_key(w, focus_candidates(w));
   // The cheap look first: most frames nothing new has come to the front.
   bool fresh = false;
   w.for_each_object_component<FocusStart>([&](FocusStart& s) {
@@ -170,8 +111,7 @@ void UiPointerRouter::set_focus(GameObject* target) {
   }
 }
 
-void UiPointerRouter::navigate(World& w, glm::vec2 dir) {
-  const std::vector<GameObject*> all = focus_candidates(w);
+void UiPointerRouter::navigate(World& w, const std::vector<GameObject*>& all, glm::vec2 dir) {
   if (all.empty()) return set_focus(nullptr);
   GameObject* cur = focus_.get();
   if (!cur || std::find(all.begin(), all.end(), cur) == all.end()) return set_focus(first_of(w, all));
@@ -192,36 +132,11 @@ void UiPointerRouter::navigate(World& w, glm::vec2 dir) {
   if (best) set_focus(best);
 }
 
-void UiPointerRouter::focus_next(World& w) {
-  const std::vector<GameObject*> all = focus_candidates(w);
+void UiPointerRouter::focus_next(World& w, const std::vector<GameObject*>& all) {
   if (all.empty()) return set_focus(nullptr);
   auto it = std::find(all.begin(), all.end(), focus_.get());
   if (it == all.end()) return set_focus(first_of(w, all));
   set_focus(it + 1 == all.end() ? all.front() : *(it + 1));
-}
-
-GameObject* UiPointerRouter::hit_test(World& w, glm::vec2 pos) {
-  std::vector<Canvas*> canvases;
-  for (auto& o : w.objects()) {
-    if (o->destroy_pending() || !o->active_in_hierarchy()) continue;
-    if (auto* c = o->get<Canvas>(); c && c->is_active_and_enabled()) canvases.push_back(c);
-  }
-  // Topmost first: higher sorting order, and later canvases of the same order.
-  std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sorting_order > b->sorting_order; });
-  // Panels covered by one shown later are out of reach, as they are out of sight.
-  const std::vector<const GameObject*> covered = UiPanel::covered(w);
-  for (Canvas* c : canvases) {
-    std::vector<GameObject*> order;
-    in_draw_order(c->game_object(), covered, order);
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-      GameObject& o = **it;
-      UiRect* r = o.get<UiRect>();
-      if (!r || &o == &c->game_object() || !r->canvas_rect().contains(pos)) continue;
-      if (interactive(o)) return &o;
-      if (blocks(o)) return nullptr;
-    }
-  }
-  return nullptr;
 }
 
 void UiPointerRouter::pointer_down(World& w, int pointer, glm::vec2 pos) {
@@ -238,7 +153,7 @@ void UiPointerRouter::pointer_move(World& w, int pointer, glm::vec2 pos) {
   if (it == captures_.end()) {
     // Hovering shows which button a click would press.
     GameObject* over = hit_test(w, pos);
-    set_focus(over && focusable(*over) ? over : nullptr);
+    set_focus(over && UiReach::focusable(*over) ? over : nullptr);
     return;
   }
   if (GameObject* t = it->second.get()) drag(*t, pos);
@@ -255,11 +170,10 @@ void UiPointerRouter::pointer_up(World& w, int pointer, glm::vec2 pos) {
   // A click may open a panel over the pointer: the light goes to what the pointer is over now,
   // never stays on a button the panel hides.
   GameObject* over = hit_test(w, pos);
-  if (focus_.get()) set_focus(over && focusable(*over) ? over : nullptr);
+  if (focus_.get()) set_focus(over && UiReach::focusable(*over) ? over : nullptr);
 }
 
-bool UiPointerRouter::refocus_after_key(World& w) {
-  const std::vector<GameObject*> all = focus_candidates(w);
+bool UiPointerRouter::refocus_after_key(World& w, const std::vector<GameObject*>& all) {
   auto reachable = [&](GameObject* o) { return o && std::find(all.begin(), all.end(), o) != all.end(); };
   GameObject* f = focus_.get();
   if (reachable(f)) return false;
@@ -365,7 +279,8 @@ void UiPointerRouter::action(World& w, const std::string& name, bool down) {
     held_actions_.erase(it);
     for (auto& r : pressed)
       if (GameObject* t = r.get()) release(w, *t, {}, t->active_in_hierarchy());
-    refocus_after_key(w);
+    // Looked at after the release: its click may have opened or closed a panel.
+    refocus_after_key(w, focus_candidates(w));
     return;
   }
   // Key repeat sends many downs: only the first counts until the key comes up.
@@ -373,27 +288,28 @@ void UiPointerRouter::action(World& w, const std::string& name, bool down) {
   keys_in_use_ = true;
   // A panel may have come to the front since the last key (one opened a frame after the press);
   // when the key lit its first button, that is all this key does to the focus.
-  const bool started = refocus_after_key(w);
+  // What the key can reach, once: nothing below changes what is shown before the presses.
+  const std::vector<GameObject*> all = focus_candidates(w);
+  const bool started = refocus_after_key(w, all);
   static const std::map<std::string, glm::vec2> kDirections = {
       {"ui_left", {-1, 0}}, {"ui_right", {1, 0}}, {"ui_up", {0, -1}}, {"ui_down", {0, 1}}};
   if (auto d = kDirections.find(name); d != kDirections.end()) {
     held_actions_[name];
-    if (!started) navigate(w, d->second);
+    if (!started) navigate(w, all, d->second);
     return;
   }
   if (name == "ui_next") {
     held_actions_[name];
-    if (!started) focus_next(w);
+    if (!started) focus_next(w, all);
     return;
   }
   auto& pressed = held_actions_[name];
   if (name == "ui_press" && !started) {
     GameObject* f = focus_.get();
-    const std::vector<GameObject*> all = focus_candidates(w);
     if (f && std::find(all.begin(), all.end(), f) != all.end()) pressed.push_back(f);
     else if (GameObject* first = first_of(w, all)) set_focus(first);
   }
-  const UiPanel::Stack panels = UiPanel::stack(w);
+  const UiPanel::Stack& panels = UiPanel::stack(w);
   for (auto& o : w.objects()) {
     if (o->destroy_pending() || !o->active_in_hierarchy()) continue;
     if (auto* k = o->get<KeyShortcut>(); k && k->is_active_and_enabled() && k->matches(name) &&

@@ -33,9 +33,6 @@ class UiPointerRouter {
   void frame(World& w);
   // The button (or text field) holding the focus, or null.
   GameObject* focused() const { return focus_.get(); }
-  // Moves the focus as an arrow key would; `dir` is in canvas units (+y down).
-  void navigate(World& w, glm::vec2 dir);
-  void focus_next(World& w);
   // The focusable elements a pointer could reach now, in reading order.
   static std::vector<GameObject*> focus_candidates(World& w);
   bool captured(int pointer) const { return captures_.count(pointer) != 0; }
@@ -48,22 +45,28 @@ class UiPointerRouter {
   void drag(GameObject& target, glm::vec2 pos);
   void release(World& w, GameObject& target, glm::vec2 pos, bool inside);
   void set_focus(GameObject* target);
+  // Moves the focus among `reachable` (what a key can reach now, in reading order) as an arrow
+  // key would; `dir` is in canvas units (+y down). Each key works `reachable` out once and hands
+  // it on: nothing between its looks changes what is shown.
+  void navigate(World& w, const std::vector<GameObject*>& reachable, glm::vec2 dir);
+  void focus_next(World& w, const std::vector<GameObject*>& reachable);
   // After a key: a focus that a newly opened panel hides is let go, or goes to the first button
   // of the panel the key brought to the front; when that panel goes, the focus comes back to
   // the button it hid (the one that opened it). A lone button (a prize's OK) is lit at once.
   // True when it lit a panel's first button for a panel new since the last one lit: that key
   // only shows where the focus starts, it neither moves it nor presses.
-  bool refocus_after_key(World& w);
+  bool refocus_after_key(World& w, const std::vector<GameObject*>& reachable);
   // The first button of the newest shown FocusStart (newer than `after`) a key could reach now,
   // with that FocusStart's object; `need` names the flag it must have set, or is null.
   struct Start {
     GameObject* button = nullptr;
     const GameObject* owner = nullptr;
   };
-  static Start start_focus(World& w, const std::vector<GameObject*>& reachable, uint64_t after, bool FocusStart::*need);
+  static Start start_focus(const World& w, const std::vector<GameObject*>& reachable, uint64_t after,
+                           bool FocusStart::*need);
   // Where the first arrow, Tab or Enter lands with nothing lit: the panel's first button, else
   // the first in reading order.
-  static GameObject* first_of(World& w, const std::vector<GameObject*>& reachable);
+  static GameObject* first_of(const World& w, const std::vector<GameObject*>& reachable);
   std::map<int, Ref<GameObject>> captures_;
   Ref<GameObject> focus_;
   // Focused buttons that something shown over them took out of reach, oldest first.

@@ -87,6 +87,31 @@ TEST_F(PointerTest, APanelWithAPictureBlocksWhatLiesBehindIt) {
   EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(PointerTest, WhereThingsLieAndWhatBlocksIsReadAtEachTestWhileTheHierarchyStandsStill) {
+  // A second canvas with a picture over the button, drawn under the first one until raised.
+  auto& over = w.create_object("OverCanvas");
+  over.add<Canvas>().sorting_order = -1;
+  element(over, "Cover", {0, 0}, {400, 300}).add<Image>();
+  w.run_frame(kFrame);
+  EXPECT_EQ(UiPointerRouter::hit_test(w, {150, 120}), &click->game_object());
+  over.get<Canvas>()->sorting_order = 5;  // raised without anything shown or hidden
+  EXPECT_EQ(UiPointerRouter::hit_test(w, {150, 120}), nullptr);
+  over.get<Canvas>()->sorting_order = -1;
+  EXPECT_EQ(UiPointerRouter::hit_test(w, {150, 120}), &click->game_object());
+  // The pause panel fading up from clear: it blocks once it shows.
+  Image& shade = *panel->get<Image>();
+  shade.color.a = 0;
+  panel->set_active(true);
+  EXPECT_EQ(UiPointerRouter::hit_test(w, {150, 120}), &click->game_object());
+  shade.color.a = 0.6f;
+  EXPECT_EQ(UiPointerRouter::hit_test(w, {150, 120}), nullptr);
+  panel->set_active(false);
+  // The button sliding away.
+  click->game_object().get<UiRect>()->position = {700, 100};
+  EXPECT_EQ(UiPointerRouter::hit_test(w, {150, 120}), nullptr);
+  EXPECT_EQ(UiPointerRouter::hit_test(w, {750, 120}), &click->game_object());
+}
+
 TEST_F(PointerTest, ShortcutsPressTheirButtonOnceHoweverLongTheKeyRepeats) {
   router.action(w, "pause", true);
   router.action(w, "pause", true);
