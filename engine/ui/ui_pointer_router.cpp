@@ -74,9 +74,8 @@ GameObject* UiPointerRouter::first_of(const World& w, const std::vector<GameObje
 void UiPointerRouter::frame(World& w) {
   if (!keys_in_use_) return;
   // A dialog that opened over the lit button by itself (the pilot's profile over home): the
-  // ring must not show through it, and the button lights again when the dialog goes.
-  // One hit test over the shared draw order: it is worked out again only when the hierarchy
-  // changed, and where things lie is read live (a cover fading up, a panel sliding in).
+  // ring must not show through it, and the button lights again when the dialog goes. The hit
+  // test walks the shared draw order and reads where things lie now (a cover fading up).
   if (GameObject* f = focus_.get(); f && (!f->active_in_hierarchy() || hit_test(w, centre_of(*f)) != f))
     refocus_after_key(w, focus_candidates(w));
   // The cheap look first: most frames nothing new has come to the front.
