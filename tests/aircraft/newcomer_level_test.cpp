@@ -33,9 +33,12 @@ int tries_to_win(int level, unsigned seed, int tries = 2, LevelStart first = Lev
   LevelStart start = first;
   for (int t = 1; t <= tries; ++t) {
     const LevelRun r = test::fly_level(level, PilotStyle::Newcomer, seed * 100 + t, 180, 0, start);
-    std::printf("newcomer level %d %-6s seed %2u try %d: %s at %6.1f s, first hit at %5.1f s, hp %3d/%3d, kills %d/%d\n",
+    std::string damage;
+    for (const auto& [by, hp] : r.damage_by) damage += " " + by + " " + std::to_string(hp);
+    std::printf("newcomer level %d %-6s seed %2u try %d: %s at %6.1f s, first hit at %5.1f s by %s, hp %3d/%3d, kills %d/%d, damage:%s; kills: %s\n",
                 level, start_name(start), seed, t, r.won ? "won " : r.died ? "died" : r.end_time >= 0 ? "lost" : "open", r.end_time,
-                r.first_hit, r.hp, r.hp_max, r.kills, r.quota);
+                r.first_hit, r.first_hit_by.empty() ? "-" : r.first_hit_by.c_str(), r.hp, r.hp_max, r.kills, r.quota,
+                damage.c_str(), r.kill_log.c_str());
     if (r.won) return t;
     if (start == LevelStart::Lesson) start = LevelStart::BeforeFirstWin;
   }
@@ -46,14 +49,18 @@ int tries_to_win(int level, unsigned seed, int tries = 2, LevelStart first = Lev
 // the level; level 1's first scout hovered 500 m ahead of the lesson's spawn point and shot at
 // a player still being shown the stick from about 6 s in. Now nothing reaches the player before
 // it has flown toward the fight, on level 1 also on a fresh player's starts (the lesson flight,
-// and the starts from the lesson's spawn point until a level is won).
+// and the starts from the lesson's spawn point until a level is won). Level 4's outpost stood
+// in one knot under its guard helicopters: a newcomer overflew it pass after pass, too close to
+// line up on the next target, while the jets wore it down; its targets now stand along the road
+// in, one after another.
 TEST(NewcomerPilot, WinsTheEarlyLevelsWithinTwoTriesAndIsNotShotInTheFirstSeconds) {
   QuietLog quiet;
   struct Case {
     int level;
     LevelStart start;
   };
-  for (const Case c : {Case{2, LevelStart::Plain}, Case{1, LevelStart::Lesson}, Case{1, LevelStart::BeforeFirstWin}}) {
+  for (const Case c : {Case{2, LevelStart::Plain}, Case{1, LevelStart::Lesson}, Case{1, LevelStart::BeforeFirstWin},
+                       Case{4, LevelStart::Plain}}) {
     for (unsigned seed : {1u, 2u, 3u}) {
       const char* start = start_name(c.start);
       EXPECT_GT(tries_to_win(c.level, seed, 2, c.start), 0) << "level " << c.level << " " << start << " seed " << seed;

@@ -5,6 +5,7 @@
 // it looks lined up. Used to keep the first levels winnable and gentle.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,8 @@
 #include "game/aircraft/damage_manager.hpp"
 #include "game/aircraft/flight_model.hpp"
 #include "game/aircraft/player_controller.hpp"
+#include "game/events/enemy_down.hpp"
+#include "game/events/player_hit.hpp"
 #include "game/level_play/game_manager.hpp"
 #include "game/level_play/level_manager.hpp"
 #include "game/level_play/mission_way_point.hpp"
@@ -34,6 +37,9 @@ struct LevelRun {
   int hp = 0, hp_max = 0;  // the player's hit points at the end
   int kills = 0, quota = 0;
   double first_hit = -1;   // seconds from the scene start to the first damage the player took
+  std::string first_hit_by;  // the kind of enemy that fired it ("jet", "base_helicopter", ...)
+  std::map<std::string, int> damage_by;  // hit points lost, by the kind of enemy that dealt them
+  std::string kill_log;  // each kill in order: when and what ("31s tank")
 };
 
 // How the level starts: as for anyone who has won a level, as a fresh player's lesson flight,
@@ -76,6 +82,21 @@ class TestPilotFlight {
     run.level = level;
     const double dt = 1.0 / 60;
     double t = 0;
+    // A shot is put down to the live enemy nearest to where it came from.
+    Connection hits = player_hit(w).connect([&](const PlayerHit& h) {
+      std::string by = "unknown";
+      float best = 30;
+      for (GameObject* o : w.find_all_with_tag("Enemy")) {
+        const float d = glm::distance(o->transform().position(), h.from);
+        if (d < best) best = d, by = o->name();
+      }
+      if (run.first_hit_by.empty()) run.first_hit_by = by;
+      run.damage_by[by] += h.damage;
+    });
+    Connection kills = enemy_down(w).connect([&](const EnemyDown& d) {
+      if (!run.kill_log.empty()) run.kill_log += ", ";
+      run.kill_log += std::to_string(static_cast<int>(t)) + "s " + (d.victim ? d.victim->name() : "?");
+    });
     for (; t < limit; t += dt) {
       w.run_frame(dt);
       LevelManager* lm = LevelManager::Instance;
