@@ -31,6 +31,7 @@ constexpr float kBracketSize = 56;
 constexpr float kArrowSize = 34;
 constexpr float kLockSize = 84;
 constexpr float kLabelWidth = 90, kLabelHeight = 24;
+constexpr float kLabelDrop = 14;  // from the bracket's lower edge to the middle of its distance
 
 std::optional<CameraView> drawn_view(const World& w) {
   if (Camera* cam = Camera::drawn(w)) return cam->view();
@@ -96,6 +97,12 @@ HudIndicator::Placement HudIndicator::place(glm::vec3 view_point, std::optional<
   return p;
 }
 
+Rect2 HudIndicator::bracket_box(glm::vec2 at) {
+  const float half = kBracketSize * 0.5f;
+  const float below = half + kLabelDrop + kLabelHeight * 0.5f;
+  return Rect2{at - glm::vec2(std::max(half, kLabelWidth * 0.5f), half), at + glm::vec2(std::max(half, kLabelWidth * 0.5f), below)};
+}
+
 std::string HudIndicator::distance_text(float metres) {
   const double m = std::isfinite(metres) ? std::clamp(static_cast<double>(metres), 0.0, 1e9) : 0.0;
   return std::to_string(static_cast<long>(m)) + "m";
@@ -120,7 +127,7 @@ Image& HudIndicator::bracket(size_t i) {
     auto& lo = world().create_object("EnemyDistance", &o);
     auto& lr = lo.add<UiRect>();
     lr.anchor = {0.5f, 1};
-    lr.position = {0, 14};
+    lr.position = {0, kLabelDrop};
     lr.size = {kLabelWidth, kLabelHeight};
     auto& t = lo.add<Text>();
     t.font_size = 18;
@@ -153,10 +160,8 @@ void HudIndicator::on_late_update() {
 
   shown_brackets_ = shown_arrows_ = 0;
   if (cam && player && marks) {
-    HudKeepClear room(canvas);
-    for (const Ref<GameObject>& group : keepClearOf)
-      if (group) room.avoid_pieces_of(*group);
-    mark_enemies(*cam, canvas, player, room);
+    room_.start_frame(canvas, keepClearOf);
+    mark_enemies(*cam, canvas, player);
   }
   for (size_t i = static_cast<size_t>(shown_brackets_); i < brackets_.size(); ++i) brackets_[i]->game_object().set_active(false);
   for (size_t i = static_cast<size_t>(shown_arrows_); i < arrows_.size(); ++i) arrows_[i]->game_object().set_active(false);
@@ -171,10 +176,10 @@ void HudIndicator::on_late_update() {
   show_ammo(player ? launcher : nullptr);
 }
 
-void HudIndicator::mark_enemies(const CameraView& cam, glm::vec2 canvas, GameObject* player, HudKeepClear& room) {
+void HudIndicator::mark_enemies(const CameraView& cam, glm::vec2 canvas, GameObject* player) {
   const glm::mat4 view = view_matrix(cam);
   const glm::vec3 from = player->transform().position();
-  std::vector<glm::vec2> labelled;  // a group far off gets one distance, not a smear of digits
+  labelled_.clear();  // a group far off gets one distance, not a smear of digits
   for (GameObject* e : world().find_all_with_tag("Enemy")) {
     if (e->destroy_pending() || !e->active_in_hierarchy()) continue;
     const glm::vec3 pos = e->transform().position();
@@ -190,11 +195,11 @@ void HudIndicator::mark_enemies(const CameraView& cam, glm::vec2 canvas, GameObj
       put(b.game_object(), p.at);
       label.text = distance_text(glm::distance(from, pos));
       label.color = colour;
-      const bool crowded = std::any_of(labelled.begin(), labelled.end(), [&](glm::vec2 q) {
+      const bool crowded = std::any_of(labelled_.begin(), labelled_.end(), [&](glm::vec2 q) {
         return std::abs(q.x - p.at.x) < kLabelWidth && std::abs(q.y - p.at.y) < kLabelHeight * 2;
-      }) || !room.is_clear(label.game_object().get<UiRect>()->canvas_rect());  // never over a panel's words
+      }) || !room_.is_clear(label.game_object().get<UiRect>()->canvas_rect());  // never over a panel's words
       label.game_object().set_active(!crowded);
-      if (!crowded) labelled.push_back(p.at);
+      if (!crowded) labelled_.push_back(p.at);
     } else {
       Image& a = arrow(static_cast<size_t>(shown_arrows_++));
       a.game_object().set_active(true);
@@ -202,7 +207,7 @@ void HudIndicator::mark_enemies(const CameraView& cam, glm::vec2 canvas, GameObj
       a.rotation_degrees = p.arrow_degrees;
       // Along the edge, clear of the panels there and of the arrows already out.
       const glm::vec2 half(kArrowSize * 0.5f);
-      put(a.game_object(), room.place(p.at, Rect2{p.at - half, p.at + half}));
+      put(a.game_object(), room_.place(p.at, Rect2{p.at - half, p.at + half}));
     }
   }
 }

@@ -15,11 +15,12 @@
 #include "engine/core/bindings.hpp"
 #include "engine/core/object_ref.hpp"
 #include "engine/core/signal.hpp"
+#include "engine/ui/ui_rect.hpp"
+#include "game/level_play/hud_keep_clear.hpp"
 
 namespace sky {
 
 class AudioSource;
-class HudKeepClear;
 class Image;
 class Text;
 class WeaponLauncher;
@@ -65,6 +66,8 @@ class HudIndicator : public Behaviour {
   static Placement place(glm::vec3 view_point, std::optional<glm::vec2> projected, glm::vec2 canvas, float margin);
   // "1240m".
   static std::string distance_text(float metres);
+  // What the bracket of an enemy seen at canvas point `at` covers, its distance below included.
+  static Rect2 bracket_box(glm::vec2 at);
 
   static void bind(Binder<HudIndicator>& b);
   int brackets_shown() const { return shown_brackets_; }
@@ -76,7 +79,7 @@ class HudIndicator : public Behaviour {
   void on_late_update() override;
 
  private:
-  void mark_enemies(const CameraView& cam, glm::vec2 canvas, GameObject* player, HudKeepClear& room);
+  void mark_enemies(const CameraView& cam, glm::vec2 canvas, GameObject* player);
   void mark_lock(const CameraView& cam, glm::vec2 canvas, WeaponLauncher* launcher, GameObject* player);
   bool covers(const CameraView& cam, glm::vec2 canvas, const GameObject& aircraft, glm::vec2 at) const;
   void show_sight(const CameraView& cam, glm::vec2 canvas, GameObject* player);
@@ -88,6 +91,8 @@ class HudIndicator : public Behaviour {
   std::vector<Image*> brackets_;
   std::vector<Text*> bracket_labels_;
   std::vector<Image*> arrows_;
+  HudKeepClear room_;                // where the arrows may go, started afresh each frame
+  std::vector<glm::vec2> labelled_;  // brackets given a distance this frame
   int shown_brackets_ = 0, shown_arrows_ = 0;
   bool was_locked_ = false;
   bool lock_over_own_ = false;

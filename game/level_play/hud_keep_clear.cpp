@@ -34,7 +34,16 @@ Rect2 bounds_in(const GameObject& o, const Rect2& parent) {
 
 }  // namespace
 
+bool HudKeepClear::overlaps(const Rect2& a, const Rect2& b) { return overlap(a, b); }
+
 Rect2 HudKeepClear::bounds(const GameObject& o) { return bounds_in(o, o.get<UiRect>()->parent_rect()); }
+
+void HudKeepClear::start_frame(glm::vec2 canvas, const std::vector<Ref<GameObject>>& groups) {
+  canvas_ = canvas;
+  taken_.clear();
+  for (const Ref<GameObject>& group : groups)
+    if (group) avoid_pieces_of(*group);
+}
 
 void HudKeepClear::avoid_pieces_of(const GameObject& group) {
   const UiRect* g = group.get<UiRect>();
@@ -52,6 +61,12 @@ bool HudKeepClear::is_clear(const Rect2& r) const {
 }
 
 glm::vec2 HudKeepClear::place(glm::vec2 want, const Rect2& box) {
+  const glm::vec2 at = find(want, box);
+  avoid(Rect2{box.min - want + at, box.max - want + at});
+  return at;
+}
+
+glm::vec2 HudKeepClear::find(glm::vec2 want, const Rect2& box) {
   const glm::vec2 lo = box.min - want, hi = box.max - want;  // the box around its centre
   // Centres that keep the box inside the window (the middle when it is wider than the window).
   const glm::vec2 least = -lo, most = canvas_ - hi;
@@ -72,18 +87,19 @@ glm::vec2 HudKeepClear::place(glm::vec2 want, const Rect2& box) {
     for (float reach = 64; !found; reach *= 2) {
       const bool everything = reach > whole;
       const Rect2 around{start + lo - glm::vec2(reach + kGap), start + hi + glm::vec2(reach + kGap)};
-      std::vector<float> xs{start.x, least.x, most.x}, ys{start.y, least.y, most.y};
+      xs_.assign({start.x, least.x, most.x});
+      ys_.assign({start.y, least.y, most.y});
       for (const Rect2& t : taken_) {
         if (!everything && !overlap(t, around)) continue;
-        xs.push_back(t.min.x - kGap - hi.x);
-        xs.push_back(t.max.x + kGap - lo.x);
-        ys.push_back(t.min.y - kGap - hi.y);
-        ys.push_back(t.max.y + kGap - lo.y);
+        xs_.push_back(t.min.x - kGap - hi.x);
+        xs_.push_back(t.max.x + kGap - lo.x);
+        ys_.push_back(t.min.y - kGap - hi.y);
+        ys_.push_back(t.max.y + kGap - lo.y);
       }
       float nearest = everything ? std::numeric_limits<float>::max() : reach;
-      for (float x : xs) {
+      for (float x : xs_) {
         if (least.x <= most.x && (x < least.x || x > most.x)) continue;
-        for (float y : ys) {
+        for (float y : ys_) {
           if (least.y <= most.y && (y < least.y || y > most.y)) continue;
           const glm::vec2 c{x, y};
           const float d = glm::distance(c, start);
@@ -97,7 +113,6 @@ glm::vec2 HudKeepClear::place(glm::vec2 want, const Rect2& box) {
       if (everything) break;
     }
   }
-  avoid(box_at(best));
   return best;
 }
 

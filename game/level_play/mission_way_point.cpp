@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+
+#include <glm/common.hpp>
 
 #include "engine/core/world.hpp"
 #include "engine/platform/platform_services.hpp"
@@ -11,7 +14,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_rect.hpp"
-#include "game/level_play/hud_keep_clear.hpp"
+#include "game/level_play/hud_indicator.hpp"
 #include "game/level_play/level_manager.hpp"
 
 namespace sky {
@@ -40,6 +43,61 @@ std::string MissionWayPoint::distance_text(float metres) {
   return std::to_string(static_cast<long>(m)) + "m";
 }
 
+void MissionWayPoint::choose_distance_side(const Camera& cam, glm::vec2 canvas, glm::vec2 wanted) {
+  UiRect* d = Distance ? Distance->game_object().get<UiRect>() : nullptr;
+  const UiRect* marker = img->game_object().get<UiRect>();
+  if (!d || !marker) return;
+  if (!has_home_) {
+    home_anchor_ = d->anchor;
+    home_position_ = d->position;
+    has_home_ = true;
+  }
+  d->anchor = home_anchor_;
+  d->position = home_position_;
+  brackets_.clear();
+  const CameraView view = cam.view();
+  const glm::vec2 gap(HudKeepClear::kGap);
+  for (GameObject* e : world().find_all_with_tag("Enemy")) {
+    if (e->destroy_pending() || !e->active_in_hierarchy()) continue;
+    if (const std::optional<glm::vec2> at = world_to_canvas(view, canvas, e->transform().position())) {
+      const Rect2 b = HudIndicator::bracket_box(*at);
+      brackets_.push_back({b.min - gap, b.max + gap});
+    }
+  }
+  if (brackets_.empty()) return;
+  // Over the marker means over its caption too: the marker's words other than the distance.
+  const Rect2 own = marker->canvas_rect();
+  Rect2 carried = own;
+  for (GameObject* c : img->game_object().children()) {
+    if (c == &d->game_object() || !c->active_in_hierarchy() || !c->get<UiRect>()) continue;
+    const Rect2 b = HudKeepClear::bounds(*c);
+    carried.min = glm::min(carried.min, b.min);
+    carried.max = glm::max(carried.max, b.max);
+  }
+  const glm::vec2 half = d->size * 0.5f;
+  struct Side {
+    glm::vec2 anchor, position;
+  };
+  // Nearest first: where the scene put it, beside the marker right and left, over the caption.
+  const Side sides[] = {{home_anchor_, home_position_},
+                        {{1, 0.5f}, {gap.x + half.x, 0}},
+                        {{0, 0.5f}, {-gap.x - half.x, 0}},
+                        {{0.5f, 0}, {0, carried.min.y - own.min.y - gap.y - half.y}}};
+  for (const Side& s : sides) {
+    d->anchor = s.anchor;
+    d->position = s.position;
+    // Where the marker will stand with its words so: moved clear of the panels, if need be.
+    const glm::vec2 moved = room_.find(wanted, HudKeepClear::bounds(img->game_object())) - wanted;
+    const Rect2 r = d->canvas_rect();
+    const Rect2 shown{r.min + moved, r.max + moved};
+    if (std::none_of(brackets_.begin(), brackets_.end(), [&](const Rect2& b) { return HudKeepClear::overlaps(shown, b); }))
+      return;
+  }
+  // No side is free: it stays where the scene put it.
+  d->anchor = home_anchor_;
+  d->position = home_position_;
+}
+
 void MissionWayPoint::on_update() {
   Camera* cam = Camera::main(world());
   if (!img || !target || !cam) return;
@@ -65,10 +123,9 @@ void MissionWayPoint::on_update() {
     rect->position = wanted;
     // The caption above and the distance below hang past the marker: pinned to an edge, or over a
     // corner of the radar or the coin box, the whole group moves just clear.
-    HudKeepClear room(canvas);
-    for (const Ref<GameObject>& group : keepClearOf)
-      if (group) room.avoid_pieces_of(*group);
-    rect->position = room.place(wanted, HudKeepClear::bounds(img->game_object()));
+    room_.start_frame(canvas, keepClearOf);
+    choose_distance_side(*cam, canvas, wanted);
+    rect->position = room_.place(wanted, HudKeepClear::bounds(img->game_object()));
   }
   GameObject* player = Player ? Player.get() : (LevelManager::Instance ? LevelManager::Instance->Player.get() : nullptr);
   // The distance to fly: from the player to the waypoint (this object is the viewer).

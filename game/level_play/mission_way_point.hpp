@@ -1,7 +1,8 @@
 #pragma once
 // The waypoint marker: keeps a HUD image over a world point, pinned to the screen edges when the
 // point is off screen, with the distance to it in metres. The marker and its words are drawn
-// whole inside the window and clear of the HUD's fixed pieces.
+// whole inside the window and clear of the HUD's fixed pieces; the distance moves beside or over
+// the marker where an enemy's bracket (which follows the world too) would be under it.
 #include <string>
 #include <vector>
 
@@ -11,9 +12,11 @@
 #include "engine/core/behaviour.hpp"
 #include "engine/core/bindings.hpp"
 #include "engine/core/object_ref.hpp"
+#include "game/level_play/hud_keep_clear.hpp"
 
 namespace sky {
 
+class Camera;
 class Image;
 class Text;
 
@@ -39,6 +42,14 @@ class MissionWayPoint : public Behaviour {
 
   static void bind(Binder<MissionWayPoint>& b);
   void on_update() override;
+
+ private:
+  void choose_distance_side(const Camera& cam, glm::vec2 canvas, glm::vec2 wanted);
+
+  HudKeepClear room_;            // started afresh each frame
+  std::vector<Rect2> brackets_;  // what the enemies' brackets cover this frame
+  bool has_home_ = false;        // the distance's place in the scene (under the marker), once read
+  glm::vec2 home_anchor_{0.0f}, home_position_{0.0f};
 };
 
 }  // namespace sky

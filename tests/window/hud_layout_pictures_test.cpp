@@ -13,6 +13,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -243,6 +244,23 @@ void take_shape(test::GameplayWorld& g, const Shape& shape) {
   g.frames(1);
 }
 
+// The world point, `metres` ahead of the view, that lands on canvas point `at`.
+glm::vec3 seen_at(World& w, glm::vec2 canvas, glm::vec2 at, float metres) {
+  Camera* cam = Camera::main(w);
+  const Transform& view = cam->transform();
+  const glm::vec3 right = glm::normalize(glm::cross(glm::vec3(0, 1, 0), view.forward()));
+  const glm::vec3 up = glm::cross(view.forward(), right);
+  glm::vec2 offset{0.0f};  // metres right and up of the view's middle
+  const float per_unit = metres * 2 * std::tan(glm::radians(cam->field_of_view * 0.5f)) / canvas.y;
+  for (int i = 0; i < 8; ++i) {
+    const glm::vec3 p = view.position() + view.forward() * metres + right * offset.x + up * offset.y;
+    const std::optional<glm::vec2> got = world_to_canvas(cam->view(), canvas, p);
+    if (!got) break;
+    offset += glm::vec2(at.x - got->x, got->y - at.y) * per_unit;
+  }
+  return view.position() + view.forward() * metres + right * offset.x + up * offset.y;
+}
+
 std::vector<Screen> screens() {
   return {
       {"play", [](test::GameplayWorld&) {}},
@@ -266,6 +284,18 @@ std::vector<Screen> screens() {
          }
          player_hit(g.w).emit(PlayerHit{t.position() - glm::cross(glm::vec3(0, 1, 0), t.forward()) * 200.0f, 1});
          g.frames(2);
+       }},
+      {"crowd", [](test::GameplayWorld& g) {
+         // The waypoint in view with enemies under it and to its right: its distance goes left.
+         const Canvas* c = g.w.find("GameplayCanvas")->get<Canvas>();
+         const glm::vec2 canvas{c->width, c->height}, at = canvas * glm::vec2(0.42f, 0.45f);
+         waypoint(g).target->transform().set_position(seen_at(g.w, canvas, at, 600));
+         for (glm::vec2 offset : {glm::vec2(0, 70), glm::vec2(110, 0)}) {
+           GameObject& e = g.w.create_object("CrowdEnemy");
+           e.set_tag("Enemy");
+           e.transform().set_position(seen_at(g.w, canvas, at + offset, 400));
+         }
+         g.frames(1);
        }},
       {"cockpit", [](test::GameplayWorld& g) {
          // The next view: the gun sight and the marks come along.
@@ -327,6 +357,64 @@ TEST(HudLayout, MarksPinnedToEveryEdgeKeepClearOfThePanelsAndOfEachOther) {
       EXPECT_GE(g->w.find_object_of_type<HudIndicator>()->arrows_shown(), EdgeTargets::kCount);
       for (const std::string& f : layout_faults(g->w, canvas))
         ADD_FAILURE() << "waypoint place " << i << " at " << shape.name << ": " << f;
+    }
+  }
+}
+
+// Where the waypoint marker and enemies in view stand, in canvas units from the marker's middle.
+struct Crowd {
+  const char* name;
+  glm::vec2 marker;               // the marker, as a share of the canvas
+  std::vector<glm::vec2> enemies;  // from the marker's middle
+};
+
+TEST(HudLayout, TheWaypointsDistanceStandsClearOfTheBracketsOfEnemiesInView) {
+  // The waypoint's distance hung under the marker over an enemy's bracket there: both follow
+  // the world, so only the distance can give way, to a side of the marker that is free.
+  auto g = level_in_play();
+  MissionWayPoint& marker = waypoint(*g);
+  ASSERT_TRUE(marker.target && marker.Distance);
+  // Only the enemies placed here are in view.
+  for (GameObject* e : g->w.find_all_with_tag("Enemy")) e->set_active(false);
+  GameObject& holder = g->w.create_object("CrowdEnemies");
+  const std::vector<Crowd> crowds = {
+      {"one under", {0.42f, 0.45f}, {{0, 70}}},
+      {"under and right", {0.42f, 0.45f}, {{0, 70}, {110, 0}}},
+      {"under, right and left", {0.55f, 0.6f}, {{0, 70}, {200, 0}, {-200, 0}}},
+      {"under, near the lower edge", {0.3f, 0.78f}, {{0, 66}}},
+  };
+  for (const Shape& shape : kShapes) {
+    take_shape(*g, shape);
+    const glm::vec2 canvas = canvas_size_for_screen(shape.w, shape.h);
+    for (const Crowd& c : crowds) {
+      std::vector<GameObject*> enemies;
+      for (size_t i = 0; i < c.enemies.size(); ++i) {
+        GameObject& e = g->w.create_object("CrowdEnemy", &holder);
+        e.set_tag("Enemy");
+        enemies.push_back(&e);
+      }
+      // Placed afresh each frame as the view moves on, as near enemies stay in view.
+      for (int f = 0; f < 3; ++f) {
+        const glm::vec2 at = c.marker * canvas;
+        marker.target->transform().set_position(seen_at(g->w, canvas, at, 600));
+        for (size_t i = 0; i < enemies.size(); ++i)
+          enemies[i]->transform().set_position(seen_at(g->w, canvas, at + c.enemies[i], 400));
+        g->frames(1);
+      }
+      const Rect2 distance = marker.Distance->game_object().get<UiRect>()->canvas_rect();
+      const std::string where = std::string(c.name) + " at " + shape.name;
+      EXPECT_TRUE(inside(distance, {{0, 0}, canvas})) << where << ": " << str(distance);
+      int brackets = 0;
+      for (auto& o : g->w.objects()) {
+        if (o->name() != "EnemyBracket" || !shown(*o)) continue;
+        ++brackets;
+        EXPECT_FALSE(overlap(distance, bounds(*o))) << where << ": the distance " << str(distance) << " lies over a bracket "
+                                                    << str(bounds(*o));
+      }
+      EXPECT_GE(brackets, static_cast<int>(c.enemies.size())) << where;
+      for (const std::string& f : layout_faults(g->w, canvas)) ADD_FAILURE() << where << ": " << f;
+      for (GameObject* e : enemies) g->w.destroy(e);
+      g->frames(1);
     }
   }
 }
