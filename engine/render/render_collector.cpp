@@ -231,6 +231,35 @@ void RenderCollector::collect_ui(World& world, glm::vec2 canvas_size, RenderList
   add_unsaved_notice(world, canvas_size, out);
 }
 
+float RenderCollector::notice_top(const std::vector<UiDraw>& drawn, glm::vec2 canvas_size, glm::vec2 size) {
+  // Panel titles are the words a notice must never hide: a first run's privacy panel has its
+  // title where the notice used to sit. Next come buttons' and counters' words; the small
+  // ones (a mark's distance passing by) do not move it, so it does not jump about in flight.
+  constexpr float kTitleFont = 30, kCaptionFont = 24;
+  constexpr float kEdge = 12;
+  // Under the top strip of panels and banners (over open sky in flight), else at the foot of
+  // the window, else at its top; where none is clear, where it hides the least.
+  const float tops[] = {192.0f, canvas_size.y - size.y - kEdge, kEdge};
+  float best_top = tops[0], least_titles = -1, least_captions = -1;
+  for (float top : tops) {
+    const float x0 = (canvas_size.x - size.x) / 2, x1 = x0 + size.x, y1 = top + size.y;
+    float titles = 0, captions = 0;
+    for (const UiDraw& d : drawn) {
+      if (d.kind != UiKind::Text || d.text.empty() || d.font_size < kCaptionFont) continue;
+      const float w = std::min(x1, d.position.x + d.size.x) - std::max(x0, d.position.x);
+      const float h = std::min(y1, d.position.y + d.size.y) - std::max(top, d.position.y);
+      if (w > 0 && h > 0) (d.font_size >= kTitleFont ? titles : captions) += w * h;
+    }
+    if (least_titles < 0 || titles < least_titles || (titles == least_titles && captions < least_captions)) {
+      best_top = top;
+      least_titles = titles;
+      least_captions = captions;
+    }
+    if (titles == 0 && captions == 0) break;
+  }
+  return best_top;
+}
+
 void RenderCollector::add_unsaved_notice(World& world, glm::vec2 canvas_size, RenderList& out) {
   // Progress that does not reach the disk is the one failure the player must hear of, in every
   // scene: the store keeps retrying and the notice goes once a save works again. A store file
@@ -241,11 +270,10 @@ void RenderCollector::add_unsaved_notice(World& world, glm::vec2 canvas_size, Re
   constexpr int kAboveEverything = 100000;
   const std::string text = kept_nothing ? "Progress will not be kept this run: " + store.save_problem() + "."
                                         : "Progress cannot be saved right now. The game keeps trying.";
-  // Under the top strip of panels and banners, over open sky, at every screen shape; a long
-  // reason with its file path wraps onto more lines.
+  // A long reason with its file path wraps onto more lines.
   const float height = kept_nothing ? 64.0f : 50.0f;
   const glm::vec2 size{std::min(kept_nothing ? 900.0f : 620.0f, canvas_size.x - 40.0f), height};
-  const glm::vec2 pos{(canvas_size.x - size.x) / 2, 192.0f};
+  const glm::vec2 pos{(canvas_size.x - size.x) / 2, notice_top(out.ui, canvas_size, size)};
   out.ui.push_back(UiDraw::rect(pos, size, {0.55f, 0.06f, 0.06f, kept_nothing ? 1.0f : 0.9f}, kAboveEverything, 10.0f));
   out.ui.push_back(UiDraw::label(pos + glm::vec2(12, 6), size - glm::vec2(24, 12), text, kept_nothing ? 18 : 20,
                                  {1, 1, 1, 1}, UiTextAlign::MiddleCenter, kAboveEverything));

@@ -12,6 +12,9 @@ class RenderCollector {
  public:
   // Fills `out` (cleared first) for a picture of `width` x `height` pixels.
   static void collect(World& world, int width, int height, RenderList& out);
+  // Where the banner over every scene (progress not saved) puts its top among the frame's drawn
+  // UI: clear of every panel title.
+  static float notice_top(const std::vector<UiDraw>& drawn, glm::vec2 canvas_size, glm::vec2 size);
 
  private:
   static void collect_ui(World& world, glm::vec2 canvas_size, RenderList& out);

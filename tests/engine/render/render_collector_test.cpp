@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
@@ -141,6 +142,29 @@ TEST_F(CollectorTest, AStoreFileThatCouldNotBeOpenedIsNamedOnTopOfEveryFrameEven
   EXPECT_GT(notice->sorting_order, 1000);
   EXPECT_NE(notice->text.find("/home/p/.local/share/skyrend/prefs.sqlite3"), std::string::npos) << notice->text;
   EXPECT_NE(notice->text.find("the file is read-only"), std::string::npos) << notice->text;
+}
+
+TEST(UnsavedNoticePlace, TheNoticeCoversNoPanelTitleAndStaysPutForSmallWords) {
+  // On a first run with a store that could not be opened the notice sat over the privacy
+  // panel's title.
+  const glm::vec2 canvas{1280, 720}, size{900, 64};
+  const auto words = [](float y, float font) { return UiDraw::label({200, y}, {880, 60}, "Your privacy", font, glm::vec4(1)); };
+  struct Case {
+    const char* what;
+    std::vector<UiDraw> drawn;
+    float top;
+  };
+  const Case cases[] = {
+      {"nothing under it", {}, 192},
+      {"a mark's distance under it", {words(200, 18)}, 192},
+      {"a title under it", {words(215, 40)}, 720 - 64 - 12},
+      {"a title under it and a caption at the foot", {words(215, 40), words(650, 26)}, 12},
+      {"titles everywhere, the least at the top", {words(200, 40), words(640, 40), words(50, 40)}, 12},
+  };
+  for (const Case& c : cases) {
+    const float top = RenderCollector::notice_top(c.drawn, canvas, size);
+    EXPECT_FLOAT_EQ(top, c.top) << c.what;
+  }
 }
 
 TEST_F(CollectorTest, TheFocusRingFramesAButtonWithoutCoveringItsFaceAndStandsOutFromIt) {
