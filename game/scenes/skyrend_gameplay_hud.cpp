@@ -332,7 +332,7 @@ void build_results(UiBuilder& ui, World& w, GameObject& canvas, GameManager& gm)
   title.color = kGold;
   const float star_x[3] = {-110, 0, 110};
   for (int i = 0; i < 3; ++i) {
-    GameObject& slot = ui.node("StarSlot" + std::to_string(i), &cbox, {0.5f, 0}, {star_x[i], 126}, {90, 90});
+    GameObject& slot = ui.node("StarSlot" + std::to_string(i), &cbox, {0.5f, 0}, {star_x[i], 124}, {90, 90});
     ui.image("StarEmpty", &slot, {0.5f, 0.5f}, {0, 0}, {80, 80}, "star", {0.3f, 0.3f, 0.3f, 1});
     Image& star = ui.image("Star", &slot, {0.5f, 0.5f}, {0, 0}, {90, 90}, "star", kGold);
     star.game_object().add<AudioSource>("coin").play_on_awake = true;
@@ -341,7 +341,9 @@ void build_results(UiBuilder& ui, World& w, GameObject& canvas, GameManager& gm)
     if (i == 1) slot.add<StarSoundd>().StarSound_1 = &star.game_object();
     if (i == 2) slot.add<StarSounddd>().StarSound_1 = &star.game_object();
   }
-  GameObject& reward = ui.node("RewardRow", &cbox, {0.5f, 0}, {0, 210}, {420, 56});
+  // The balance row stands well clear of the buttons under it, so the ring round a lit NEXT
+  // does not run into its words.
+  GameObject& reward = ui.node("RewardRow", &cbox, {0.5f, 0}, {0, 204}, {420, 56});
   ui.label("RewardCaption", &reward, {0, 0.5f}, {60, 0}, {120, 30}, "REWARD", 22);
   ui.image("RewardCoin", &reward, {0.5f, 0.5f}, {-40, 0}, {48, 48}, "coin", kGold);
   Text& award = ui.label("ShowScore", &reward, {0.5f, 0.5f}, {90, 0}, {200, 56}, "0", 44, TextAlign::Left);
@@ -350,8 +352,8 @@ void build_results(UiBuilder& ui, World& w, GameObject& canvas, GameManager& gm)
   GameObject& anim = ui.node("CoinAnim", &reward, {0.5f, 0.5f}, {-40, 0}, {56, 56});
   ui.image("CoinAnimBurst", &anim, {0.5f, 0.5f}, {0, 0}, {100, 100}, "soft_circle", kGold);
   anim.set_active(false);
-  GameObject& balance = ui.node("CoinBalance", &cbox, {0.5f, 0}, {0, 262}, {260, 36});
-  ui.label("BalanceCaption", &balance, {0, 0.5f}, {50, 0}, {100, 28}, "BALANCE", 18);
+  GameObject& balance = ui.node("CoinBalance", &cbox, {0.5f, 0}, {0, 252}, {260, 36});
+  ui.label("BalanceCaption", &balance, {0, 0.5f}, {50, 0}, {100, 28}, "BALANCE", 20);
   ui.image("BalanceCoin", &balance, {0.5f, 0.5f}, {-10, 0}, {28, 28}, "coin", kGold);
   auto& uc = balance.add<updatecoins>();
   uc.coins = &ui.label("BalanceText", &balance, {0.5f, 0.5f}, {70, 0}, {120, 34}, "", 24, TextAlign::Left);
@@ -361,14 +363,14 @@ void build_results(UiBuilder& ui, World& w, GameObject& canvas, GameManager& gm)
   uc.Sound = &chime;
   uc.coinAnim = &anim;
 
-  Button& next = ui.button("NextButton", &cbox, {0.5f, 0}, {-140, 320}, {250, 68}, "NEXT", &gm, "btn_Next", kGreen);
+  Button& next = ui.button("NextButton", &cbox, {0.5f, 0}, {-140, 324}, {250, 68}, "NEXT", &gm, "btn_Next", kGreen);
   done.add<FocusStart>(std::vector<Ref<GameObject>>{&next.game_object()}, false);
   gm.nextButton = &next.game_object();
   // Watching a rewarded advert pays the bonus (wired with the rewards, gameplay_reward_parts).
-  Button& claim = ui.button("ClaimButton", &cbox, {0.5f, 0}, {140, 320}, {250, 68}, "CLAIM x2", nullptr, "", kButton, "");
+  Button& claim = ui.button("ClaimButton", &cbox, {0.5f, 0}, {140, 324}, {250, 68}, "CLAIM x2", nullptr, "", kButton, "");
   gm.claim = &claim;
-  ui.button("ReplayButton", &cbox, {0.5f, 0}, {-140, 394}, {250, 56}, "REPLAY", &gm, "btn_Replay");
-  ui.button("LevelsButton", &cbox, {0.5f, 0}, {140, 394}, {250, 56}, "LEVELS", &gm, "btn_Levels");
+  ui.button("ReplayButton", &cbox, {0.5f, 0}, {-140, 396}, {250, 56}, "REPLAY", &gm, "btn_Replay");
+  ui.button("LevelsButton", &cbox, {0.5f, 0}, {140, 396}, {250, 56}, "LEVELS", &gm, "btn_Levels");
   ui.button("LevelCompleteHomeButton", &cbox, {0.5f, 0}, {0, 458}, {250, 52}, "MAIN MENU", &gm, "btn_MainMenu");
 
   // The reward-vehicle offer: never shown by the level flow, kept for the scene's designers.
