@@ -64,7 +64,10 @@ void MissionWayPoint::choose_distance_side(const Camera& cam, glm::vec2 canvas, 
       brackets_.push_back({b.min - gap, b.max + gap});
     }
   }
-  if (brackets_.empty()) return;
+  if (brackets_.empty()) {
+    side_ = 0;
+    return;
+  }
   // Over the marker means over its caption too: the marker's words other than the distance.
   const Rect2 own = marker->canvas_rect();
   Rect2 carried = own;
@@ -83,16 +86,29 @@ void MissionWayPoint::choose_distance_side(const Camera& cam, glm::vec2 canvas, 
                         {{1, 0.5f}, {gap.x + half.x, 0}},
                         {{0, 0.5f}, {-gap.x - half.x, 0}},
                         {{0.5f, 0}, {0, carried.min.y - own.min.y - gap.y - half.y}}};
-  for (const Side& s : sides) {
+  const auto clear_of_brackets = [&](const Side& s) {
     d->anchor = s.anchor;
     d->position = s.position;
     // Where the marker will stand with its words so: moved clear of the panels, if need be.
     const glm::vec2 moved = room_.find(wanted, HudKeepClear::bounds(img->game_object())) - wanted;
     const Rect2 r = d->canvas_rect();
     const Rect2 shown{r.min + moved, r.max + moved};
-    if (std::none_of(brackets_.begin(), brackets_.end(), [&](const Rect2& b) { return HudKeepClear::overlaps(shown, b); }))
-      return;
+    return std::none_of(brackets_.begin(), brackets_.end(), [&](const Rect2& b) { return HudKeepClear::overlaps(shown, b); });
+  };
+  // Home when it is free; else the side it took last frame while that stays free, so it does not
+  // flick from side to side as the brackets drift.
+  if (clear_of_brackets(sides[0])) {
+    side_ = 0;
+    return;
   }
+  if (side_ > 0 && clear_of_brackets(sides[side_])) return;
+  for (int i = 1; i < 4; ++i) {
+    if (i != side_ && clear_of_brackets(sides[i])) {
+      side_ = i;
+      return;
+    }
+  }
+  side_ = 0;
   // No side is free: it stays where the scene put it.
   d->anchor = home_anchor_;
   d->position = home_position_;

@@ -50,6 +50,7 @@ class MissionWayPoint : public Behaviour {
   std::vector<Rect2> brackets_;  // what the enemies' brackets cover this frame
   bool has_home_ = false;        // the distance's place in the scene (under the marker), once read
   glm::vec2 home_anchor_{0.0f}, home_position_{0.0f};
+  int side_ = 0;  // where the distance stood last frame: 0 home, 1 right, 2 left, 3 over the caption
 };
 
 }  // namespace sky
