@@ -159,8 +159,7 @@ GlRenderer::~GlRenderer() {
   glDeleteTextures(1, &cloud_tex_);
   glDeleteVertexArrays(1, &water_vao_);
   glDeleteBuffers(1, &water_vbo_);
-  glDeleteBuffers(1, &water_ibo_);
-  glDeleteBuffers(1, &water_coarse_ibo_);
+  glDeleteBuffers(static_cast<GLsizei>(water_ibos_.size()), water_ibos_.data());
   glDeleteVertexArrays(1, &particle_vao_);
   glDeleteBuffers(1, &particle_quad_vbo_);
   glDeleteBuffers(1, &particle_vbo_);

@@ -116,8 +116,8 @@ class GlRenderer final : public Renderer {
   // by row and the index buffer makes the cells.
   static constexpr unsigned kSkyCellsAcross = 32, kSkyCellsDown = 36;
   GLuint sky_grid_vao_ = 0, sky_grid_ibo_ = 0;
-  GLuint water_vao_ = 0, water_vbo_ = 0, water_ibo_ = 0, water_coarse_ibo_ = 0;
-  GLsizei water_indices_ = 0, water_coarse_indices_ = 0;
+  GLuint water_vao_ = 0, water_vbo_ = 0;
+  std::array<GLuint, 3> water_ibos_{};  // the grid's quads on every 1st, 2nd and 4th point
   // Where each line of the water grid lies, in radii from its centre; and, for a lake, which
   // groups of its cells lie where the ground is above the water (for the lake's ground).
   std::vector<float> water_lines_;

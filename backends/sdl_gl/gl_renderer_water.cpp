@@ -21,7 +21,6 @@ constexpr int kWaterGroupLines = 4;  // the water grid is culled in squares of t
 void GlRenderer::build_water_grid() {
   // A grid over -1..1, warped in the vertex shader so it is dense near the camera.
   std::vector<float> grid;
-  std::vector<GLuint> idx;
   const int n = kWaterGrid + 1;
   for (int j = 0; j < n; ++j)
     for (int i = 0; i < n; ++i) {
@@ -43,24 +42,23 @@ void GlRenderer::build_water_grid() {
       }
     return out;
   };
-  idx = grid_indices(1);
-  // Lakes are calm and mostly hidden under the land: every other grid point is enough there.
-  const std::vector<GLuint> coarse = grid_indices(2);
-  water_indices_ = static_cast<GLsizei>(idx.size());
-  water_coarse_indices_ = static_cast<GLsizei>(coarse.size());
-  glGenBuffers(1, &water_coarse_ibo_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, water_coarse_ibo_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(coarse.size() * sizeof(GLuint)), coarse.data(), GL_STATIC_DRAW);
+  // Every grid point for the sea at high; every other one for the sea at medium and for lakes
+  // (calm, and mostly hidden under the land); every fourth for the flat view's opaque sea, whose
+  // pixels only take the colour of its points.
+  for (std::size_t k = 0; k < water_ibos_.size(); ++k) {
+    const std::vector<GLuint> indices = grid_indices(1 << k);
+    glGenBuffers(1, &water_ibos_[k]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, water_ibos_[k]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
+                 GL_STATIC_DRAW);
+  }
   glGenVertexArrays(1, &water_vao_);
   glGenBuffers(1, &water_vbo_);
-  glGenBuffers(1, &water_ibo_);
   glBindVertexArray(water_vao_);
   glBindBuffer(GL_ARRAY_BUFFER, water_vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(grid.size() * sizeof(float)), grid.data(), GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, water_ibo_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(GLuint)), idx.data(), GL_STATIC_DRAW);
 }
 
 void GlRenderer::draw_water(const RenderList& list, const FrameState& fs) {
@@ -95,9 +93,11 @@ void GlRenderer::draw_water(const RenderList& list, const FrameState& fs) {
   }
   glBindVertexArray(water_vao_);
   // The lower levels light the sea per vertex and take every other grid point: the waves are
-  // long enough for it, and on a software rasteriser every vertex is the main thread's work.
-  const bool fine = open_sea && !q.simple_water;
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, fine ? water_ibo_ : water_coarse_ibo_);
+  // long enough for it, and on a software rasteriser every vertex is the main thread's work and
+  // every triangle the drawing threads' (the flat view's sea on every fourth point costs about
+  // 0.6 ms less a frame than on every other one, on two threads).
+  const std::size_t coarseness = !open_sea ? 1 : opaque ? 2 : q.simple_water ? 1 : 0;
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, water_ibos_[coarseness]);
   // Only the squares of the grid in the view (the sea always reaches the horizon, so the far
   // plane pulled in for culling does not count here), and on a lake only those where the ground
   // can be below the water. Each row of quads is drawn from its first such square to its last,
@@ -115,7 +115,7 @@ void GlRenderer::draw_water(const RenderList& list, const FrameState& fs) {
     }
     return true;
   };
-  const int stride = fine ? 1 : 2;
+  const int stride = 1 << coarseness;
   const int row_quads = kWaterGrid / stride, group_quads = kWaterGroupLines / stride;
   water_count_.clear();
   water_offset_.clear();
