@@ -5,8 +5,12 @@
 #include <stb/stb_image.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <thread>
 
 #include "backends/sdl_gl/gl_driver_pin.hpp"
+#include "backends/sdl_gl/software_raster_threads.hpp"
 #include "engine/core/log.hpp"
 
 namespace sky {
@@ -51,6 +55,7 @@ std::unique_ptr<SdlGlWindow> SdlGlWindow::create(const WindowOptions& options, s
     set_error(error, std::string("no window: ") + SDL_GetError());
     return nullptr;  // the destructor closes the video subsystem
   }
+  const std::optional<unsigned> raster_threads = SoftwareRasterThreads::limit(std::thread::hardware_concurrency());
   w->context_ = SDL_GL_CreateContext(w->window_);
   if (!w->context_) {
     set_error(error, std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
@@ -70,6 +75,9 @@ std::unique_ptr<SdlGlWindow> SdlGlWindow::create(const WindowOptions& options, s
   if (!options.icon_file.empty()) w->set_icon(options.icon_file);
   Log::info("window " + std::to_string(options.width) + "x" + std::to_string(options.height) + " on " +
             w->video_driver_ + ", GL " + std::to_string(epoxy_gl_version()) + " (" + w->gl_renderer_ + ")");
+  if (raster_threads && w->gl_renderer_.find("llvmpipe") != std::string::npos)
+    Log::info("software rasteriser on " + std::to_string(*raster_threads) +
+              " drawing threads (LP_NUM_THREADS in the environment chooses another number)");
   return w;
 }
 
