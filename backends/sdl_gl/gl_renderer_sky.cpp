@@ -9,6 +9,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "backends/sdl_gl/gl_frame_state.hpp"
+#include "backends/sdl_gl/gl_mesh_cache.hpp"
 #include "backends/sdl_gl/gl_renderer.hpp"
 #include "backends/sdl_gl/gl_texture_upload.hpp"
 #include "engine/physics/terrain_height.hpp"
@@ -142,14 +143,29 @@ void GlRenderer::draw_sky(const RenderList& list, const FrameState& fs, bool per
 }
 
 float GlRenderer::sky_hidden_below(const RenderList& list, const FrameState& fs) const {
+  // How far up a view ray must point not to meet a surface `height` below the eye within `reach`
+  // of it, kept with a margin of about a degree.
+  auto beyond = [](float height, float reach) { return -height / std::sqrt(height * height + reach * reach) - 0.02f; };
+  if (!list.camera) return -2.0f;
   // The open sea reaches the far clip all around (draw_water's radius), so from above it every
-  // view ray further down than its far edge meets it: the sky there is never seen. Kept with a
-  // margin of about a degree; from under the surface or over lakes the whole sky is drawn.
-  const float height = fs.eye.y - kSeaLevel;
-  if (TerrainRegistry::water(list.environment.ground) != WaterKind::OpenSea || !list.camera || height < 1.0f)
-    return -2.0f;
-  const float reach = std::max(list.camera->far_clip, 1000.0f);
-  return -height / std::sqrt(height * height + reach * reach) - 0.02f;
+  // view ray further down than its far edge meets it: the sky there is never seen.
+  const float over_sea = fs.eye.y - kSeaLevel;
+  if (TerrainRegistry::water(list.environment.ground) == WaterKind::OpenSea && over_sea >= 1.0f)
+    return beyond(over_sea, std::max(list.camera->far_clip, 1000.0f));
+  // Over land the ground is drawn without a gap out to the grid's edge, or to the far plane
+  // pulled in for culling where that comes first: a ray that drops below the ground's lowest
+  // point before either has met the ground (or a lake over it). Shading those rows of sky only
+  // to fail the depth test cost a third of a land level's frame on a software rasteriser.
+  const std::vector<TerrainChunk>& chunks = meshes_->terrain_chunks();
+  if (!list.environment.ground || meshes_->terrain() != list.environment.ground || chunks.empty()) return -2.0f;
+  float lowest = chunks.front().min.y;
+  for (const TerrainChunk& c : chunks) lowest = std::min(lowest, c.min.y);
+  const float to_edge = kTerrainGrid.half_extent - std::max(std::abs(fs.eye.x), std::abs(fs.eye.z));
+  const glm::vec4& far_plane = fs.planes[5];
+  const float to_far = glm::dot(glm::vec3(far_plane), fs.eye) + far_plane.w;
+  const float over_ground = fs.eye.y - lowest;
+  if (over_ground < 1.0f || to_edge <= 0.0f) return -2.0f;
+  return beyond(over_ground, std::min(to_edge, to_far));
 }
 
 }  // namespace sky
