@@ -27,6 +27,10 @@ layout(std140) uniform Frame {
 // colour as it is (a share of 1, nothing added). Blending over a tinted picture with the tint
 // laid on the blended colour too gives the same as tinting afterwards. Clamped first, as the
 // picture's bytes clamp what a shader writes (a hit mesh lit past white stays white under it).
+// The flat view's sky, sea and meshes lay it on per vertex with the rest of their colour (the
+// sum is affine, so the pixels between take the same as tinting them one by one): worked out
+// per pixel it cost more than a millisecond of a two-thread frame on a software rasteriser. The
+// other levels never use it in the 3D view (their tints go on in the upscale or the HUD).
 vec3 backdrop(vec3 c) {
   return clamp(c, 0.0, 1.0) * u_backdrop.a + u_backdrop.rgb;
 }
@@ -95,7 +99,7 @@ void main() {
   float toward_sun = pow(max(dot(-to_eye / max(dist, 1e-3), l), 0.0), 8.0);
   v_fog_colour = mix(u_fog.rgb, u_sun_colour.rgb, toward_sun * 0.35);
 #ifdef FOG_PER_VERTEX
-  v_colour = mix(v_fog_colour, v_colour, v_fog);
+  v_colour = backdrop(mix(v_fog_colour, v_colour, v_fog));
 #endif
   gl_Position = u_view_proj * w;
 }
@@ -113,9 +117,9 @@ uniform vec4 u_tint;
 out vec4 o_colour;
 void main() {
 #ifdef FOG_PER_VERTEX
-  o_colour = vec4(backdrop(v_colour), u_tint.a);
+  o_colour = vec4(v_colour, u_tint.a);
 #else
-  o_colour = vec4(backdrop(mix(v_fog_colour, v_colour, v_fog)), u_tint.a);
+  o_colour = vec4(mix(v_fog_colour, v_colour, v_fog), u_tint.a);
 #endif
 }
 )";
@@ -166,7 +170,7 @@ void main() {
   // Blend into the fog colour at the horizon so distant ground and sky meet without a seam.
   float near_horizon = 1.0 / (1.0 + abs(y) * 18.0);
   c = mix(c, u_fog.rgb, near_horizon * near_horizon * step(0.00001, u_fog.a) * 0.85);
-  o_colour = vec4(backdrop(c), 1.0);
+  o_colour = vec4(c, 1.0);
 }
 )";
 
@@ -196,7 +200,7 @@ void main() {
   c += u_sun_colour.rgb * (0.18 / (1.0 + d * 40.0) + 0.25 / (1.0 + d * 400.0));
   float near_horizon = 1.0 / (1.0 + abs(y) * 18.0);
   c = mix(c, u_fog.rgb, near_horizon * near_horizon * step(0.00001, u_fog.a) * 0.85);
-  v_colour = c;
+  v_colour = backdrop(c);
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
@@ -206,7 +210,7 @@ const char* const kVertexColourFragment = R"(
 in vec3 v_colour;
 out vec4 o_colour;
 void main() {
-  o_colour = vec4(backdrop(v_colour), 1.0);
+  o_colour = vec4(v_colour, 1.0);
 }
 )";
 
@@ -269,7 +273,7 @@ void main() {
   float depth = max(y - ground_at(xz), 0.0);
   vec3 body = mix(u_water_shallow.rgb, u_water_deep.rgb, smoothstep(0.0, 22.0, depth));
   float foam = (1.0 - smoothstep(0.2, 1.6, depth)) * (0.6 + 0.4 * sin(t * 2.0 + xz.x * 0.3 + xz.y * 0.2));
-  v_colour = mix(body * v_body + v_over, vec3(0.95, 0.97, 1.0) * v_fog, clamp(foam, 0.0, 1.0) * 0.7) + v_fog_part;
+  v_colour = backdrop(mix(body * v_body + v_over, vec3(0.95, 0.97, 1.0) * v_fog, clamp(foam, 0.0, 1.0) * 0.7) + v_fog_part);
 #endif
   gl_Position = u_view_proj * vec4(v_world, 1.0);
 }
@@ -321,9 +325,9 @@ void main() {
 #endif
   float alpha = mix(0.55, 0.96, smoothstep(0.0, 4.0, depth));
 #ifdef VERTEX_LIT
-  o_colour = vec4(backdrop(c + v_fog_part), alpha);
+  o_colour = vec4(c + v_fog_part, alpha);
 #else
-  o_colour = vec4(backdrop(apply_fog(c, v_world)), alpha);
+  o_colour = vec4(apply_fog(c, v_world), alpha);
 #endif
 }
 )";
