@@ -23,6 +23,7 @@
 #include "game/events/player_hit.hpp"
 #include "game/level_play/hud_keep_clear.hpp"
 #include "game/level_play/level_manager.hpp"
+#include "game/level_play/nearest_few.hpp"
 
 namespace sky {
 namespace {
@@ -179,31 +180,43 @@ void HudIndicator::on_late_update() {
 void HudIndicator::mark_enemies(const CameraView& cam, glm::vec2 canvas, GameObject* player) {
   const glm::mat4 view = view_matrix(cam);
   const glm::vec3 from = player->transform().position();
-  labelled_.clear();  // a group far off gets one distance, not a smear of digits
+  seen_.clear();
   for (GameObject* e : world().find_all_with_tag("Enemy")) {
     if (e->destroy_pending() || !e->active_in_hierarchy()) continue;
     const glm::vec3 pos = e->transform().position();
     const glm::vec3 v = glm::vec3(view * glm::vec4(pos, 1.0f));
-    const Placement p = place(v, world_to_canvas(cam, canvas, pos), canvas, edgeMargin);
-    const glm::vec4 colour = colour_of(kind_of(*e));
+    seen_.push_back({place(v, world_to_canvas(cam, canvas, pos), canvas, edgeMargin), colour_of(kind_of(*e)),
+                     glm::distance(from, pos), false});
+  }
+  // The edge holds a few dozen arrows before they would spill inward over the view, and each
+  // one placed makes the search for room for the next one longer: in a fight bigger than that
+  // the nearest enemies out of view get arrows.
+  ranked_.clear();
+  for (size_t i = 0; i < seen_.size(); ++i)
+    if (!seen_[i].placement.on_screen) ranked_.emplace_back(seen_[i].metres, i);
+  keep_nearest(ranked_, kMostArrows);
+  for (const auto& r : ranked_) seen_[r.second].arrow = true;
+  labelled_.clear();  // a group far off gets one distance, not a smear of digits
+  for (const Seen& seen : seen_) {
+    const Placement& p = seen.placement;
     if (p.on_screen) {
       Image& b = bracket(static_cast<size_t>(shown_brackets_));
       Text& label = *bracket_labels_[static_cast<size_t>(shown_brackets_)];
       ++shown_brackets_;
       b.game_object().set_active(true);
-      b.color = colour;
+      b.color = seen.colour;
       put(b.game_object(), p.at);
-      label.text = distance_text(glm::distance(from, pos));
-      label.color = colour;
+      label.text = distance_text(seen.metres);
+      label.color = seen.colour;
       const bool crowded = std::any_of(labelled_.begin(), labelled_.end(), [&](glm::vec2 q) {
         return std::abs(q.x - p.at.x) < kLabelWidth && std::abs(q.y - p.at.y) < kLabelHeight * 2;
       }) || !room_.is_clear(label.game_object().get<UiRect>()->canvas_rect());  // never over a panel's words
       label.game_object().set_active(!crowded);
       if (!crowded) labelled_.push_back(p.at);
-    } else {
+    } else if (seen.arrow) {
       Image& a = arrow(static_cast<size_t>(shown_arrows_++));
       a.game_object().set_active(true);
-      a.color = {colour.r, colour.g, colour.b, 0.9f};
+      a.color = {seen.colour.r, seen.colour.g, seen.colour.b, 0.9f};
       a.rotation_degrees = p.arrow_degrees;
       // Along the edge, clear of the panels there and of the arrows already out.
       const glm::vec2 half(kArrowSize * 0.5f);

@@ -1,10 +1,12 @@
 #pragma once
 // The fight on the HUD: a bracket with its distance on every live enemy in view (coloured by
-// kind), an arrow at the screen's edge toward each one out of view, the lock-on mark and tone
-// of the current missile launcher, a red flash and an arrow toward the shooter when the player
-// is hit, the gun sight wherever the view is, and the current launcher's ammunition text.
+// kind), an arrow at the screen's edge toward each one out of view (toward the nearest two dozen
+// in a bigger fight), the lock-on mark and tone of the current missile launcher, a red flash and
+// an arrow toward the shooter when the player is hit, the gun sight wherever the view is, and
+// the current launcher's ammunition text.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -46,6 +48,8 @@ class HudIndicator : public Behaviour {
   float flashSeconds = 0.35f;
   float hitCueSeconds = 1.5f;
   float edgeMargin = 40;      // canvas units kept clear at the edges for arrows
+  // Arrows shown at most, toward the nearest enemies out of view.
+  static constexpr size_t kMostArrows = 24;
   // The HUD groups whose shown pieces the edge arrows and the distances keep clear of (the
   // fixed panels, the touch controls, the waypoint marker), set in the scene.
   std::vector<Ref<GameObject>> keepClearOf;
@@ -93,6 +97,16 @@ class HudIndicator : public Behaviour {
   std::vector<Image*> arrows_;
   HudKeepClear room_;                // where the arrows may go, started afresh each frame
   std::vector<glm::vec2> labelled_;  // brackets given a distance this frame
+  // Each live enemy this frame: where its mark goes, its colour, how far it is, and whether it
+  // is out of view and near enough to get an arrow.
+  struct Seen {
+    Placement placement;
+    glm::vec4 colour;
+    float metres;
+    bool arrow;
+  };
+  std::vector<Seen> seen_;
+  std::vector<std::pair<float, size_t>> ranked_;  // (metres, index in seen_) of those out of view
   int shown_brackets_ = 0, shown_arrows_ = 0;
   bool was_locked_ = false;
   bool lock_over_own_ = false;

@@ -55,9 +55,11 @@ void HudKeepClear::avoid_pieces_of(const GameObject& group) {
   }
 }
 
-bool HudKeepClear::is_clear(const Rect2& r) const {
+bool HudKeepClear::is_clear(const Rect2& r) const { return clear_of(taken_, r); }
+
+bool HudKeepClear::clear_of(const std::vector<Rect2>& taken, const Rect2& r) {
   const Rect2 grown{r.min - glm::vec2(kGap), r.max + glm::vec2(kGap)};
-  return std::none_of(taken_.begin(), taken_.end(), [&](const Rect2& t) { return overlap(grown, t); });
+  return std::none_of(taken.begin(), taken.end(), [&](const Rect2& t) { return overlap(grown, t); });
 }
 
 glm::vec2 HudKeepClear::place(glm::vec2 want, const Rect2& box) {
@@ -89,8 +91,12 @@ glm::vec2 HudKeepClear::find(glm::vec2 want, const Rect2& box) {
       const Rect2 around{start + lo - glm::vec2(reach + kGap), start + hi + glm::vec2(reach + kGap)};
       xs_.assign({start.x, least.x, most.x});
       ys_.assign({start.y, least.y, most.y});
+      // A box whose centre is within reach lies inside `around`, gap and all: only what is in
+      // there can be in its way.
+      in_reach_.clear();
       for (const Rect2& t : taken_) {
         if (!everything && !overlap(t, around)) continue;
+        in_reach_.push_back(t);
         xs_.push_back(t.min.x - kGap - hi.x);
         xs_.push_back(t.max.x + kGap - lo.x);
         ys_.push_back(t.min.y - kGap - hi.y);
@@ -103,7 +109,7 @@ glm::vec2 HudKeepClear::find(glm::vec2 want, const Rect2& box) {
           if (least.y <= most.y && (y < least.y || y > most.y)) continue;
           const glm::vec2 c{x, y};
           const float d = glm::distance(c, start);
-          if (d <= nearest && is_clear(box_at(c))) {
+          if (d <= nearest && clear_of(in_reach_, box_at(c))) {
             nearest = d;
             best = c;
             found = true;

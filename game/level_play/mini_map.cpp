@@ -10,6 +10,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "game/level_play/level_manager.hpp"
+#include "game/level_play/nearest_few.hpp"
 
 namespace sky {
 
@@ -97,8 +98,14 @@ void MiniMap::on_late_update() {
     near.clear();
     near_places.clear();
     const float near_ring = centreClear + (radius - centreClear) * std::sqrt(kPartedShare);
+    // That ring has room to part a few dozen dots; past that a crowd reads as a crowd, and
+    // parting every dot from every other would cost the square of their number.
+    ranked_.clear();
     for (size_t i = 0; i < places.size(); ++i)
-      if (glm::length(places[i]) < near_ring) near.push_back(i), near_places.push_back(places[i]);
+      if (const float r = glm::length(places[i]); r < near_ring) ranked_.emplace_back(r, i);
+    keep_nearest(ranked_, kMostParted);
+    std::sort(ranked_.begin(), ranked_.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    for (const auto& r : ranked_) near.push_back(r.second), near_places.push_back(places[r.second]);
     spread(near_places, dotSize * 1.2f, radius, centreClear);
     for (size_t k = 0; k < near.size(); ++k) places[near[k]] = near_places[k];
     for (const glm::vec2 at : places) {

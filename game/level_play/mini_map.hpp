@@ -4,7 +4,10 @@
 // beyond the radar's range. Destroyed enemies simply stop being drawn. Near contacts get more of
 // the radar than far ones (the distance is drawn on a square-root scale), none is drawn over the
 // player's arrow, and near dots that would overlap give way round their ring (their distance from the
-// centre, the contact's range, stays true) so two contacts never read as one.
+// centre, the contact's range, stays true) so two contacts never read as one (the nearest four
+// dozen, in a crowd bigger than the radar has room to part).
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -23,6 +26,8 @@ class MiniMap : public Behaviour {
   float centreClear = 15;  // canvas units round the centre kept for the player's arrow
   // Contacts within this share of the range are parted when they overlap; farther ones are not.
   static constexpr float kPartedShare = 0.4f;
+  // Of those, the nearest this many at most (about what that part of the radar has room for).
+  static constexpr size_t kMostParted = 48;
   std::vector<Image*> dots;  // made as needed under this object
 
   static void bind(Binder<MiniMap>& b);
@@ -42,6 +47,7 @@ class MiniMap : public Behaviour {
   // Each frame's contacts on the radar and the near ones among them, reused frame to frame.
   std::vector<glm::vec2> places_, near_places_;
   std::vector<size_t> near_;
+  std::vector<std::pair<float, size_t>> ranked_;  // (radar radius, index) of the near ones
 };
 
 }  // namespace sky

@@ -98,6 +98,36 @@ TEST_F(FightOnScreen, EveryLiveEnemyHasABracketOrAnEdgeArrow) {
   EXPECT_EQ(ind->brackets_shown() + ind->arrows_shown(), enemies - 1);
 }
 
+// Past what the edge holds, the nearest enemies out of view get the arrows: a near group off to
+// the left and a far one off to the right, made in turns, show arrows on the left edge only; the
+// radar still draws every contact.
+TEST_F(FightOnScreen, AFightBiggerThanTheEdgeHoldsPointsItsArrowsAtTheNearestEnemiesOutOfView) {
+  const Transform& t = player->transform();
+  constexpr int kEach = 30;
+  for (int i = 0; i < kEach; ++i)
+    for (const float side : {-1.0f, 1.0f}) {
+      GameObject& e = g.w.create_object("Decoy");
+      e.set_tag("Enemy");
+      const float metres = side < 0 ? 150.0f + 10.0f * static_cast<float>(i) : 2000.0f + 10.0f * static_cast<float>(i);
+      e.transform().set_position(t.position() + t.right() * (side * metres));
+    }
+  g.frames(2);
+  ASSERT_GE(live_enemies(), 2 * kEach);
+  EXPECT_EQ(ind->arrows_shown(), static_cast<int>(HudIndicator::kMostArrows));
+  int left = 0, right = 0;
+  for (GameObject* a : ind->marks->children()) {
+    if (!a->active_self() || a->name() != "EnemyEdgeArrow") continue;
+    (a->get<UiRect>()->position.x < 640 ? left : right) += 1;
+  }
+  EXPECT_EQ(left, static_cast<int>(HudIndicator::kMostArrows));
+  EXPECT_EQ(right, 0) << "no arrow toward the far group while nearer enemies go without";
+  GameObject* radar = g.w.find("Minimap");
+  ASSERT_NE(radar, nullptr);
+  int dots = 0;
+  for (GameObject* d : radar->children()) dots += d->name() == "RadarDot" && d->active_self() ? 1 : 0;
+  EXPECT_EQ(dots, live_enemies());
+}
+
 TEST_F(FightOnScreen, AMissileLockShowsTheMarkOnTheTargetAndSoundsOnce) {
   WeaponLauncher* missiles = current_launcher();
   ASSERT_TRUE(missiles && missiles->Seeker);
