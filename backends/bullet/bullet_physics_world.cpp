@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "backends/bullet/bullet_entry.hpp"
+#include "backends/bullet/crowd_broadphase.hpp"
 
 namespace sky {
 
@@ -21,13 +22,29 @@ btDefaultCollisionConstructionInfo small_pools() {
   info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
   return info;
 }
+
+// Bodies of a group that never meets itself (the enemy aircraft) share a tree of their own in the
+// broadphase, one tree for each group and mask, so a swarm of them costs no pair finding among
+// themselves.
+std::uint64_t crowd_key(const btCollisionObject& o) {
+  const auto* e = static_cast<const Entry*>(o.getUserPointer());
+  if (!e || e->kind != Entry::Kind::Body || e->inert || (e->group & e->mask)) return 0;
+  return std::uint64_t{e->group} << 32 | e->mask;
+}
+
+bool crowds_may_meet(std::uint64_t a, std::uint64_t b) {
+  const auto group = [](std::uint64_t k) { return static_cast<std::uint32_t>(k >> 32); };
+  const auto mask = [](std::uint64_t k) { return static_cast<std::uint32_t>(k); };
+  return (group(a) & mask(b)) && (group(b) & mask(a));
+}
+
 }  // namespace
 
 struct BulletPhysicsWorld::Impl {
   GroupFilter filter;  // outlives the world that calls it
   btDefaultCollisionConfiguration config{small_pools()};
   btCollisionDispatcher dispatcher{&config};
-  btDbvtBroadphase broadphase;
+  CrowdBroadphase broadphase{crowd_key, crowds_may_meet};
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
   glm::vec3 gravity{0, -9.81f, 0};
@@ -50,8 +67,6 @@ struct BulletPhysicsWorld::Impl {
 
   Impl() {
     world.getPairCache()->setOverlapFilterCallback(&filter);
-    // Overlaps are found once per step, tree against tree, rather than once per moved body.
-    broadphase.m_deferedcollide = true;
     world.setGravity(bt(gravity));
     // Same order of solving every run: no randomised constraint order.
     world.getSolverInfo().m_solverMode &= ~SOLVER_RANDMIZE_ORDER;

@@ -126,6 +126,75 @@ INSTANTIATE_TEST_SUITE_P(
                       Crowd{"KinematicBodiesOfAGroupThatIgnoresItself", true, 2, ~2u}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A crowd (a group that ignores itself) is kept apart from the rest for finding pairs, so it
+// must still meet everything outside it, be found by rays and blasts, and take a body back
+// into the rest when its group changes.
+TEST_F(PhysicsFixture, ACrowdStillMeetsWhatIsOutsideItAndRaysAndBlastsFindIt) {
+  auto& ground = make("Ground", {0, 0, 0});
+  ground.add<BoxCollider>().size = {100, 1, 100};
+  auto& gate = make("Gate", {-2, 1, 0});
+  auto& gate_box = gate.add<BoxCollider>();
+  gate_box.size = {2, 2, 20};
+  gate_box.is_trigger = true;
+  constexpr int kBodies = 10;
+  std::vector<GameObject*> body;
+  for (int i = 0; i < kBodies; ++i) {
+    // Even ones kinematic, odd ones dynamic; all overlapping one another and the ground.
+    auto& o = make("Body" + std::to_string(i), {0.5f * static_cast<float>(i) - 2, 0.9f, 0});
+    o.add<BoxCollider>().size = {2, 1, 2};
+    auto& rb = o.add<Rigidbody>();
+    rb.is_kinematic = i % 2 == 0;
+    rb.use_gravity = false;
+    rb.collision_group = 2;
+    rb.collision_mask = ~2u;
+    body.push_back(&o);
+  }
+  // A body of the default group and one of another crowd, each in the middle of the crowd.
+  auto& player = make("Player", {0.5f, 3, 0});
+  player.add<BoxCollider>().size = {1, 4, 1};
+  player.add<Rigidbody>().use_gravity = false;
+  auto& other = make("Other", {1.5f, 3, 0});
+  other.add<BoxCollider>().size = {1, 4, 1};
+  auto& other_rb = other.add<Rigidbody>();
+  other_rb.use_gravity = false;
+  other_rb.collision_group = 4;
+  other_rb.collision_mask = ~4u;
+  w.settle_new_objects();
+  frames(2);
+
+  const auto heard_line = [&](const std::string& l) { return std::count(log.begin(), log.end(), l); };
+  for (int i = 0; i < kBodies; ++i) {
+    const std::string name = "Body" + std::to_string(i);
+    EXPECT_EQ(heard_line("Ground hit " + name), 1) << name;
+    for (int k = 0; k < kBodies; ++k) EXPECT_EQ(heard_line(name + " hit Body" + std::to_string(k)), 0) << name;
+  }
+  EXPECT_EQ(heard_line("Gate entered by Body0"), 1);
+  EXPECT_EQ(heard_line("Player hit Body5"), 1) << "the default group meets the crowd";
+  EXPECT_EQ(heard_line("Other hit Body7"), 1) << "two crowds that may meet do";
+
+  auto hit = physics->raycast({-2.9f, 10, 0}, {0, -1, 0}, 20);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->object, body[0]);
+  const auto caught = physics->overlap_sphere({-2, 0.9f, 0}, 0.3f);
+  EXPECT_NE(std::find_if(caught.begin(), caught.end(), [&](Collider* c) { return &c->game_object() == body[0]; }),
+            caught.end());
+
+  // Out of the gate and back in: entered again.
+  body[0]->transform().set_position({-2, 0.9f, 40});
+  frames(3);
+  body[0]->transform().set_position({-2, 0.9f, 0});
+  frames(2);
+  EXPECT_EQ(heard_line("Gate entered by Body0"), 2);
+
+  // Out of the crowd: it now meets its old neighbours.
+  body[9]->get<Rigidbody>()->collision_group = 1;
+  body[9]->get<Rigidbody>()->collision_mask = ~0u;
+  frames(1);
+  body[8]->transform().set_position(body[9]->transform().position());
+  frames(2);
+  EXPECT_GT(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("Body9 hit Body", 0) == 0; }), 0);
+}
+
 TEST_F(PhysicsFixture, DynamicBodiesInTheDefaultGroupStillMeetEachOther) {
   auto& a = make("A", {0, 5, 0});
   a.add<BoxCollider>();
