@@ -64,7 +64,8 @@ struct Entry {
   bool kinematic = false;
   float mass = 1;
   bool inert = false;
-  // The game's collision group and mask (Rigidbody); fixed colliders meet every group.
+  // The game's collision group and mask (Rigidbody); fixed colliders are in their own group and
+  // meet every group.
   std::uint32_t group = 1, mask = ~0u;
 
   btRigidBody* body() const { return static_cast<btRigidBody*>(object.get()); }

@@ -85,12 +85,16 @@ struct BulletPhysicsWorld::Impl {
 
   // --- structure: which collider belongs to which Bullet object -------------------------------
 
-  void sync_structure() {
-    for (auto& r : colliders)
-      if (Collider* c = r.ref.get(); c && c->is_trigger != r.trigger) {
-        r.trigger = c->is_trigger;
-        dirty = true;
-      }
+  // Registrations are taken at once; a collider turned into a trigger or back is seen at the
+  // next step, as a changed shape is: looking through every collider before each of a frame's
+  // hundreds of queries cost a big fight the square of its size.
+  void sync_structure(bool for_query) {
+    if (!for_query)
+      for (auto& r : colliders)
+        if (Collider* c = r.ref.get(); c && c->is_trigger != r.trigger) {
+          r.trigger = c->is_trigger;
+          dirty = true;
+        }
     if (!dirty) return;
     dirty = false;
     std::erase_if(colliders, [](const Reg& r) { return !r.ref; });
@@ -262,6 +266,7 @@ struct BulletPhysicsWorld::Impl {
   void create_fixed(Collider* c) {
     auto e = std::make_unique<Entry>();
     e->kind = c->is_trigger ? Entry::Kind::Trigger : Entry::Kind::Fixed;
+    e->group = Rigidbody::kFixedGroup;
     e->owner = &c->game_object();
     e->owner_ref = e->owner;
     e->slots.push_back(make_slot(c));
@@ -327,7 +332,7 @@ struct BulletPhysicsWorld::Impl {
       }
       entries = std::move(kept);
       dirty = true;
-      sync_structure();
+      sync_structure(false);
     }
     poses_followed_at = Transform::watched_changes();
   }
@@ -486,7 +491,7 @@ void BulletPhysicsWorld::remove_rigidbody(Rigidbody& rb) {
 
 void BulletPhysicsWorld::step(float dt) {
   Impl& m = *impl_;
-  m.sync_structure();
+  m.sync_structure(false);
   m.sync_poses(false);
   m.apply_dynamics(dt);
   m.world.stepSimulation(dt, 0);
@@ -500,7 +505,7 @@ std::optional<RaycastHit> BulletPhysicsWorld::raycast(glm::vec3 origin, glm::vec
   Impl& m = *impl_;
   const float len = glm::length(direction);
   if (len < 1e-9f || !(max_distance > 0)) return std::nullopt;
-  m.sync_structure();
+  m.sync_structure(true);
   m.sync_poses(true);
   const glm::vec3 dir = direction / len;
   const btVector3 from = bt(origin), to = bt(origin + dir * max_distance);
@@ -542,7 +547,7 @@ std::vector<Collider*> BulletPhysicsWorld::overlap_sphere(glm::vec3 centre, floa
   Impl& m = *impl_;
   std::vector<Collider*> out;
   if (!(radius > 0)) return out;
-  m.sync_structure();
+  m.sync_structure(true);
   m.sync_poses(true);
   btSphereShape sphere(radius);
   btCollisionObject probe;
@@ -591,7 +596,7 @@ void BulletPhysicsWorld::set_gravity(glm::vec3 g) {
 }
 
 int BulletPhysicsWorld::collision_object_count() {
-  impl_->sync_structure();
+  impl_->sync_structure(false);
   return impl_->world.getNumCollisionObjects();
 }
 

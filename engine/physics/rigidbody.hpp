@@ -34,6 +34,9 @@ class Rigidbody : public Behaviour {
   // (Kinematic bodies never meet each other either: neither would give way.)
   std::uint32_t collision_group = 1;
   std::uint32_t collision_mask = ~0u;
+  // The group of every collider without a body (the ground, the sea, buildings, triggers): a
+  // body whose mask leaves it out goes through them unheard.
+  static constexpr std::uint32_t kFixedGroup = 1u << 31;
 
   glm::vec3 velocity() const { return velocity_; }
   void set_velocity(glm::vec3 v) { velocity_ = v; }

@@ -164,7 +164,10 @@ GameObject& make_enemy_aircraft(World& w, EnemyKind kind, GameObject& o) {
   rb.freeze_rotation = true;
   rb.is_kinematic = !jet;  // helicopters are moved by their transforms
   rb.collision_group = kEnemyAircraftGroup;
-  rb.collision_mask = ~kEnemyAircraftGroup;
+  // Helicopters follow their scripted paths through anything and take no crash damage, so they
+  // need no contacts with the ground, the sea or buildings (in a big fight those were most of
+  // the contact work); they still meet the player's aircraft. Jets crash.
+  rb.collision_mask = jet ? ~kEnemyAircraftGroup : ~(kEnemyAircraftGroup | Rigidbody::kFixedGroup);
   // A base guard shrinks to a third of its size as the player closes in; its hit box stays
   // nearer the full helicopter, so the gun's rounds that look close enough do hit.
   add_box(o, layout.body, kind == EnemyKind::BaseHelicopter ? kBaseHelicopterHitBox : 1.0f);

@@ -195,6 +195,31 @@ TEST_F(PhysicsFixture, ACrowdStillMeetsWhatIsOutsideItAndRaysAndBlastsFindIt) {
   EXPECT_GT(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("Body9 hit Body", 0) == 0; }), 0);
 }
 
+TEST_F(PhysicsFixture, ABodyWhoseMaskLeavesOutTheFixedGroupGoesThroughGroundAndTriggersUnheard) {
+  auto& ground = make("Ground", {0, 0, 0});
+  ground.add<BoxCollider>().size = {100, 1, 100};
+  auto& gate = make("Gate", {0, 1, 0});
+  auto& gate_box = gate.add<BoxCollider>();
+  gate_box.size = {4, 4, 4};
+  gate_box.is_trigger = true;
+  auto& ghost = make("Ghost", {0, 0.9f, 0});
+  ghost.add<BoxCollider>().size = {2, 1, 2};
+  auto& ghost_rb = ghost.add<Rigidbody>();
+  ghost_rb.is_kinematic = true;
+  ghost_rb.collision_mask = ~Rigidbody::kFixedGroup;
+  auto& ball = make("Ball", {0, 0.9f, 0});
+  ball.add<SphereCollider>();
+  ball.add<Rigidbody>().use_gravity = false;
+  w.settle_new_objects();
+  frames(2);
+  EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.find("Ghost") != std::string::npos; }),
+            2)
+      << "only the ball and the ghost hear each other";
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Ball hit Ghost"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Ground hit Ball"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Gate entered by Ball"), 1);
+}
+
 TEST_F(PhysicsFixture, DynamicBodiesInTheDefaultGroupStillMeetEachOther) {
   auto& a = make("A", {0, 5, 0});
   a.add<BoxCollider>();
