@@ -6,6 +6,7 @@
 
 #include "backends/bullet/bullet_entry.hpp"
 #include "backends/bullet/crowd_broadphase.hpp"
+#include "backends/bullet/ordered_ray_test.hpp"
 
 namespace sky {
 
@@ -64,6 +65,7 @@ struct BulletPhysicsWorld::Impl {
   std::unordered_map<Rigidbody*, Entry*> body_entries;
   std::unordered_map<Collider*, Entry*> fixed_entries;
   PairSet touching;
+  OrderedRayTest ray_test;
 
   Impl() {
     world.getPairCache()->setOverlapFilterCallback(&filter);
@@ -528,7 +530,7 @@ std::optional<RaycastHit> BulletPhysicsWorld::raycast(glm::vec3 origin, glm::vec
   cb.impl = &m;
   cb.ignore = ignore;
   cb.triggers = hit_triggers;
-  m.world.rayTest(from, to, cb);
+  m.ray_test.run(m.world, from, to, cb);
   if (!cb.hasHit()) return std::nullopt;
   const Entry* e = m.entry_of(cb.m_collisionObject);
   const Slot* s = e ? e->slot_at(cb.child) : nullptr;

@@ -37,6 +37,10 @@ btBroadphaseProxy* CrowdBroadphase::createProxy(const btVector3& aabb_min, const
     // Its pairs go into the one cache the world reads; it never looks for pairs itself.
     crowds_.push_back({key, std::make_unique<btDbvtBroadphase>(main_.getOverlappingPairCache())});
     crowds_.back().tree->m_deferedcollide = true;
+    // A crowd moves every step: each box stretches half its size ahead of the way it goes, so
+    // an aircraft is re-sorted in the tree every few steps rather than every step (rays and
+    // contacts still go by the aircraft's own box).
+    crowds_.back().tree->setVelocityPrediction(0.5f);
     it = crowds_.end() - 1;
   }
   btBroadphaseProxy* proxy = it->tree->createProxy(aabb_min, aabb_max, shape_type, user, group, mask, dispatcher);

@@ -326,6 +326,49 @@ TEST_F(PhysicsFixture, ARaycastFindsTheNearestSolidColliderAndSkipsTheShooterAnd
   EXPECT_EQ(turned->object, &far_wall);
 }
 
+// Rounds fired inside a swarm: boxes that overlap along the ray, made far ones first, some
+// bodies and some fixed. The nearest face the ray enters is hit; a box the ray starts inside
+// cannot be hit.
+TEST_F(PhysicsFixture, ARayThroughOverlappingBoxesHitsTheFirstOneItEntersAndNotTheOneItStartsIn) {
+  std::vector<GameObject*> row;
+  for (int i = 4; i >= 0; --i) {
+    auto& o = make("Box" + std::to_string(i), {0, 0, 10.0f + 3.0f * static_cast<float>(i)});
+    o.add<BoxCollider>().size = {4, 4, 4};
+    if (i % 2 == 1) {
+      auto& rb = o.add<Rigidbody>();
+      rb.is_kinematic = true;
+      rb.collision_group = 2;
+      rb.collision_mask = ~2u;
+    }
+    row.insert(row.begin(), &o);
+  }
+  w.settle_new_objects();
+  frames(1);
+  struct Case {
+    const char* what;
+    float from_z;
+    int hit;  // index in the row, -1 for none
+    float distance;
+  };
+  const Case cases[] = {
+      // Box i spans z 8+3i to 12+3i.
+      {"from in front", 0, 0, 8},
+      {"from inside the first", 10, 1, 1},
+      {"from inside the first two", 11.5f, 2, 2.5f},
+      {"from inside the last", 22.5f, -1, 0},
+  };
+  for (const Case& c : cases) {
+    const auto hit = physics->raycast({0, 0, c.from_z}, {0, 0, 1}, 30);
+    if (c.hit < 0) {
+      EXPECT_FALSE(hit) << c.what;
+      continue;
+    }
+    ASSERT_TRUE(hit) << c.what;
+    EXPECT_EQ(hit->object, row[static_cast<size_t>(c.hit)]) << c.what;
+    EXPECT_NEAR(hit->distance, c.distance, 0.05f) << c.what;
+  }
+}
+
 TEST_F(PhysicsFixture, AnOverlapSphereFindsEachColliderInReachOnceAndAnExplosionPushesBodiesAway) {
   auto& a = make("A", {3, 0, 0});
   a.add<SphereCollider>();
