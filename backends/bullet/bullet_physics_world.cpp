@@ -7,6 +7,7 @@
 #include "backends/bullet/bullet_entry.hpp"
 #include "backends/bullet/crowd_broadphase.hpp"
 #include "backends/bullet/ordered_ray_test.hpp"
+#include "backends/bullet/query_callbacks.hpp"
 
 namespace sky {
 
@@ -265,6 +266,11 @@ struct BulletPhysicsWorld::Impl {
     e.object->setInterpolationWorldTransform(t);
   }
 
+  void add_fixed_to_world(Entry& e) {
+    if (e.kind == Entry::Kind::Trigger) world.addCollisionObject(e.object.get(), kTrigger, kTriggerMask);
+    else world.addCollisionObject(e.object.get(), kStatic, kStaticMask);
+  }
+
   void create_fixed(Collider* c) {
     auto e = std::make_unique<Entry>();
     e->kind = c->is_trigger ? Entry::Kind::Trigger : Entry::Kind::Fixed;
@@ -283,8 +289,7 @@ struct BulletPhysicsWorld::Impl {
     e->object->setCollisionFlags(flags);
     e->object->setActivationState(DISABLE_DEACTIVATION);
     place_fixed(*e);
-    if (e->kind == Entry::Kind::Trigger) world.addCollisionObject(e->object.get(), kTrigger, kTriggerMask);
-    else world.addCollisionObject(e->object.get(), kStatic, kStaticMask);
+    add_fixed_to_world(*e);
     fixed_entries[c] = e.get();
     entries.push_back(std::move(e));
   }
@@ -304,6 +309,34 @@ struct BulletPhysicsWorld::Impl {
     return true;
   }
 
+  static bool colliders_alive(const Entry& e) {
+    return std::all_of(e.slots.begin(), e.slots.end(), [](const Slot& s) { return static_cast<bool>(s.ref); });
+  }
+
+  // Same make-up, new shape (a collider resized, or its object's scale easing on): rebuilt in
+  // place, without going through the rest of the world again (a base guard shrinking as the
+  // player closes in did that every step). The body's state lives in its component.
+  void rebuild_shape(Entry& e) {
+    remove_from_world(e);
+    for (auto& sl : e.slots) {
+      sl.desc = sl.collider->shape();
+      sl.scale = world_scale(sl.collider->game_object());
+    }
+    if (e.kind == Entry::Kind::Body) {
+      build_body_shape(e);
+      e.body()->setCollisionShape(e.compound.get());
+      configure_body(e);
+      add_body_to_world(e);
+      return;
+    }
+    e.heights.assign(1, {});
+    e.shapes.clear();
+    e.shapes.push_back(make_shape(e.slots[0].desc, e.slots[0].scale, e.heights[0]));
+    e.object->setCollisionShape(e.shapes[0].get());
+    place_fixed(e);
+    add_fixed_to_world(e);
+  }
+
   void sync_poses(bool for_query) {
     if (for_query && poses_followed_at == Transform::watched_changes()) return;
     bool rebuilt = false;
@@ -311,11 +344,15 @@ struct BulletPhysicsWorld::Impl {
       if (!e->owner_ref) continue;
       // Shapes are rebuilt at steps only: a query between steps uses the shapes of the last one.
       if (!for_query && !shapes_current(*e)) {
-        // Same make-up, new shape: rebuilding keeps the body's state (it lives in the component).
-        if (e->kind == Entry::Kind::Body) body_entries.erase(e->rb);
-        else fixed_entries.erase(e->slots[0].collider);
-        rebuilt = true;
-        continue;
+        if (colliders_alive(*e)) {
+          rebuild_shape(*e);
+        } else {
+          // A collider went away unregistered: the make-up is taken afresh.
+          if (e->kind == Entry::Kind::Body) body_entries.erase(e->rb);
+          else fixed_entries.erase(e->slots[0].collider);
+          rebuilt = true;
+          continue;
+        }
       }
       if (e->kind == Entry::Kind::Body) sync_body_pose(*e, for_query);
       else {
@@ -454,14 +491,6 @@ struct BulletPhysicsWorld::Impl {
     touching = std::move(now);
     return events;
   }
-
-  Entry* entry_of(const btCollisionObject* o) const { return static_cast<Entry*>(o->getUserPointer()); }
-
-  bool queryable(const Entry* e, const GameObject* ignore, bool triggers) const {
-    if (!e || e->inert || !e->owner_ref) return false;
-    if (e->kind == Entry::Kind::Trigger && !triggers) return false;
-    return !(ignore && is_under(e->owner, ignore));
-  }
 };
 
 BulletPhysicsWorld::BulletPhysicsWorld() : impl_(std::make_unique<Impl>()) {}
@@ -512,27 +541,12 @@ std::optional<RaycastHit> BulletPhysicsWorld::raycast(glm::vec3 origin, glm::vec
   const glm::vec3 dir = direction / len;
   const btVector3 from = bt(origin), to = bt(origin + dir * max_distance);
 
-  struct Callback : btCollisionWorld::ClosestRayResultCallback {
-    const Impl* impl;
-    const GameObject* ignore;
-    bool triggers;
-    int child = -1;
-    Callback(const btVector3& f, const btVector3& t) : ClosestRayResultCallback(f, t) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-      if (!ClosestRayResultCallback::needsCollision(proxy)) return false;
-      return impl->queryable(impl->entry_of(static_cast<btCollisionObject*>(proxy->m_clientObject)), ignore, triggers);
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normal_in_world) override {
-      child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-      return ClosestRayResultCallback::addSingleResult(r, normal_in_world);
-    }
-  } cb(from, to);
-  cb.impl = &m;
+  NearestRayHit cb(from, to);
   cb.ignore = ignore;
   cb.triggers = hit_triggers;
   m.ray_test.run(m.world, from, to, cb);
   if (!cb.hasHit()) return std::nullopt;
-  const Entry* e = m.entry_of(cb.m_collisionObject);
+  const Entry* e = entry_of(cb.m_collisionObject);
   const Slot* s = e ? e->slot_at(cb.child) : nullptr;
   if (!s || !s->ref) return std::nullopt;
   RaycastHit hit;
@@ -559,29 +573,7 @@ std::vector<Collider*> BulletPhysicsWorld::overlap_sphere(glm::vec3 centre, floa
   t.setOrigin(bt(centre));
   probe.setWorldTransform(t);
 
-  struct Callback : btCollisionWorld::ContactResultCallback {
-    const Impl* impl;
-    const btCollisionObject* probe;
-    bool triggers;
-    std::vector<Collider*>* out;
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-      if (!ContactResultCallback::needsCollision(proxy)) return false;
-      auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
-      return o == probe || impl->queryable(impl->entry_of(o), nullptr, triggers);
-    }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
-                             const btCollisionObjectWrapper* w1, int, int i1) override {
-      if (cp.getDistance() > 0) return 0;
-      const bool first_is_probe = w0->getCollisionObject() == probe;
-      const btCollisionObject* other = first_is_probe ? w1->getCollisionObject() : w0->getCollisionObject();
-      const Entry* e = impl->entry_of(other);
-      if (!e) return 0;
-      const Slot* s = e->slot_at(first_is_probe ? i1 : i0);
-      if (s && s->ref && std::find(out->begin(), out->end(), s->collider) == out->end()) out->push_back(s->collider);
-      return 0;
-    }
-  } cb;
-  cb.impl = &m;
+  TouchingProbe cb;
   cb.probe = &probe;
   cb.triggers = hit_triggers;
   cb.out = &out;

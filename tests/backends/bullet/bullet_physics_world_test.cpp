@@ -395,6 +395,37 @@ TEST_F(PhysicsFixture, AnOverlapSphereFindsEachColliderInReachOnceAndAnExplosion
   EXPECT_GT(a.transform().position().x, 3);
 }
 
+// A base guard shrinks as the player closes in: its shape is rebuilt at the next step, where it
+// stands, and a contact it is in is not heard a second time.
+TEST_F(PhysicsFixture, AResizedOrRescaledColliderIsRebuiltAtTheNextStepAndKeepsItsContacts) {
+  auto& ground = make("Ground", {0, 0, 0});
+  ground.add<BoxCollider>().size = {10, 1, 10};
+  auto& guard = make("Guard", {0, 1, 0});
+  auto& box = guard.add<BoxCollider>();
+  box.size = {2, 2, 2};
+  guard.add<Rigidbody>().is_kinematic = true;
+  w.settle_new_objects();
+  frames(1);
+  ASSERT_EQ(std::count(log.begin(), log.end(), "Ground hit Guard"), 1);
+
+  box.size = {6, 2, 2};
+  frames(1);
+  auto side = physics->raycast({10, 1, 0}, {-1, 0, 0}, 20);
+  ASSERT_TRUE(side);
+  EXPECT_EQ(side->object, &guard);
+  EXPECT_NEAR(side->distance, 7, 0.05f) << "the box reaches out 3 m now";
+  guard.transform().set_local_scale(glm::vec3(0.5f));
+  ground.transform().set_local_scale({2, 1, 2});
+  frames(1);
+  side = physics->raycast({10, 1, 0}, {-1, 0, 0}, 20);
+  ASSERT_TRUE(side);
+  EXPECT_NEAR(side->distance, 8.5f, 0.05f) << "and 1.5 m at half the size";
+  auto down = physics->raycast({8, 5, 8}, {0, -1, 0}, 10);
+  ASSERT_TRUE(down) << "the ground reaches 10 m out at twice its size";
+  EXPECT_EQ(down->object, &ground);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Ground hit Guard"), 1) << "still the one contact";
+}
+
 TEST_F(PhysicsFixture, ADisabledColliderNoLongerCollidesAndADestroyedOneLeavesNoTrace) {
   auto& floor = make("Floor", {0, 0, 0});
   auto& floor_box = floor.add<BoxCollider>();
