@@ -55,11 +55,9 @@ void HudKeepClear::avoid_pieces_of(const GameObject& group) {
   }
 }
 
-bool HudKeepClear::is_clear(const Rect2& r) const { return clear_of(taken_, r); }
-
-bool HudKeepClear::clear_of(const std::vector<Rect2>& taken, const Rect2& r) {
+bool HudKeepClear::is_clear(const Rect2& r) const {
   const Rect2 grown{r.min - glm::vec2(kGap), r.max + glm::vec2(kGap)};
-  return std::none_of(taken.begin(), taken.end(), [&](const Rect2& t) { return overlap(grown, t); });
+  return std::none_of(taken_.begin(), taken_.end(), [&](const Rect2& t) { return overlap(grown, t); });
 }
 
 glm::vec2 HudKeepClear::place(glm::vec2 want, const Rect2& box) {
@@ -102,6 +100,18 @@ glm::vec2 HudKeepClear::find(glm::vec2 want, const Rect2& box) {
         ys_.push_back(t.min.y - kGap - hi.y);
         ys_.push_back(t.max.y + kGap - lo.y);
       }
+      // Whatever stood in the way of the last centre tried mostly stands in the way of the next.
+      size_t last_in_way = 0;
+      const auto clear_at = [&](glm::vec2 c) {
+        const Rect2 grown{c + lo - glm::vec2(kGap), c + hi + glm::vec2(kGap)};
+        if (last_in_way < in_reach_.size() && overlap(grown, in_reach_[last_in_way])) return false;
+        for (size_t i = 0; i < in_reach_.size(); ++i)
+          if (overlap(grown, in_reach_[i])) {
+            last_in_way = i;
+            return false;
+          }
+        return true;
+      };
       float nearest = everything ? std::numeric_limits<float>::max() : reach;
       for (float x : xs_) {
         if (least.x <= most.x && (x < least.x || x > most.x)) continue;
@@ -109,7 +119,7 @@ glm::vec2 HudKeepClear::find(glm::vec2 want, const Rect2& box) {
           if (least.y <= most.y && (y < least.y || y > most.y)) continue;
           const glm::vec2 c{x, y};
           const float d = glm::distance(c, start);
-          if (d <= nearest && clear_of(in_reach_, box_at(c))) {
+          if (d <= nearest && clear_at(c)) {
             nearest = d;
             best = c;
             found = true;

@@ -46,9 +46,6 @@ class HudKeepClear {
   static bool overlaps(const Rect2& a, const Rect2& b);
 
  private:
-  // Whether `r`, grown by the gap, overlaps none of `taken`.
-  static bool clear_of(const std::vector<Rect2>& taken, const Rect2& r);
-
   glm::vec2 canvas_{0.0f};
   std::vector<Rect2> taken_;
   std::vector<float> xs_, ys_;  // the centres tried in one widening pass of `place`
