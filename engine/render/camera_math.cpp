@@ -1,5 +1,7 @@
 #include "engine/render/camera_math.hpp"
 
+#include "engine/render/canvas_projection.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -30,11 +32,7 @@ glm::vec2 canvas_size_for_screen(int width_px, int height_px, glm::vec2 referenc
 }
 
 std::optional<glm::vec2> world_to_canvas(const CameraView& cam, glm::vec2 canvas_size, glm::vec3 world) {
-  const float aspect = canvas_size.y > 0 ? canvas_size.x / canvas_size.y : 1.0f;
-  const glm::vec4 clip = projection_matrix(cam, aspect) * view_matrix(cam) * glm::vec4(world, 1.0f);
-  if (clip.w <= 1e-5f) return std::nullopt;
-  const glm::vec2 ndc = glm::vec2(clip) / clip.w;
-  return glm::vec2((ndc.x * 0.5f + 0.5f) * canvas_size.x, (0.5f - ndc.y * 0.5f) * canvas_size.y);
+  return CanvasProjection(cam, canvas_size)(world);
 }
 
 }  // namespace sky

@@ -11,6 +11,7 @@
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/camera_math.hpp"
+#include "engine/render/canvas_projection.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -180,13 +181,15 @@ void HudIndicator::on_late_update() {
 void HudIndicator::mark_enemies(const CameraView& cam, glm::vec2 canvas, GameObject* player) {
   const glm::mat4 view = view_matrix(cam);
   const glm::vec3 from = player->transform().position();
+  const CanvasProjection to_canvas(cam, canvas);
   seen_.clear();
   for (GameObject* e : world().find_all_with_tag("Enemy")) {
     if (e->destroy_pending() || !e->active_in_hierarchy()) continue;
     const glm::vec3 pos = e->transform().position();
     const glm::vec3 v = glm::vec3(view * glm::vec4(pos, 1.0f));
-    seen_.push_back({place(v, world_to_canvas(cam, canvas, pos), canvas, edgeMargin), colour_of(kind_of(*e)),
-                     glm::distance(from, pos), false});
+    // Behind the camera the mark goes to the edge whatever the projection says: none is made.
+    const std::optional<glm::vec2> projected = v.z > 0 ? to_canvas(pos) : std::nullopt;
+    seen_.push_back({place(v, projected, canvas, edgeMargin), colour_of(kind_of(*e)), glm::distance(from, pos), false});
   }
   // The edge holds a few dozen arrows before they would spill inward over the view, and each
   // one placed makes the search for room for the next one longer: in a fight bigger than that

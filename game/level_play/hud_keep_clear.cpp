@@ -1,6 +1,7 @@
 #include "game/level_play/hud_keep_clear.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <glm/common.hpp>
@@ -113,10 +114,14 @@ glm::vec2 HudKeepClear::find(glm::vec2 want, const Rect2& box) {
         return true;
       };
       float nearest = everything ? std::numeric_limits<float>::max() : reach;
+      // A centre is never nearer than it is along either axis: those farther along one than the
+      // nearest free centre so far are passed over without working out their distance.
       for (float x : xs_) {
         if (least.x <= most.x && (x < least.x || x > most.x)) continue;
+        if (std::abs(x - start.x) > nearest) continue;
         for (float y : ys_) {
           if (least.y <= most.y && (y < least.y || y > most.y)) continue;
+          if (std::abs(y - start.y) > nearest) continue;
           const glm::vec2 c{x, y};
           const float d = glm::distance(c, start);
           if (d <= nearest && clear_at(c)) {

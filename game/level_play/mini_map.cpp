@@ -49,11 +49,16 @@ void MiniMap::spread(std::vector<glm::vec2>& dots, float spacing, float radius, 
     dots[i] = r > 1e-3f ? dots[i] * (ring[i] / r) : glm::vec2(0, -ring[i]);
   };
   for (size_t i = 0; i < dots.size(); ++i) on_ring(i);
+  // Most pairs are far apart: a square root only for those nearly close enough to part (with
+  // room to spare, so exactly the same pairs are parted).
+  const float near_enough = spacing * spacing * 1.001f;
   for (int pass = 0; pass < 12; ++pass) {
     bool moved = false;
     for (size_t i = 0; i < dots.size(); ++i) {
       for (size_t j = i + 1; j < dots.size(); ++j) {
-        const float gap = glm::length(dots[j] - dots[i]);
+        const glm::vec2 apart = dots[j] - dots[i];
+        if (glm::dot(apart, apart) > near_enough) continue;
+        const float gap = glm::length(apart);
         if (gap >= spacing) continue;
         const glm::vec2 mid = (dots[i] + dots[j]) * 0.5f;
         const float m = glm::length(mid);

@@ -10,6 +10,7 @@
 #include "engine/platform/platform_services.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/camera_math.hpp"
+#include "engine/render/canvas_projection.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -55,11 +56,11 @@ void MissionWayPoint::choose_distance_side(const Camera& cam, glm::vec2 canvas, 
   d->anchor = home_anchor_;
   d->position = home_position_;
   brackets_.clear();
-  const CameraView view = cam.view();
+  const CanvasProjection to_canvas(cam.view(), canvas);
   const glm::vec2 gap(HudKeepClear::kGap);
   for (GameObject* e : world().find_all_with_tag("Enemy")) {
     if (e->destroy_pending() || !e->active_in_hierarchy()) continue;
-    if (const std::optional<glm::vec2> at = world_to_canvas(view, canvas, e->transform().position())) {
+    if (const std::optional<glm::vec2> at = to_canvas(e->transform().position())) {
       const Rect2 b = HudIndicator::bracket_box(*at);
       brackets_.push_back({b.min - gap, b.max + gap});
     }
