@@ -23,7 +23,10 @@ void RotatePropeller::on_update() {
     step = static_cast<float>(now - last_real_time_);
     last_real_time_ = now;
   }
-  transform().translate(moveUnitsPerSecond.value * step, moveUnitsPerSecond.space);
+  // Most only spin (every rotor of every aircraft): a move by nothing is not worked through the
+  // parents' matrices and back.
+  if (moveUnitsPerSecond.value != glm::vec3(0.0f))
+    transform().translate(moveUnitsPerSecond.value * step, moveUnitsPerSecond.space);
   transform().rotate(rotateDegreesPerSecond.value * step, rotateDegreesPerSecond.space);
 }
 
