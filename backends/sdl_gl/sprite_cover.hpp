@@ -17,6 +17,11 @@ class SpriteCover {
   // at most the first two mipmap levels, whose filtering reaches no farther than this.
   static constexpr int kMargin = 4;
   static constexpr float kMinSidePx = 96.0f;
+  // A picture read from its full-size level alone (drawn about its own size or larger, through a
+  // sampler without mipmaps) reaches no farther than the next texel: its parts can hug what is
+  // visible on a finer grid.
+  static constexpr int kFineGrid = 32;
+  static constexpr int kFineMargin = 1;
 
   // Works out every picture's parts from the atlas's RGBA pixels (row 0 at the top) as they are
   // uploaded; what it knew before is forgotten.
@@ -24,10 +29,18 @@ class SpriteCover {
   // The parts of picture `index` worth drawing, as (x0, y0, x1, y1) fractions of the picture
   // (y down); the whole picture when nothing can be left out or the picture is not known.
   const std::vector<glm::vec4>& parts(int index) const;
+  // The same for a picture read from its full-size level only.
+  const std::vector<glm::vec4>& fine_parts(int index) const;
   static const std::vector<glm::vec4>& whole();
 
+  // What a software rasteriser pays for `parts` of a picture drawn `w` x `h` pixels, in pixels:
+  // each quad's area, plus the blocks along its edges and its diagonal that are shaded twice or
+  // in part. Beyond a few parts, a small picture costs less drawn whole.
+  static float cost_px(const std::vector<glm::vec4>& parts, float w, float h);
+
  private:
-  std::vector<std::vector<glm::vec4>> parts_;  // by picture index
+  std::vector<std::vector<glm::vec4>> parts_;       // by picture index
+  std::vector<std::vector<glm::vec4>> fine_parts_;  // the same on the fine grid
 };
 
 }  // namespace sky

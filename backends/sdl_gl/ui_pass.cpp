@@ -42,6 +42,10 @@ namespace {
 // square corners and rounded ones share a program (a radius of 0 covers every pixel whole): one
 // program fewer for the driver to hold, for a few operations a pixel.
 enum : int { kRect = 1, kSprite = 2, kText = 3, kFilled = 4 };
+// On top of the program: a picture read from its full-size level alone, through a sampler without
+// mipmaps.
+constexpr int kFullSizeLevel = 8;
+constexpr int kProgramBits = 7;
 
 }  // namespace
 
@@ -86,6 +90,11 @@ UiPass::UiPass() {
   attr(5, 4, GL_FLOAT, GL_FALSE, offsetof(Vertex, params));
   attr(6, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, size));
   glBindVertexArray(0);
+  glGenSamplers(1, &full_size_sampler_);
+  glSamplerParameteri(full_size_sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glSamplerParameteri(full_size_sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glSamplerParameteri(full_size_sampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(full_size_sampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   const std::vector<std::uint8_t> sprite_pixels = sprites_.refresh();
   cover_.learn(sprite_pixels, sprites_.height());
   sprite_tex_ = make_texture(GL_RGBA8, GL_RGBA, SpriteAtlas::kWidth, sprites_.height(), sprite_pixels.data(), true);
@@ -124,6 +133,7 @@ UiPass::~UiPass() {
   glDeleteVertexArrays(1, &vao_);
   glDeleteTextures(1, &sprite_tex_);
   glDeleteTextures(1, &font_tex_);
+  glDeleteSamplers(1, &full_size_sampler_);
 }
 
 void UiPass::add_quad(glm::vec2 p0, glm::vec2 p1, glm::vec2 uv0, glm::vec2 uv1, glm::vec2 l0, glm::vec2 l1,
@@ -193,15 +203,27 @@ void UiPass::add_item(const UiDraw& d, float px_per_unit) {
       p1 = p0 + glm::vec2(side);
     }
     // Drawn small, a picture reads coarse mipmap levels whose filtering reaches past the
-    // margin the cover was worked out with: it is drawn whole.
+    // margin the cover was worked out with: it is drawn whole. Drawn larger than its own size
+    // (or, with coarse mipmaps, near it), only the full-size level is read whatever the filter:
+    // a sampler without mipmaps reads it for less, and the parts can hug what is visible.
     const glm::vec2 drawn_px = (p1 - p0) * px_per_unit;
-    const bool whole = std::min(drawn_px.x, drawn_px.y) < SpriteCover::kMinSidePx;
-    for (const glm::vec4& part : whole ? SpriteCover::whole() : cover_.parts(d.sprite.index)) {
+    const float side_px = std::min(drawn_px.x, drawn_px.y);
+    const bool square_on = std::fmod(d.rotation_degrees, 90.0f) == 0.0f;  // turned, the scale stays
+    const bool full_size_level =
+        trim_pictures_ && square_on &&
+        side_px >= (coarse_mipmaps_ ? SpriteCover::kMinSidePx : static_cast<float>(SpriteAtlas::kCell));
+    const bool whole = !trim_pictures_ || side_px < SpriteCover::kMinSidePx;
+    const std::vector<glm::vec4>* parts = &SpriteCover::whole();
+    if (full_size_level) parts = &cover_.fine_parts(d.sprite.index);
+    else if (!whole) parts = &cover_.parts(d.sprite.index);
+    if (SpriteCover::cost_px(*parts, drawn_px.x, drawn_px.y) >= SpriteCover::cost_px(SpriteCover::whole(), drawn_px.x, drawn_px.y))
+      parts = &SpriteCover::whole();
+    for (const glm::vec4& part : *parts) {
       const glm::vec2 f0(part.x, part.y), f1(part.z, part.w);
       add_quad(p0 + (p1 - p0) * f0, p0 + (p1 - p0) * f1, uv0 + (uv1 - uv0) * f0, uv0 + (uv1 - uv0) * f1, f0, f1, d,
                1.0f, 0.0f, size_px);
     }
-    return end_piece(d, kSprite | filled, before);
+    return end_piece(d, kSprite | filled | (full_size_level ? kFullSizeLevel : 0), before);
   }
   if (d.text.empty()) return;
   const auto& quads = font_.layout(d.text, d.font_size, d.bold, d.size, d.align, d.wrap,
@@ -279,18 +301,24 @@ int UiPass::draw(const std::vector<UiDraw>& items, glm::vec2 canvas, glm::ivec2 
   const glm::vec3 frame_uniforms(canvas, px_per_unit);
   int draws = 0;
   int in_use = -1;
+  bool full_size_sampler = false;  // bound to the pictures' unit in place of the texture's own
   for (const UiBatcher::Batch& b : batcher_.batches()) {
-    const GlProgram* p = program(b.variant);
+    const int variant = b.variant & kProgramBits;
+    const GlProgram* p = program(variant);
     if (!p) continue;
-    if (b.variant != in_use) {
-      in_use = b.variant;
+    if (variant != in_use) {
+      in_use = variant;
       p->use();
       // A program keeps its uniforms: they are sent again only when the window's shape changes.
-      if (uniforms_sent_[b.variant] != frame_uniforms) {
-        uniforms_sent_[b.variant] = frame_uniforms;
+      if (uniforms_sent_[variant] != frame_uniforms) {
+        uniforms_sent_[variant] = frame_uniforms;
         p->set("u_canvas", canvas);
         p->set("u_px_per_unit", px_per_unit);
       }
+    }
+    if (const bool full_size = (b.variant & kFullSizeLevel) != 0; full_size != full_size_sampler) {
+      full_size_sampler = full_size;
+      glBindSampler(0, full_size ? full_size_sampler_ : 0);
     }
     if (b.clip) {
       const UiClip& c = *b.clip;
@@ -308,6 +336,7 @@ int UiPass::draw(const std::vector<UiDraw>& items, glm::vec2 canvas, glm::ivec2 
     ++draws;
   }
   glDisable(GL_SCISSOR_TEST);
+  if (full_size_sampler) glBindSampler(0, 0);
   glBindVertexArray(0);
   return draws;
 }

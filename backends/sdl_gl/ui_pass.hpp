@@ -34,6 +34,9 @@ class UiPass {
            bool coarse_mipmaps = false, std::size_t skip_leading = 0);
 
   FontAtlas& font() { return font_; }
+  // Off, every picture is drawn whole and read through its mipmaps: the plain way, which the
+  // trimmed pictures must match (tests and measurements compare the two).
+  void set_trim_pictures(bool on) { trim_pictures_ = on; }
 
  private:
   struct Vertex {
@@ -61,6 +64,8 @@ class UiPass {
   // Canvas size and pixels per unit as each program last got them (NaN: never).
   std::array<glm::vec3, 8> uniforms_sent_;
   bool coarse_mipmaps_ = false;  // the sprite texture's filter as last set
+  bool trim_pictures_ = true;
+  GLuint full_size_sampler_ = 0;  // reads a picture's full-size level alone, without mipmaps
   GLuint vao_ = 0, vbo_ = 0, ibo_ = 0, sprite_tex_ = 0, font_tex_ = 0;
   int font_tex_height_ = 0;  // the font texture's rows, which the atlas may have outgrown
   std::size_t index_quads_ = 0;  // quads the index buffer holds
