@@ -9,12 +9,9 @@
 #include <epoxy/gl.h>
 
 #include "backends/bullet/bullet_physics_world.hpp"
-#include "backends/sdl_gl/gl_renderer.hpp"
-#include "backends/sdl_gl/sdl_gl_window.hpp"
 #include "bench/bench_window.hpp"
 #include "engine/audio/null_audio_device.hpp"
 #include "engine/core/frame_driver.hpp"
-#include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/store/preference_store.hpp"
 #include "game/game_setup.hpp"
@@ -24,21 +21,10 @@ namespace {
 
 using namespace sky;
 
-struct Window {
-  std::unique_ptr<SdlGlWindow> window;
-  std::unique_ptr<GlRenderer> renderer;
-};
-
-Window& window() {
-  static Window w = [] {
-    Window r;
-    Log::set_enabled(false);
-    r.window = open_bench_window();
-    if (!r.window) return r;
-    GlRendererOptions ro;
-    ro.keep_frame = false;  // as the game draws: straight to the window
-    r.renderer = std::make_unique<GlRenderer>(*r.window, ro);
-    r.renderer->set_quality(GraphicsQuality::Low);
+BenchRenderer& window() {
+  static BenchRenderer w = [] {
+    BenchRenderer r = open_bench_renderer();
+    if (r.renderer) r.renderer->set_quality(GraphicsQuality::Low);
     return r;
   }();
   return w;
@@ -48,7 +34,7 @@ Window& window() {
 const RenderList* level_frame(int level) {
   static std::map<int, RenderList> frames;
   if (auto it = frames.find(level); it != frames.end()) return &it->second;
-  Window& w = window();
+  BenchRenderer& w = window();
   if (!w.renderer) return nullptr;
   World world;
   world.set_physics(std::make_unique<BulletPhysicsWorld>());
