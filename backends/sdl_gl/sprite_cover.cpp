@@ -76,26 +76,41 @@ void SpriteCover::learn(const std::vector<std::uint8_t>& px, int height) {
   if (height <= 0 || height % SpriteAtlas::kCell != 0 ||
       px.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u)
     return;  // not an atlas this knows: every picture is drawn whole
-  const auto at = [width](int x, int y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x); };
   const int bw = width / kBlock, bh = height / kBlock;
   std::vector<bool> block(static_cast<std::size_t>(bw) * static_cast<std::size_t>(bh), false);
-  // Texels with a visible texel within kFineMargin of them, across the whole atlas.
-  std::vector<bool> near(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), false);
-  std::vector<bool> near_in_row(near.size(), false);
+  const int pictures = SpriteAtlas::kColumns * (height / SpriteAtlas::kCell);
+  // The fine cells: read through bilinear filtering of the full-size level, a fine cell reaches
+  // from one texel before its own to one past them (its first texel, at a picture's left or top
+  // edge, reads nothing before it; its last, at the right or bottom edge, reads the next
+  // picture's first, local texel 128 here). Each row of each picture gathers the fine columns
+  // its visible texels reach, as bits; a fine cell is kept when a row it reaches has its bit.
+  static_assert(kFineGrid <= 32);
+  constexpr int kRows = SpriteAtlas::kCell + 1;
+  const auto first_cell = [](int l) { return l < kFineMargin ? 0 : (l - kFineMargin) / kFineCellTexels; };
+  const auto last_cell = [](int l) { return std::min(kFineGrid - 1, (l + kFineMargin) / kFineCellTexels); };
+  std::array<std::uint32_t, kRows> reached_by{};  // the fine columns local texel l reaches
+  for (int l = 0; l < kRows; ++l)
+    for (int c = first_cell(l); c <= last_cell(l); ++c) reached_by[static_cast<std::size_t>(l)] |= 1u << c;
+  std::vector<std::uint32_t> row_reach(static_cast<std::size_t>(pictures) * kRows, 0);
+  const auto reach = [&](int picture, int lx, int ly) {
+    row_reach[static_cast<std::size_t>(picture) * kRows + static_cast<std::size_t>(ly)] |= reached_by[static_cast<std::size_t>(lx)];
+  };
   for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      if (px[at(x, y) * 4u + 3u] != 0) {
-        block[static_cast<std::size_t>(y / kBlock) * static_cast<std::size_t>(bw) + static_cast<std::size_t>(x / kBlock)] = true;
-        for (int nx = std::max(0, x - kFineMargin); nx <= std::min(width - 1, x + kFineMargin); ++nx) near_in_row[at(nx, y)] = true;
-      }
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      if (near_in_row[at(x, y)])
-        for (int ny = std::max(0, y - kFineMargin); ny <= std::min(height - 1, y + kFineMargin); ++ny) near[at(x, ny)] = true;
+    for (int x = 0; x < width; ++x) {
+      if (px[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4u + 3u] == 0) continue;
+      block[static_cast<std::size_t>(y / kBlock) * static_cast<std::size_t>(bw) + static_cast<std::size_t>(x / kBlock)] = true;
+      const int col = x / SpriteAtlas::kCell, row = y / SpriteAtlas::kCell;
+      const int lx = x % SpriteAtlas::kCell, ly = y % SpriteAtlas::kCell;
+      const int picture = row * SpriteAtlas::kColumns + col;
+      reach(picture, lx, ly);
+      // A picture's first column and row are read by the last cells of the one before.
+      if (lx == 0 && col > 0) reach(picture - 1, SpriteAtlas::kCell, ly);
+      if (ly == 0 && row > 0) reach(picture - SpriteAtlas::kColumns, lx, SpriteAtlas::kCell);
+      if (lx == 0 && ly == 0 && col > 0 && row > 0) reach(picture - SpriteAtlas::kColumns - 1, SpriteAtlas::kCell, SpriteAtlas::kCell);
+    }
 
   // A cell is kept when a visible texel lies inside it or within the margin of it; the margin
   // may reach into the neighbouring pictures of the atlas, which the filtering reads at an edge.
-  const int pictures = SpriteAtlas::kColumns * (height / SpriteAtlas::kCell);
   parts_.resize(static_cast<std::size_t>(pictures));
   fine_parts_.resize(static_cast<std::size_t>(pictures));
   for (int index = 1; index < pictures; ++index) {  // 0 is the white cell of plain rectangles
@@ -114,19 +129,14 @@ void SpriteCover::learn(const std::vector<std::uint8_t>& px, int height) {
       }
     parts_[static_cast<std::size_t>(index)] = rectangles(cells, kGrid);
 
-    Cells fine(static_cast<std::size_t>(kFineGrid * kFineGrid), false);
-    for (int y = 0; y < SpriteAtlas::kCell; ++y)
-      for (int x = 0; x < SpriteAtlas::kCell; ++x)
-        if (near[at(tx0 + x, ty0 + y)]) fine[static_cast<std::size_t>((y / kFineCellTexels) * kFineGrid + x / kFineCellTexels)] = true;
-    // The texel just past the picture's right and bottom edges is read too (with no weight at
-    // the edge itself, but the filtering fetches it): the edge cells keep what lies there.
-    for (int i = 0; i < SpriteAtlas::kCell; ++i) {
-      if (tx0 + SpriteAtlas::kCell < width && near[at(tx0 + SpriteAtlas::kCell, ty0 + i)])
-        fine[static_cast<std::size_t>((i / kFineCellTexels) * kFineGrid + kFineGrid - 1)] = true;
-      if (ty0 + SpriteAtlas::kCell < height && near[at(tx0 + i, ty0 + SpriteAtlas::kCell)])
-        fine[static_cast<std::size_t>((kFineGrid - 1) * kFineGrid + i / kFineCellTexels)] = true;
+    Cells fine_cells(static_cast<std::size_t>(kFineGrid * kFineGrid), false);
+    for (int r = 0; r < kFineGrid; ++r) {
+      std::uint32_t columns = 0;
+      for (int ly = std::max(0, r * kFineCellTexels - kFineMargin); ly <= std::min(kRows - 1, (r + 1) * kFineCellTexels - 1 + kFineMargin); ++ly)
+        columns |= row_reach[static_cast<std::size_t>(index) * kRows + static_cast<std::size_t>(ly)];
+      for (int c = 0; c < kFineGrid; ++c) fine_cells[static_cast<std::size_t>(r * kFineGrid + c)] = (columns >> c) & 1u;
     }
-    fine_parts_[static_cast<std::size_t>(index)] = rectangles(fine, kFineGrid);
+    fine_parts_[static_cast<std::size_t>(index)] = rectangles(fine_cells, kFineGrid);
   }
 }
 
