@@ -59,12 +59,14 @@ const std::vector<glm::vec4>& SpriteCover::whole() {
 
 float SpriteCover::cost_px(const std::vector<glm::vec4>& parts, float w, float h) {
   // Measured on llvmpipe: a quad costs its area plus about four pixels for each pixel of its width
-  // and height (the 4x4 blocks its diagonal and its edges cross are shaded in full, some twice).
+  // and height (the 4x4 blocks its diagonal and its edges cross are shaded in full, some twice),
+  // and its two triangles' setup about as much as 200 pixels more.
   constexpr float kEdgePx = 4.0f;
+  constexpr float kQuadPx = 200.0f;
   float sum = 0.0f;
   for (const glm::vec4& p : parts) {
     const float pw = (p.z - p.x) * w, ph = (p.w - p.y) * h;
-    sum += pw * ph + kEdgePx * (pw + ph);
+    sum += pw * ph + kEdgePx * (pw + ph) + kQuadPx;
   }
   return sum;
 }

@@ -17,6 +17,10 @@ class SpriteCover {
   // at most the first two mipmap levels, whose filtering reaches no farther than this.
   static constexpr int kMargin = 4;
   static constexpr float kMinSidePx = 96.0f;
+  // Sides, in pixels, between which a picture is read from its second level alone with coarse
+  // mipmaps (a level of detail of 0.6 to 1.4): that level's filtering reaches no farther than
+  // kMargin either.
+  static constexpr float kSecondLevelPx[2] = {49.0f, 83.0f};
   // A picture read from its full-size level alone (drawn about its own size or larger, through a
   // sampler without mipmaps) reaches no farther than the next texel: its parts can hug what is
   // visible on a finer grid.

@@ -45,6 +45,8 @@ enum : int { kRect = 1, kSprite = 2, kText = 3, kFilled = 4 };
 // On top of the program: a picture read from its full-size level alone, through a sampler without
 // mipmaps.
 constexpr int kFullSizeLevel = 8;
+// Or its second level alone, through a sampler held to that level.
+constexpr int kSecondLevel = 16;
 constexpr int kProgramBits = 7;
 
 }  // namespace
@@ -95,6 +97,13 @@ UiPass::UiPass() {
   glSamplerParameteri(full_size_sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glSamplerParameteri(full_size_sampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glSamplerParameteri(full_size_sampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glGenSamplers(1, &second_level_sampler_);
+  glSamplerParameteri(second_level_sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glSamplerParameteri(second_level_sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glSamplerParameterf(second_level_sampler_, GL_TEXTURE_MIN_LOD, 1.0f);
+  glSamplerParameterf(second_level_sampler_, GL_TEXTURE_MAX_LOD, 1.0f);
+  glSamplerParameteri(second_level_sampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(second_level_sampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   const std::vector<std::uint8_t> sprite_pixels = sprites_.refresh();
   cover_.learn(sprite_pixels, sprites_.height());
   sprite_tex_ = make_texture(GL_RGBA8, GL_RGBA, SpriteAtlas::kWidth, sprites_.height(), sprite_pixels.data(), true);
@@ -134,6 +143,7 @@ UiPass::~UiPass() {
   glDeleteTextures(1, &sprite_tex_);
   glDeleteTextures(1, &font_tex_);
   glDeleteSamplers(1, &full_size_sampler_);
+  glDeleteSamplers(1, &second_level_sampler_);
 }
 
 void UiPass::add_quad(glm::vec2 p0, glm::vec2 p1, glm::vec2 uv0, glm::vec2 uv1, glm::vec2 l0, glm::vec2 l1,
@@ -212,7 +222,12 @@ void UiPass::add_item(const UiDraw& d, float px_per_unit) {
     const bool full_size_level =
         trim_pictures_ && square_on &&
         side_px >= (coarse_mipmaps_ ? SpriteCover::kMinSidePx : static_cast<float>(SpriteAtlas::kCell));
-    const bool whole = !trim_pictures_ || side_px < SpriteCover::kMinSidePx;
+    // With coarse mipmaps a picture drawn at half to two thirds of its size reads the second level
+    // alone (the nearest to a level of detail of 0.6 to 1.4), which a sampler held to that level
+    // reads without working the level out, and whose filtering the margin of the parts allows for.
+    const bool second_level = trim_pictures_ && square_on && coarse_mipmaps_ && side_px >= SpriteCover::kSecondLevelPx[0] &&
+                              side_px <= SpriteCover::kSecondLevelPx[1];
+    const bool whole = !trim_pictures_ || (side_px < SpriteCover::kMinSidePx && !second_level);
     const std::vector<glm::vec4>* parts = &SpriteCover::whole();
     if (full_size_level) parts = &cover_.fine_parts(d.sprite.index);
     else if (!whole) parts = &cover_.parts(d.sprite.index);
@@ -223,7 +238,7 @@ void UiPass::add_item(const UiDraw& d, float px_per_unit) {
       add_quad(p0 + (p1 - p0) * f0, p0 + (p1 - p0) * f1, uv0 + (uv1 - uv0) * f0, uv0 + (uv1 - uv0) * f1, f0, f1, d,
                1.0f, 0.0f, size_px);
     }
-    return end_piece(d, kSprite | filled | (full_size_level ? kFullSizeLevel : 0), before);
+    return end_piece(d, kSprite | filled | (full_size_level ? kFullSizeLevel : second_level ? kSecondLevel : 0), before);
   }
   if (d.text.empty()) return;
   const auto& quads = font_.layout(d.text, d.font_size, d.bold, d.size, d.align, d.wrap,
@@ -301,7 +316,7 @@ int UiPass::draw(const std::vector<UiDraw>& items, glm::vec2 canvas, glm::ivec2 
   const glm::vec3 frame_uniforms(canvas, px_per_unit);
   int draws = 0;
   int in_use = -1;
-  bool full_size_sampler = false;  // bound to the pictures' unit in place of the texture's own
+  GLuint sampler = 0;  // bound to the pictures' unit in place of the texture's own (0: none)
   for (const UiBatcher::Batch& b : batcher_.batches()) {
     const int variant = b.variant & kProgramBits;
     const GlProgram* p = program(variant);
@@ -316,10 +331,10 @@ int UiPass::draw(const std::vector<UiDraw>& items, glm::vec2 canvas, glm::ivec2 
         p->set("u_px_per_unit", px_per_unit);
       }
     }
-    if (const bool full_size = (b.variant & kFullSizeLevel) != 0; full_size != full_size_sampler) {
-      full_size_sampler = full_size;
-      glBindSampler(0, full_size ? full_size_sampler_ : 0);
-    }
+    const GLuint wanted = (b.variant & kFullSizeLevel)  ? full_size_sampler_
+                          : (b.variant & kSecondLevel) ? second_level_sampler_
+                                                       : 0;
+    if (wanted != sampler) glBindSampler(0, sampler = wanted);
     if (b.clip) {
       const UiClip& c = *b.clip;
       glEnable(GL_SCISSOR_TEST);
@@ -336,7 +351,7 @@ int UiPass::draw(const std::vector<UiDraw>& items, glm::vec2 canvas, glm::ivec2 
     ++draws;
   }
   glDisable(GL_SCISSOR_TEST);
-  if (full_size_sampler) glBindSampler(0, 0);
+  if (sampler) glBindSampler(0, 0);
   glBindVertexArray(0);
   return draws;
 }

@@ -66,6 +66,7 @@ class UiPass {
   bool coarse_mipmaps_ = false;  // the sprite texture's filter as last set
   bool trim_pictures_ = true;
   GLuint full_size_sampler_ = 0;  // reads a picture's full-size level alone, without mipmaps
+  GLuint second_level_sampler_ = 0;  // reads the level of half the size alone
   GLuint vao_ = 0, vbo_ = 0, ibo_ = 0, sprite_tex_ = 0, font_tex_ = 0;
   int font_tex_height_ = 0;  // the font texture's rows, which the atlas may have outgrown
   std::size_t index_quads_ = 0;  // quads the index buffer holds

@@ -24,7 +24,7 @@ SpriteHandle game_sprite(const char* name) {
 }
 
 // Pictures as the flight HUD draws them (the stick's rings and knob, the minimap's ring, marks,
-// arrows, a dial part filled), at sizes on both sides of the picture's own and at positions off
+// buttons, arrows, a dial part filled), at sizes on both sides of the picture's own and at positions off
 // the pixel grid, over bands of colour.
 std::vector<UiDraw> hud_pictures() {
   std::vector<UiDraw> ui;
@@ -49,6 +49,13 @@ std::vector<UiDraw> hud_pictures() {
   dial.fill_amount = 0.6f;
   ui.push_back(dial);
   ui.push_back(UiDraw::image({560, 420}, {60, 60}, game_sprite("coin"), {1, 0.85f, 0.2f, 1}));
+  // The buttons and marks, drawn from about a third to two thirds of their size: from the edges
+  // of the sizes that read one level alone to just past them.
+  const float sides[] = {46, 49, 56, 64, 72, 83, 86};
+  const char* marks[] = {"pause", "target_bracket", "crosshair", "lock_on", "arrow_up", "gear", "heart"};
+  for (int i = 0; i < 7; ++i)
+    ui.push_back(UiDraw::image({30.3f + 95.0f * static_cast<float>(i), 300.6f}, glm::vec2(sides[i]), game_sprite(marks[i]),
+                               {0.9f, 0.9f, 1, 0.8f}));
   return ui;
 }
 
