@@ -24,6 +24,9 @@ void set_error(std::string* error, std::string msg) {
 }  // namespace
 
 std::unique_ptr<SdlGlWindow> SdlGlWindow::create(const WindowOptions& options, std::string* error) {
+  // Before anything reaches the GL driver: the window's visual is chosen through it, and the
+  // software rasteriser reads its thread count once, as it first starts.
+  const std::optional<unsigned> raster_threads = SoftwareRasterThreads::limit(std::thread::hardware_concurrency());
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     set_error(error, std::string("no video: ") + SDL_GetError());
     return nullptr;
@@ -55,7 +58,6 @@ std::unique_ptr<SdlGlWindow> SdlGlWindow::create(const WindowOptions& options, s
     set_error(error, std::string("no window: ") + SDL_GetError());
     return nullptr;  // the destructor closes the video subsystem
   }
-  const std::optional<unsigned> raster_threads = SoftwareRasterThreads::limit(std::thread::hardware_concurrency());
   w->context_ = SDL_GL_CreateContext(w->window_);
   if (!w->context_) {
     set_error(error, std::string("no OpenGL 3.3 core context: ") + SDL_GetError());

@@ -30,7 +30,7 @@ TEST_F(RasterThreadsEnvironment, AFewThreadsUnlessThePlayerChoseANumber) {
     unsigned cores;
     unsigned chosen;
   };
-  for (const Case c : {Case{1, 1}, Case{2, 2}, Case{4, 4}, Case{15, 4}, Case{64, 4}, Case{0, 4}}) {
+  for (const Case c : {Case{1, 1}, Case{2, 2}, Case{3, 3}, Case{4, 3}, Case{15, 3}, Case{0, 3}}) {
     unsetenv("LP_NUM_THREADS");
     EXPECT_EQ(SoftwareRasterThreads::limit(c.cores), c.chosen) << c.cores << " cores";
     ASSERT_NE(std::getenv("LP_NUM_THREADS"), nullptr);
