@@ -51,7 +51,7 @@ TEST_P(SignalShutdown, EndsCleanlyWithTheStoreFlushed) {
   auto store = sky::SqlitePreferenceStore::open(sky::preference_file(dir));
   ASSERT_TRUE(store);
   EXPECT_EQ(store->get_int("level"), 5);
-  if (scenario) EXPECT_EQ(store->get_string("username"), "Ace");
+  if (scenario) { EXPECT_EQ(store->get_string("username"), "Ace"); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, SignalShutdown,

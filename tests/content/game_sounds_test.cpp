@@ -34,7 +34,7 @@ TEST(GameSounds, EverySoundHasItsLengthStaysInRangeAndLoopsJoinWithoutAClick) {
     }
     EXPECT_LE(m, 1.0f);
     EXPECT_GT(m, 0.3f) << "audible";
-    if (ClipRegistry::loops(id)) EXPECT_LT(std::abs(s.back() - s.front()), 0.2f);
+    if (ClipRegistry::loops(id)) { EXPECT_LT(std::abs(s.back() - s.front()), 0.2f); }
   }
 }
 

@@ -110,8 +110,11 @@ TEST(MobilePostProcessingShader, BothPassesCompileAndLinkForEveryKeywordAlone) {
                               "_FishEye", "_LensDistortion", "_VignetteColor", "_VignetteAmount", "_VignetteSoftness"})
           EXPECT_GE(glGetUniformLocation(prog, u), 0) << u;
       }
-      if (!downsample && !set.empty() && set.front() == "WINDOW_PASS")
-        for (const char* u : {"_GridCells", "_TintKeep", "_TintAdd", "_VignetteColor"}) EXPECT_GE(glGetUniformLocation(prog, u), 0) << u;
+      if (!downsample && !set.empty() && set.front() == "WINDOW_PASS") {
+        for (const char* u : {"_GridCells", "_TintKeep", "_TintAdd", "_VignetteColor"}) {
+          EXPECT_GE(glGetUniformLocation(prog, u), 0) << u;
+        }
+      }
       glDeleteProgram(prog);
       glDeleteShader(vs);
       glDeleteShader(fs);

@@ -53,9 +53,9 @@ TEST_P(Rebinding, MovesOrSwapsTheInputAndSaysWhich) {
   EXPECT_EQ(r.outcome, c.outcome);
   EXPECT_EQ(*b.find(c.device, c.action), c.action_after);
   EXPECT_EQ(r.other_action, c.other);
-  if (*c.other) EXPECT_EQ(*b.find(c.device, c.other), c.other_after);
-  if (c.outcome == Outcome::Refused || c.outcome == Outcome::Unchanged) EXPECT_EQ(b, before) << "nothing changes";
-  if (!ControlBindings::menu_action(c.action)) EXPECT_EQ(b.keys["ui_press"], before.keys.at("ui_press"));
+  if (*c.other) { EXPECT_EQ(*b.find(c.device, c.other), c.other_after); }
+  if (c.outcome == Outcome::Refused || c.outcome == Outcome::Unchanged) { EXPECT_EQ(b, before) << "nothing changes"; }
+  if (!ControlBindings::menu_action(c.action)) { EXPECT_EQ(b.keys["ui_press"], before.keys.at("ui_press")); }
   // A rebind never binds one input to two flight actions where it was not so before.
   EXPECT_LE(shared_flight_keys(b), shared_flight_keys(before));
 }

@@ -132,7 +132,7 @@ TEST(ScenarioRunner, NextEventExpectsEventsInTheOrderTheyWereLogged) {
   for (const Case& c : cases) {
     auto r = run_script(std::string(raise) + c.expectations);
     EXPECT_EQ(r.code, c.passes ? 0 : 1) << c.expectations << r.out;
-    if (!c.passes) EXPECT_NE(r.out.find("events after the last one matched: raised(by="), std::string::npos) << r.out;
+    if (!c.passes) { EXPECT_NE(r.out.find("events after the last one matched: raised(by="), std::string::npos) << r.out; }
   }
 }
 
@@ -155,7 +155,7 @@ TEST(ScenarioRunner, LogChecksSeeWhatWasWrittenSinceThePreviousCheck) {
   for (const Case& c : cases) {
     auto r = run_script(std::string(c.script));
     EXPECT_EQ(r.code, c.passes ? 0 : 1) << c.script << r.out;
-    if (!c.passes) EXPECT_NE(r.out.find("since the last log check; lines: "), std::string::npos) << r.out;
+    if (!c.passes) { EXPECT_NE(r.out.find("since the last log check; lines: "), std::string::npos) << r.out; }
   }
   Log::set_enabled(was_on);
 }

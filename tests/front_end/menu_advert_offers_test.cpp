@@ -102,8 +102,9 @@ TEST(MenuAdvertOffers, EachOfferPaysItsOwnRewardOnceOnEitherNetworkAndNothingOth
       m.frames(60 * 6);
       EXPECT_FALSE(ads.adShowing);
       EXPECT_EQ(grants(m), w.pays ? offer.paid : before);
-      if (offer.paid.score > before.score)
+      if (offer.paid.score > before.score) {
         EXPECT_EQ(MainMenuUI::instance->FreeCoinPanel->active_self(), !w.pays);
+      }
 
       if (!w.pays) continue;
       // A further advert that no offer asked for repeats nothing, though offers still listen.

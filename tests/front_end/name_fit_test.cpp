@@ -43,7 +43,7 @@ TEST(NameFit, TheHomeHeaderAndThePilotCardFitEveryName) {
       ASSERT_EQ(t->text, name);
       EXPECT_LE(FitTextToWidth::width_at_size_one(name) * t->font_size, label_width(*t) + 0.01f) << name;
     }
-    if (std::string(name) == "Arlo Venn") EXPECT_EQ(header.font_size, 28.0f);
+    if (std::string(name) == "Arlo Venn") { EXPECT_EQ(header.font_size, 28.0f); }
   }
 }
 

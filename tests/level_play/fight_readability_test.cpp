@@ -53,7 +53,7 @@ TEST(HudIndicatorPlace, OnThePointInFrameElseOnTheEdgeTowardIt) {
     EXPECT_EQ(p.on_screen, c.on_screen) << c.what;
     EXPECT_NEAR(p.at.x, c.at.x, 0.5f) << c.what;
     EXPECT_NEAR(p.at.y, c.at.y, 0.5f) << c.what;
-    if (!c.on_screen) EXPECT_NEAR(std::abs(p.arrow_degrees), std::abs(c.arrow), 0.5f) << c.what;
+    if (!c.on_screen) { EXPECT_NEAR(std::abs(p.arrow_degrees), std::abs(c.arrow), 0.5f) << c.what; }
   }
   EXPECT_EQ(HudIndicator::distance_text(1240.7f), "1240m");
 }

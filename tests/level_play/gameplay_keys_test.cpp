@@ -61,7 +61,7 @@ TEST(GameplayByKeys, EscPausesBackStepsThroughBriefingAndShopThenResumes) {
   g.start();
   g.seconds(3.6);
   GameManager& gm = g.flow();
-  Keys k{g};
+  Keys k{g, {}};
   EXPECT_TRUE(k.reachable().empty());  // flying: arrows steer, Enter fires
 
   k.esc();
@@ -114,7 +114,7 @@ TEST(GameplayByKeys, PauseAndCameraKeysSayWhyTheyAreOffOnTheLessonFlight) {
   g.start();
   g.seconds(3.6);
   GameManager& gm = g.flow();
-  Keys k{g};
+  Keys k{g, {}};
   for (const char* action : {"esc", "camera"}) {
     SCOPED_TRACE(action);
     g.seconds(3);  // the previous notice has run out
@@ -135,7 +135,7 @@ TEST(GameplayByKeys, TheResultPanelsTakeTheFocus) {
     g.prepare(3);
     g.start();
     g.seconds(3.6);
-    Keys k{g};
+    Keys k{g, {}};
     k.router.action(g.w, "ui_press", true);  // fire held into the end of the level
     if (won) g.flow().LevelComplete();
     else g.flow().GameOver();

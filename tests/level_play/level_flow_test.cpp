@@ -269,7 +269,9 @@ TEST_F(LevelFlow, LeavingForTheMenuSettlesTheLevelFirst) {
 TEST_F(LevelFlow, TheRewardVehicleButtonWithNoStoredVehicleKeepsTheAircraftAndShowsTheResult) {
   g.prepare(6, 3);
   g.start();
-  g.flow().CarsOnLevelReward = {RewardCars{0, 5}};
+  RewardCars car;
+  car.Carindex = 5;
+  g.flow().CarsOnLevelReward = {car};
   g.flow().DriveRewardCarButton();
   EXPECT_FALSE(g.flow().CollectVehicleRewardButton->interactable);
   g.seconds(0.6);
