@@ -149,6 +149,9 @@ GLsizei GlMeshCache::bind_terrain(TerrainHandle terrain) {
     terrain_built_ = true;
     terrain_ = terrain;
     const MeshData m = TerrainMesh::build(terrain, kTerrainGrid, &chunks_);
+    lowest_ground_ = 0.0f;
+    for (std::size_t i = 0; i < chunks_.size(); ++i)
+      lowest_ground_ = i == 0 ? chunks_[i].min.y : std::min(lowest_ground_, chunks_[i].min.y);
     terrain_count_ = static_cast<GLsizei>(m.vertices.size());
     if (!terrain_vao_) {
       glGenVertexArrays(1, &terrain_vao_);

@@ -54,6 +54,8 @@ class GlMeshCache {
   TerrainHandle terrain() const { return terrain_; }
   // Blocks of the bound terrain, for culling.
   const std::vector<TerrainChunk>& terrain_chunks() const { return chunks_; }
+  // The lowest point of the bound terrain's blocks (0 when it has none).
+  float lowest_ground() const { return lowest_ground_; }
 
  private:
   GLuint vao_ = 0, vbo_ = 0;
@@ -63,6 +65,7 @@ class GlMeshCache {
   GLuint terrain_vao_ = 0, terrain_vbo_ = 0, height_tex_ = 0;
   GLsizei terrain_count_ = 0;
   std::vector<TerrainChunk> chunks_;
+  float lowest_ground_ = 0.0f;
   std::vector<float> heights_;
   TerrainHandle terrain_;
   bool terrain_built_ = false;

@@ -12,6 +12,7 @@
 #include "backends/sdl_gl/gl_mesh_cache.hpp"
 #include "backends/sdl_gl/gl_renderer.hpp"
 #include "backends/sdl_gl/gl_texture_upload.hpp"
+#include "backends/sdl_gl/grid_indices.hpp"
 #include "engine/physics/terrain_height.hpp"
 #include "engine/physics/terrain_registry.hpp"
 
@@ -59,13 +60,7 @@ void GlRenderer::build_sky() {
   {
     // The flat sky's grid: each point shared by the cells around it, so each is worked out once
     // (on a software rasteriser the vertex shader's texture read is dear).
-    std::vector<GLuint> idx;
-    const GLuint row = kSkyCellsAcross + 1;
-    for (GLuint j = 0; j < kSkyCellsDown; ++j)
-      for (GLuint i = 0; i < kSkyCellsAcross; ++i) {
-        const GLuint a = j * row + i, b = a + 1, c = a + row, d = c + 1;
-        idx.insert(idx.end(), {a, b, d, a, d, c});
-      }
+    const std::vector<GLuint> idx = grid_indices(kSkyCellsAcross, kSkyCellsDown);
     glGenVertexArrays(1, &sky_grid_vao_);
     glGenBuffers(1, &sky_grid_ibo_);
     glBindVertexArray(sky_grid_vao_);
@@ -156,14 +151,12 @@ float GlRenderer::sky_hidden_below(const RenderList& list, const FrameState& fs)
   // pulled in for culling where that comes first: a ray that drops below the ground's lowest
   // point before either has met the ground (or a lake over it). Shading those rows of sky only
   // to fail the depth test cost a third of a land level's frame on a software rasteriser.
-  const std::vector<TerrainChunk>& chunks = meshes_->terrain_chunks();
-  if (!list.environment.ground || meshes_->terrain() != list.environment.ground || chunks.empty()) return -2.0f;
-  float lowest = chunks.front().min.y;
-  for (const TerrainChunk& c : chunks) lowest = std::min(lowest, c.min.y);
+  if (!list.environment.ground || meshes_->terrain() != list.environment.ground || meshes_->terrain_chunks().empty())
+    return -2.0f;
   const float to_edge = kTerrainGrid.half_extent - std::max(std::abs(fs.eye.x), std::abs(fs.eye.z));
   const glm::vec4& far_plane = fs.planes[5];
   const float to_far = glm::dot(glm::vec3(far_plane), fs.eye) + far_plane.w;
-  const float over_ground = fs.eye.y - lowest;
+  const float over_ground = fs.eye.y - meshes_->lowest_ground();
   if (over_ground < 1.0f || to_edge <= 0.0f) return -2.0f;
   return beyond(over_ground, std::min(to_edge, to_far));
 }

@@ -7,6 +7,7 @@
 #include "backends/sdl_gl/gl_frame_state.hpp"
 #include "backends/sdl_gl/gl_mesh_cache.hpp"
 #include "backends/sdl_gl/gl_renderer.hpp"
+#include "backends/sdl_gl/grid_indices.hpp"
 #include "engine/physics/terrain_height.hpp"
 
 namespace sky {
@@ -32,21 +33,11 @@ void GlRenderer::build_water_grid() {
       // The vertex shader squares the warped value (keeping its sign) into the offset.
       if (j == 0) water_lines_.push_back(warp(u) * std::abs(warp(u)));
     }
-  auto grid_indices = [n](int stride) {
-    std::vector<GLuint> out;
-    for (int j = 0; j + stride <= kWaterGrid; j += stride)
-      for (int i = 0; i + stride <= kWaterGrid; i += stride) {
-        const auto a = static_cast<GLuint>(j * n + i), b = a + static_cast<GLuint>(stride);
-        const auto c = a + static_cast<GLuint>(stride * n), d = c + static_cast<GLuint>(stride);
-        out.insert(out.end(), {a, b, d, a, d, c});
-      }
-    return out;
-  };
   // Every grid point for the sea at high; every other one for the sea at medium and for lakes
   // (calm, and mostly hidden under the land); every fourth for the flat view's opaque sea, whose
   // pixels only take the colour of its points.
   for (std::size_t k = 0; k < water_ibos_.size(); ++k) {
-    const std::vector<GLuint> indices = grid_indices(1 << k);
+    const std::vector<GLuint> indices = grid_indices(kWaterGrid, kWaterGrid, 1u << k);
     glGenBuffers(1, &water_ibos_[k]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, water_ibos_[k]);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
